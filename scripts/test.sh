@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite: the normal build, then the same
+# tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run
+# of the fuzzers and a smoke run of the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== sanitizer build and test"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANGMAN_SANITIZE=ON -DHANGMAN_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x fuzz/run.sh ]; then
+    echo "== fuzzing"
+    fuzz/run.sh
+fi

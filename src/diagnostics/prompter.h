@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Every message, question, input box and file dialog of the program goes through
+// this interface, so that tests can answer them. The windows use DialogPrompter;
+// tests use ScriptedPrompter.
+class Prompter
+{
+public:
+    // The values of the buttons of a question, as the program stores them in LastAnswer.
+    enum Answer : int { Yes = 6, No = 7 };
+    enum class Icon { None, Information, Warning, Question };
+
+    // What an open-file dialog is asked to show. The filter is written as pairs of
+    // description and patterns separated by "|", as in
+    // "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*".
+    struct FileRequest
+    {
+        QString title;
+        QString filter;
+        QString initialPath;
+    };
+
+    virtual ~Prompter() = default;
+
+    // A message with an OK button only and the program's title. Returns when dismissed.
+    virtual void message(const QString &text, Icon icon = Icon::None) = 0;
+    // A question with the buttons Yes and No.
+    virtual Answer question(const QString &text, Icon icon = Icon::Question) = 0;
+    // An input box with OK and Cancel; an empty optional when cancelled.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &proposed) = 0;
+    // An open-file dialog; an empty optional when cancelled.
+    virtual std::optional<QString> openFile(const FileRequest &request) = 0;
+};
+
+// The filter of every word list file dialog.
+inline QString wordListFileFilter()
+{
+    return QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+}

@@ -1,0 +1,59 @@
+#include "settingsstore.h"
+
+#include "wordlists/numbertext.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+SettingsStore::SettingsStore(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+QString SettingsStore::defaultFolder()
+{
+    // GenericConfigLocation is $XDG_CONFIG_HOME, or ~/.config when it is unset.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("TamblorHangman"));
+}
+
+QString SettingsStore::fileName(const QString &application) const
+{
+    return QDir(m_folder).filePath(application + QStringLiteral(".ini"));
+}
+
+QString SettingsStore::read(const QString &application, const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    const QSettings settings(fileName(application), QSettings::IniFormat);
+    const QVariant value = settings.value(section + QLatin1Char('/') + key);
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+bool SettingsStore::write(const QString &application, const QString &section, const QString &key,
+                          const QString &value)
+{
+    QSettings settings(fileName(application), QSettings::IniFormat);
+    settings.setValue(section + QLatin1Char('/') + key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+std::optional<bool> SettingsStore::toTruth(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    // A number converts too: zero is false, anything else true.
+    if (const auto number = NumberText::toDouble(trimmed))
+        return *number != 0.0;
+    return std::nullopt;
+}
+
+std::optional<qint16> SettingsStore::toNumber(const QString &text)
+{
+    return NumberText::toInt16(text);
+}

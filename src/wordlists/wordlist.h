@@ -1,0 +1,76 @@
+#pragma once
+
+#include "wordrecord.h"
+
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ErrorReporter;
+class Prompter;
+class QItemSelectionModel;
+class TraceLog;
+class WordListModel;
+
+// The current word list, shared by the game, the editor and the list tools: the
+// table read from the file named by CurrentWordList, and the procedures that load,
+// close and convert it. The editor's word list box is a view over DatabaseBox().
+class WordList : public QObject
+{
+    Q_OBJECT
+
+public:
+    WordList(TraceLog &log, ErrorReporter &errors, Prompter &prompter, QString programFolder,
+             QObject *parent = nullptr);
+    ~WordList() override;
+
+    // Full path of the list in use; empty when there is none.
+    QString CurrentWordList;
+    // The entries of the current list, indexed from 0; WordCount entries after a load.
+    QList<WordRecord> WordTable;
+    // The header's entry count of the list last loaded (0 for a missing file).
+    qint16 WordCount = 0;
+    qint16 LongestWordLength = 0;
+    qint16 LongestDefinitionLength = 0;
+    // Set when a loaded list's header reports a word longer than 20 characters;
+    // reported and cleared by the main window.
+    bool LongWordsFound = false;
+    // The current list's file, left open for reading by LoadDatabase.
+    QFile WordListFile;
+
+    // The editor's word list box: the trimmed words in file order, each with the index
+    // of its WordTable entry as item data; and its selection.
+    WordListModel &DatabaseBox() const { return *m_databaseBox; }
+    QItemSelectionModel &DatabaseBoxSelection() const { return *m_databaseBoxSelection; }
+
+    // Reads the file named by CurrentWordList into WordTable and DatabaseBox, converting
+    // a file of the old format first. A missing file gives an empty list.
+    void LoadDatabase();
+    // Closes file when path is not empty.
+    void CloseDatabase(const QString &path, QFile &file);
+    // Clears the game board and the per-game counters: no game is in progress.
+    void InitializeVariables();
+    // Converts the old-format file at path in place, keeping DB.TMP in the program's folder.
+    void UpdateDatabase(const QString &path);
+
+    QString programFolder() const { return m_programFolder; }
+
+Q_SIGNALS:
+    // InitializeVariables ran: the game hides its gallows, disables its tiles, hides its
+    // word slots and empties its counters and used-word history.
+    void variablesInitialized();
+    // The editor's WordBox and DefinitionBox are to show the empty string.
+    void entryBoxesCleared();
+    // A list file was loaded: "Restart Game" is enabled and both the editor's Label4 and
+    // the main window's DatabaseLabel show path.
+    void listLoaded(const QString &path);
+
+private:
+    TraceLog &m_log;
+    ErrorReporter &m_errors;
+    Prompter &m_prompter;
+    QString m_programFolder;
+    WordListModel *m_databaseBox = nullptr;
+    QItemSelectionModel *m_databaseBoxSelection = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "shell/gamesettings.h"
+#include "shell/settingskeys.h"
+#include "shell/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultFolderFollowsXdgConfigHome()
+    {
+        const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", "/tmp/somewhere-else");
+        QCOMPARE(SettingsStore::defaultFolder(), QStringLiteral("/tmp/somewhere-else/TamblorHangman"));
+        qputenv("XDG_CONFIG_HOME", old);
+    }
+
+    void applicationIsFileSectionIsGroupKeyIsKey()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        QVERIFY(store.write(QStringLiteral("Hangman"), QStringLiteral("Files"), QStringLiteral("Words"),
+                            QStringLiteral("/home/ann/lists/animals.DAT")));
+        QFile ini(dir.filePath(QStringLiteral("Hangman.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray text = ini.readAll();
+        QVERIFY(text.contains("[Files]"));
+        QVERIFY(text.contains("Words=/home/ann/lists/animals.DAT"));
+        QCOMPARE(store.read(QStringLiteral("Hangman"), QStringLiteral("Files"), QStringLiteral("Words"), QString()),
+                 QStringLiteral("/home/ann/lists/animals.DAT"));
+        QCOMPARE(store.read(QStringLiteral("MathList"), QStringLiteral("Range"), QStringLiteral("To"), QStringLiteral("10")),
+                 QStringLiteral("10"));
+    }
+
+    void firstRunGivesTheDefaults()
+    {
+        QTemporaryDir dir;
+        const GameSettings settings = GameSettings::read(SettingsStore(dir.path()));
+        QCOMPARE(settings.Words, QString());
+        QCOMPARE(settings.ShowHints, true);
+        QCOMPARE(settings.Guesses, qint16(1));
+        QCOMPARE(settings.Keyboard, true);
+    }
+
+    void savedSettingsReadBackAsTexts()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        SaveGameSettings(store, {QStringLiteral("/lists/fruit.DAT"), false, 4, false});
+        QCOMPARE(store.read(QStringLiteral("Hangman"), QStringLiteral("Settings"), QStringLiteral("ShowHints"), QString()),
+                 QStringLiteral("False"));
+        QCOMPARE(store.read(QStringLiteral("Hangman"), QStringLiteral("Settings"), QStringLiteral("Guesses"), QString()),
+                 QStringLiteral("4"));
+        const GameSettings back = GameSettings::read(store);
+        QCOMPARE(back.Words, QStringLiteral("/lists/fruit.DAT"));
+        QCOMPARE(back.ShowHints, false);
+        QCOMPARE(back.Guesses, qint16(4));
+        QCOMPARE(back.Keyboard, false);
+    }
+
+    void storedValuesThatDoNotConvertGiveDefaults()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        store.write(QStringLiteral("Hangman"), QStringLiteral("Settings"), QStringLiteral("Guesses"), QStringLiteral("lots"));
+        store.write(QStringLiteral("Hangman"), QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("maybe"));
+        const GameSettings settings = GameSettings::read(store);
+        QCOMPARE(settings.Guesses, qint16(1));
+        QCOMPARE(settings.Keyboard, true);
+    }
+
+    void aFailedWriteDoesNotStopTheOthers()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        // Hangman.ini cannot be written: its name is taken by a folder.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Hangman.ini")));
+        SaveGameSettings(store, {QStringLiteral("a.DAT"), true, 3, true});
+        QVERIFY(!store.write(QStringLiteral("Hangman"), QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("x")));
+        QVERIFY(store.write(QStringLiteral("MathList"), QStringLiteral("Range"), QStringLiteral("To"), QStringLiteral("12")));
+    }
+
+    void truthTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // -1 does not convert, 0 false, 1 true
+        QTest::newRow("True") << QStringLiteral("True") << 1;
+        QTest::newRow("False") << QStringLiteral("False") << 0;
+        QTest::newRow("lower case") << QStringLiteral("true") << 1;
+        QTest::newRow("number zero") << QStringLiteral("0") << 0;
+        QTest::newRow("number minus one") << QStringLiteral("-1") << 1;
+        QTest::newRow("words") << QStringLiteral("yes please") << -1;
+        QTest::newRow("empty") << QString() << -1;
+    }
+
+    void truthTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const auto value = SettingsStore::toTruth(text);
+        QCOMPARE(value.has_value() ? int(*value) : -1, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"

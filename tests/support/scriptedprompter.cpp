@@ -1,0 +1,66 @@
+#include "scriptedprompter.h"
+
+void ScriptedPrompter::record(Kind kind, const QString &text)
+{
+    m_calls.append({kind, text});
+    if (whileShown)
+        whileShown(m_calls.last());
+}
+
+void ScriptedPrompter::message(const QString &text, Icon)
+{
+    record(Kind::Message, text);
+}
+
+Prompter::Answer ScriptedPrompter::question(const QString &text, Icon)
+{
+    record(Kind::Question, text);
+    if (m_answers.isEmpty()) {
+        m_unscripted.append(text);
+        return No;
+    }
+    return m_answers.dequeue();
+}
+
+std::optional<QString> ScriptedPrompter::inputBox(const QString &prompt, const QString &proposed)
+{
+    m_proposed.append(proposed);
+    record(Kind::InputBox, prompt);
+    if (m_inputs.isEmpty()) {
+        m_unscripted.append(prompt);
+        return std::nullopt;
+    }
+    return m_inputs.dequeue();
+}
+
+std::optional<QString> ScriptedPrompter::openFile(const FileRequest &request)
+{
+    m_fileRequests.append(request);
+    record(Kind::OpenFile, request.filter);
+    if (m_files.isEmpty()) {
+        m_unscripted.append(request.filter);
+        return std::nullopt;
+    }
+    return m_files.dequeue();
+}
+
+QStringList ScriptedPrompter::texts(Kind kind) const
+{
+    QStringList result;
+    for (const Call &call : m_calls) {
+        if (call.kind == kind)
+            result.append(call.text);
+    }
+    return result;
+}
+
+void ScriptedPrompter::clear()
+{
+    m_calls.clear();
+    m_answers.clear();
+    m_inputs.clear();
+    m_files.clear();
+    m_proposed.clear();
+    m_fileRequests.clear();
+    m_unscripted.clear();
+}
