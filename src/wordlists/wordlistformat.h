@@ -12,7 +12,7 @@
 // The word list file: Windows-1252 text with CRLF line ends; three number fields
 // (longest word, longest definition, entry count), then a word and a definition
 // string field per entry. Every reader and writer of word lists goes through here.
-namespace WordListFile {
+namespace WordListFormat {
 
 // The three header numbers. A field that could not be read is empty.
 struct Header
@@ -86,4 +86,4 @@ void write(const QString &path, const WriteHeader &header, const QList<WordRecor
 // words keeping their relative order.
 QList<int> alphabeticalOrder(const QStringList &words);
 
-} // namespace WordListFile
+} // namespace WordListFormat
