@@ -1,0 +1,98 @@
+#include "dialogprompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon toMessageBoxIcon(Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Information:
+        return QMessageBox::Information;
+    case Prompter::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString title()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+} // namespace
+
+QWidget *DialogPrompter::parentWindow() const
+{
+    QWidget *parent = m_parent ? m_parent() : nullptr;
+    return parent ? parent : QApplication::activeWindow();
+}
+
+void DialogPrompter::message(const QString &text, Icon icon)
+{
+    QMessageBox box(toMessageBoxIcon(icon), title(), text, QMessageBox::Ok, parentWindow());
+    box.exec();
+}
+
+Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
+{
+    QMessageBox box(toMessageBoxIcon(icon), title(), text, QMessageBox::Yes | QMessageBox::No, parentWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Yes : No;
+}
+
+std::optional<QString> DialogPrompter::inputBox(const QString &prompt, const QString &proposed)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parentWindow(), title(), prompt, QLineEdit::Normal, proposed, &ok);
+    return ok ? std::optional<QString>(answer) : std::nullopt;
+}
+
+std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
+{
+    QFileDialog dialog(parentWindow(), request.title.isEmpty() ? QObject::tr("Open") : request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtFilters(request.filter));
+    if (!request.initialPath.isEmpty()) {
+        const QFileInfo initial(request.initialPath);
+        dialog.setDirectory(initial.isDir() ? initial.filePath() : initial.absolutePath());
+        if (!initial.isDir())
+            dialog.selectFile(initial.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QStringList DialogPrompter::qtFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        const qsizetype open = description.indexOf(QLatin1Char('('));
+        if (open >= 0)
+            description.truncate(open);
+        QStringList patterns;
+        for (const QString &pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (pattern == QLatin1String("*.*")) {
+                patterns << QStringLiteral("*");
+                continue;
+            }
+            patterns << pattern;
+            if (pattern.toLower() != pattern)
+                patterns << pattern.toLower();
+        }
+        filters << description.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}

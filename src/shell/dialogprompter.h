@@ -1,0 +1,32 @@
+#pragma once
+
+#include "diagnostics/prompter.h"
+
+#include <functional>
+
+class QWidget;
+
+// The Prompter of the running program: QMessageBox, QInputDialog and QFileDialog,
+// each modal over the program's active window and titled with the program's name.
+class DialogPrompter : public Prompter
+{
+public:
+    DialogPrompter() = default;
+
+    // Gives the window the dialogs are shown over (the program's active window).
+    void setParentProvider(std::function<QWidget *()> provider) { m_parent = std::move(provider); }
+
+    void message(const QString &text, Icon icon = Icon::None) override;
+    Answer question(const QString &text, Icon icon = Icon::Question) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
+    std::optional<QString> openFile(const FileRequest &request) override;
+
+    // "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*" as a Qt filter list, with the
+    // patterns matched in either case: "Data Files (*.DAT *.dat)", "All Files (*)".
+    static QStringList qtFilters(const QString &filter);
+
+private:
+    QWidget *parentWindow() const;
+
+    std::function<QWidget *()> m_parent;
+};

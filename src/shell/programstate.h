@@ -1,0 +1,42 @@
+#pragma once
+
+#include "activationtracker.h"
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/tracelog.h"
+#include "settingsstore.h"
+#include "wordlists/wordlist.h"
+
+#include <QString>
+#include <QStringList>
+
+class Prompter;
+
+// The state the whole program shares for the run: the program's folder, the trace log
+// and error reports, the settings store, the current word list and the flags that
+// windows hand to one another. Created once by main() (or by a test) and passed to
+// every window that needs it.
+struct ProgramState
+{
+    ProgramState(QString folder, Prompter &prompter, QStringList arguments = {},
+                 SettingsStore store = SettingsStore());
+
+    // The folder that holds the executable: the sample list, the trace log, DB.TMP.
+    const QString programFolder;
+    Prompter &prompter;
+    // The command-line arguments, without the program's name.
+    const QStringList arguments;
+
+    TraceLog log;
+    ErrorReporter errors;
+    SettingsStore settings;
+    WordList wordList;
+    ActivationTracker activation;
+
+    // True while the OK of the Create a New Word List dialog runs.
+    bool CreatingNewList = false;
+    // The list open in the editor or the transfer window's destination has unsaved changes.
+    bool UnsavedChanges = false;
+
+    // The whole command line as one text, blanks trimmed: the list to open at start.
+    QString commandLineList() const { return arguments.join(QLatin1Char(' ')).trimmed(); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The sample word list beside the program. It is shipped as WORDS.DAT; on a file
+// system that tells case apart, any spelling of words.dat in the folder is found.
+// When there is none, the path of words.dat in the folder (which loads as an empty list).
+QString sampleWordListPath(const QString &programFolder);

@@ -1,0 +1,80 @@
+#include "titlepage.h"
+
+#include "artwork/artwork.h"
+#include "programstate.h"
+#include "settingskeys.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+TitlePage::TitlePage(ProgramState &state, std::function<void()> showMainWindow, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_state(state)
+    , m_showMainWindow(std::move(showMainWindow))
+{
+    setObjectName(QStringLiteral("HMTitlePage"));
+    setWindowTitle(QStringLiteral("Title"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(353, 150);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &TitlePage::tick);
+    Timer1.start();
+    m_state.activation.track(this, this);
+}
+
+void TitlePage::activateEvent()
+{
+    // Every step here goes on whatever the one before it did.
+    if (!m_busyPointer) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busyPointer = true;
+    }
+    if (!Timer1.isActive())
+        Timer1.start();
+    m_state.log.deleteLog();
+    const SettingKey &key = SettingKeys::LogOn;
+    m_state.log.LogEnabled = SettingsStore::toTruth(m_state.settings.read(key.applicationName(), key.sectionName(),
+                                                                          key.keyName(), key.defaultText()))
+                                 .value_or(false);
+    m_state.log.trace(QStringLiteral("HMTitlePage FormActivate"));
+}
+
+void TitlePage::tick()
+{
+    m_state.log.trace(QStringLiteral("HMTitlePage Timer1"));
+    if (TitleState == 0) {
+        QCoreApplication::processEvents();
+        TitleState = 2;
+        TitleTicks = 0;
+        return;
+    }
+    ++TitleTicks;
+    if (TitleTicks < 2)
+        return;
+
+    Timer1.stop();
+    if (m_busyPointer) {
+        QGuiApplication::restoreOverrideCursor();
+        m_busyPointer = false;
+    }
+    hide();
+    m_picture = QPixmap(); // never shown again
+    if (m_showMainWindow)
+        m_showMainWindow();
+}
+
+void TitlePage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // Painted at the screen's pixel ratio, so the title stays sharp when scaled.
+    const qreal dpr = devicePixelRatioF();
+    if (m_picture.isNull() || !qFuzzyCompare(m_picture.devicePixelRatio(), dpr))
+        m_picture = Artwork::titlePage(dpr);
+    painter.drawPixmap(0, 0, m_picture);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "activationtracker.h"
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+struct ProgramState;
+
+// The title page (HMTitlePage): borderless and black, it shows the title picture for
+// three ticks of its one-second timer with the busy pointer, clears the trace log of
+// the previous run, reads the trace switch, then hides and hands over to the main window.
+class TitlePage : public QWidget, public Activatable
+{
+    Q_OBJECT
+
+public:
+    TitlePage(ProgramState &state, std::function<void()> showMainWindow, QWidget *parent = nullptr);
+
+    QString formName() const override { return QStringLiteral("HMTitlePage"); }
+    void activateEvent() override;
+
+    QTimer &timer() { return Timer1; }
+    int titleState() const { return TitleState; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void tick();
+
+    ProgramState &m_state;
+    std::function<void()> m_showMainWindow;
+    QTimer Timer1;
+    int TitleState = 0;
+    int TitleTicks = 0;
+    bool m_busyPointer = false;
+    QPixmap m_picture;
+};

@@ -1,0 +1,99 @@
+#include "welcomedialog.h"
+
+#include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
+#include "programstate.h"
+#include "samplelist.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("Welcome"));
+    setWindowTitle(tr("Welcome to Tamblor Hangman"));
+
+    Label1 = new QLabel(tr("Welcome to Tamblor Hangman. Before starting, you must open a word list. Select an option below."), this);
+    Label1->setWordWrap(true);
+    Option1 = new QRadioButton(tr("Open the sample word list, WORDS.DAT"), this);
+    Option2 = new QRadioButton(tr("Select a word list to open"), this);
+    Option3 = new QRadioButton(tr("Create a new word list"), this);
+    Command1 = new QPushButton(tr("OK"), this);
+    Command1->setDefault(true);
+
+    auto *options = new QButtonGroup(this);
+    for (QRadioButton *option : {Option1, Option2, Option3})
+        options->addButton(option);
+    Option1->setChecked(true);
+
+    // The window is laid out as 446 x 128 pixels: the text with the options under it
+    // on the left, OK at the top right.
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(20, 12, 16, 12);
+    layout->setHorizontalSpacing(24);
+    layout->setVerticalSpacing(6);
+    layout->addWidget(Label1, 0, 0);
+    auto *optionColumn = new QVBoxLayout;
+    optionColumn->setSpacing(4);
+    for (QRadioButton *option : {Option1, Option2, Option3})
+        optionColumn->addWidget(option);
+    layout->addLayout(optionColumn, 1, 0);
+    layout->addWidget(Command1, 0, 1, Qt::AlignTop);
+    layout->setColumnStretch(0, 1);
+    Label1->setMinimumWidth(293);
+    Command1->setMinimumWidth(73);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &WelcomeDialog::okClicked);
+    m_state.activation.track(this, this);
+}
+
+void WelcomeDialog::okClicked()
+{
+    m_state.log.trace(QStringLiteral("Welcome Command1.Click"));
+    try {
+        runChoice();
+    } catch (const Failure &failure) {
+        // The chooser stays open for another try.
+        m_state.prompter.message(QStringLiteral("Welcome - ") + failure.description());
+        return;
+    }
+    accept();
+}
+
+void WelcomeDialog::runChoice()
+{
+    WordList &list = m_state.wordList;
+    if (Option1->isChecked()) {
+        list.CurrentWordList = sampleWordListPath(m_state.programFolder);
+        list.LoadDatabase();
+    } else if (Option2->isChecked()) {
+        // Cancelling is no failure here: the file name stays what it was.
+        if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), m_fileName}))
+            m_fileName = *chosen;
+        list.CurrentWordList = m_fileName;
+        if (!list.CurrentWordList.isEmpty())
+            list.LoadDatabase();
+    } else if (Option3->isChecked()) {
+        if (m_createNewList)
+            m_createNewList();
+    }
+}
+
+void WelcomeDialog::reject()
+{
+    discardChoice();
+    QDialog::reject();
+}
+
+void WelcomeDialog::discardChoice()
+{
+    Option1->setChecked(true);
+    m_fileName.clear();
+}

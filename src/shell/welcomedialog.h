@@ -1,0 +1,53 @@
+#pragma once
+
+#include "activationtracker.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+struct ProgramState;
+
+// The Welcome chooser (Welcome): open the sample list, pick a list file, or create a
+// new list. OK only hides it, so its choice and the last file name persist to its next
+// showing; closing it with the close box discards them.
+class WelcomeDialog : public QDialog, public Activatable
+{
+    Q_OBJECT
+
+public:
+    explicit WelcomeDialog(ProgramState &state, QWidget *parent = nullptr);
+
+    QString formName() const override { return QStringLiteral("Welcome"); }
+
+    // Shows the Create a New Word List dialog modally; unset until that dialog exists.
+    void setCreateNewList(std::function<void()> createNewList) { m_createNewList = std::move(createNewList); }
+
+    QRadioButton *sampleOption() const { return Option1; }
+    QRadioButton *selectOption() const { return Option2; }
+    QRadioButton *createOption() const { return Option3; }
+    QPushButton *okButton() const { return Command1; }
+    // The file name the chooser's file dialog last gave.
+    QString fileName() const { return m_fileName; }
+
+    // The close box (and Escape): discards the choice and the file name.
+    void reject() override;
+
+private:
+    void okClicked();
+    void runChoice();
+    void discardChoice();
+
+    ProgramState &m_state;
+    std::function<void()> m_createNewList;
+    QString m_fileName;
+
+    QLabel *Label1 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QRadioButton *Option3 = nullptr;
+    QPushButton *Command1 = nullptr;
+};
