@@ -31,12 +31,14 @@ struct Contents
 
 // Reads fields from a decoded file: a field is quoted text up to the closing quote
 // (the rest of its line up to a comma or line end is skipped), or unquoted text up
-// to the next comma or line end. Blanks before a field are skipped.
+// to the next comma or line end. Blanks before a field, and empty lines, are skipped.
+// A line end is CR LF, a lone LF or a lone CR.
 class FieldReader
 {
 public:
     explicit FieldReader(QString text);
 
+    // True when nothing but blanks and line ends is left.
     bool atEnd() const;
     // The next field's text; empty optional at the end of the text.
     std::optional<QString> readField();
@@ -54,18 +56,27 @@ QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
 bool canEncode(const QString &text);
 
+// The format test on a decoded file: true when its first field is numeric.
+bool hasNumericFirstField(const QString &text);
+
 // The format test: true when the file's first field is numeric. An empty file fails.
 // Throws Failure when the file cannot be opened (FileNotFound when it does not exist).
 bool isCurrentFormat(const QString &path);
 
 // Reads a whole file. Throws Failure when it cannot be opened.
 Contents read(const QString &path);
+// Reads a decoded file: the header, then word and definition pairs up to the end.
+Contents parse(const QString &text);
+
+// Removes spaces (not tabs) at both ends: the trimming of every reader and writer of lists.
+QString trimSpaces(const QString &text);
 
 // The writer's rules: double quotes (in the word too) become apostrophes, carriage
-// returns and line feeds become spaces, blanks at both ends are removed.
+// returns and line feeds become spaces, spaces at both ends are removed.
 WordRecord applyWriterRules(const WordRecord &record);
 
-// Header lengths measured on the texts as held (before the writer's rules), count exact.
+// Header lengths measured on the texts as held (before the writer's rules), count exact;
+// each capped at 32767, the largest header number.
 struct WriteHeader
 {
     qint16 longestWord = 0;
@@ -74,13 +85,16 @@ struct WriteHeader
 };
 WriteHeader headerFor(const QList<WordRecord> &entries);
 
-// The file's bytes: the header, then each entry with the writer's rules applied.
+// The file's bytes: the header, then each entry with the writer's rules applied. Every
+// entry given is written (the Deleted flag and blank words are the caller's to filter).
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries);
 
 // Writes safely: to a temporary file in the same folder, renamed over the old file
 // only when complete, so a failed save leaves the previous file intact.
 // Throws Failure when the file cannot be written.
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
+// Writes bytes to path in the same safe way.
+void writeBytes(const QString &path, const QByteArray &bytes);
 
 // The positions of words in alphabetical order: ascending, ignoring case, equal
 // words keeping their relative order.

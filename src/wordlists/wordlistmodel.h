@@ -32,6 +32,7 @@ public:
     const QList<Item> &items() const { return m_items; }
 
     void clear();
+    // Out-of-range rows are ignored by remove() and setText(); insert() clamps its row.
     // Replaces every item at once (one reset, not one insertion per item).
     void setItems(QList<Item> items);
     void append(const QString &text, int itemData);

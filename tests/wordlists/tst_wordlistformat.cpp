@@ -1,0 +1,319 @@
+#include "diagnostics/failure.h"
+#include "filesizelimit.h"
+#include "support/testfolders.h"
+#include "wordlists/wordlistformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace WordListFormat;
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + QLatin1StringView(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList allFields(const QString &text)
+{
+    FieldReader reader(text);
+    QStringList fields;
+    while (const auto field = reader.readField())
+        fields.append(*field);
+    return fields;
+}
+
+WordRecord entry(const QString &word, const QString &definition)
+{
+    return WordRecord{word, definition, false};
+}
+
+} // namespace
+
+// Reading and writing the word list file.
+class TestWordListFormat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fieldsAreReadUpToCommasAndLineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("fields");
+
+        QTest::newRow("quoted_fields_on_crlf_lines") << u"3\r\n\"fig\"\r\n\"\"\r\n"_s << QStringList{u"3"_s, u"fig"_s, QString()};
+        QTest::newRow("comma_inside_quotes_belongs_to_text") << u"\"sweet, dried\"\r\n"_s << QStringList{u"sweet, dried"_s};
+        QTest::newRow("several_fields_on_one_line") << u"3,42,\"x\",\"y, z\"\r\n"_s << QStringList{u"3"_s, u"42"_s, u"x"_s, u"y, z"_s};
+        QTest::newRow("blanks_and_tabs_before_a_field_skipped") << u"  \t\"x\"\r\n \t7\r\n"_s << QStringList{u"x"_s, u"7"_s};
+        QTest::newRow("rest_of_line_after_closing_quote_skipped") << u"\"x\" junk, \"y\" more\r\n\"z\""_s << QStringList{u"x"_s, u"y"_s, u"z"_s};
+        QTest::newRow("unquoted_text_kept_whole_with_trailing_blanks") << u"two words  \r\nnext"_s << QStringList{u"two words  "_s, u"next"_s};
+        QTest::newRow("lf_only_line_ends") << u"1\n\"w\"\n\"d\"\n"_s << QStringList{u"1"_s, u"w"_s, u"d"_s};
+        QTest::newRow("lone_cr_line_ends") << u"1\r\"w\"\r\"d\"\r"_s << QStringList{u"1"_s, u"w"_s, u"d"_s};
+        QTest::newRow("blank_lines_between_fields_skipped") << u"1\r\n\r\n\n\r\"w\"\r\n\r\n"_s << QStringList{u"1"_s, u"w"_s};
+        QTest::newRow("empty_fields_between_commas") << u"a,,b"_s << QStringList{u"a"_s, QString(), u"b"_s};
+        QTest::newRow("no_line_end_after_last_field") << u"\"x\""_s << QStringList{u"x"_s};
+        QTest::newRow("quote_left_open_ends_at_its_line") << u"\"open\r\n\"next\"\r\n"_s << QStringList{u"open"_s, u"next"_s};
+        QTest::newRow("empty_text_has_no_field") << QString() << QStringList();
+    }
+    void fieldsAreReadUpToCommasAndLineEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, fields);
+        QCOMPARE(allFields(text), fields);
+    }
+
+    void numberFieldsAreSixteenBitOrUnread_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("plain") << u"11\r\nnext"_s << true << 11;
+        QTest::newRow("negative") << u"-5\r\nnext"_s << true << -5;
+        QTest::newRow("blanks_around") << u"  12  \r\nnext"_s << true << 12;
+        QTest::newRow("decimal_rounds_half_to_even") << u"2.5\r\nnext"_s << true << 2;
+        QTest::newRow("largest") << u"32767\r\nnext"_s << true << 32767;
+        QTest::newRow("too_large") << u"32768\r\nnext"_s << false << 0;
+        QTest::newRow("word") << u"\"fig\"\r\nnext"_s << false << 0;
+    }
+    void numberFieldsAreSixteenBitOrUnread()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QFETCH(int, value);
+
+        FieldReader reader(text);
+        const auto number = reader.readNumber();
+        QCOMPARE(number.has_value(), read);
+        if (read)
+            QCOMPARE(int(*number), value);
+        // A field that is no number is consumed all the same.
+        QCOMPARE(reader.readField(), std::optional<QString>(u"next"_s));
+        QVERIFY(!reader.readNumber());
+    }
+
+    void parseReadsPairsUntilOnlyLineEndsRemain()
+    {
+        const Contents contents = parse(u"4\r\n5\r\n9\r\n\"oak\"\r\n\"A tree.\"\r\n\"elm\"\r\n\r\n  \r\n"_s);
+        QCOMPARE(contents.header.longestWord, std::optional<qint16>(4));
+        QCOMPARE(contents.header.longestDefinition, std::optional<qint16>(5));
+        QCOMPARE(contents.header.count, std::optional<qint16>(9));
+        // The count says nine; the pairs present are read, a missing last definition is empty.
+        const QList<std::pair<QString, QString>> pairs{{u"oak"_s, u"A tree."_s}, {u"elm"_s, QString()}};
+        QCOMPARE(contents.pairs, pairs);
+    }
+
+    void parseOfHeaderCutShortLeavesFieldsUnread()
+    {
+        const Contents contents = parse(u"21\r\n"_s);
+        QCOMPARE(contents.header.longestWord, std::optional<qint16>(21));
+        QVERIFY(!contents.header.longestDefinition);
+        QVERIFY(!contents.header.count);
+        QVERIFY(contents.pairs.isEmpty());
+    }
+
+    void everyByteDecodesAndEncodesBack()
+    {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char(b));
+        const QString text = decode(bytes);
+        QCOMPARE(text.size(), 256);
+        QVERIFY(canEncode(text));
+        QCOMPARE(encode(text), bytes);
+
+        QCOMPARE(text.at(0x80), QChar(0x20AC)); // euro sign
+        QCOMPARE(text.at(0x81), QChar(0x81));   // undefined: kept as the C1 control
+        QCOMPARE(text.at(0x9F), QChar(0x178));
+        QCOMPARE(text.at(0xE9), QChar(0xE9));
+    }
+
+    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    {
+        const QString text = u"a\u4E2D\U0001F600b\u0080"_s;
+        QVERIFY(!canEncode(text));
+        QCOMPARE(encode(text), QByteArray("a??b?"));
+        QVERIFY(canEncode(u"caf\u00E9 \u20AC \u00DF"_s));
+    }
+
+    void writerRules_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("writtenWord");
+        QTest::addColumn<QString>("writtenDefinition");
+
+        QTest::newRow("quote_in_definition_becomes_apostrophe") << u"say"_s << u"To \"speak\"."_s << u"say"_s << u"To 'speak'."_s;
+        QTest::newRow("quote_in_word_becomes_apostrophe") << u"o\"clock"_s << u"time"_s << u"o'clock"_s << u"time"_s;
+        QTest::newRow("crlf_in_definition_becomes_two_spaces") << u"fig"_s << u"line one\r\nline two"_s << u"fig"_s << u"line one  line two"_s;
+        QTest::newRow("line_breaks_in_word_become_spaces") << u"ice\ncream\rcone"_s << QString() << u"ice cream cone"_s << QString();
+        QTest::newRow("spaces_at_ends_removed_tabs_kept") << u"  fig "_s << u"\tfruit  "_s << u"fig"_s << u"\tfruit"_s;
+        QTest::newRow("line_break_at_end_trimmed_as_space") << u"yew\r\n"_s << u"\r\n"_s << u"yew"_s << QString();
+    }
+    void writerRules()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        QFETCH(QString, writtenWord);
+        QFETCH(QString, writtenDefinition);
+
+        const WordRecord written = applyWriterRules(entry(word, definition));
+        QCOMPARE(written.Word, writtenWord);
+        QCOMPARE(written.Definition, writtenDefinition);
+    }
+
+    void headerLengthsCountSpacesHeldAtEnds()
+    {
+        const QList<WordRecord> entries{entry(u" fig  "_s, u"fruit"_s), entry(u"yew"_s, u"tree \r\n"_s)};
+        const WriteHeader header = headerFor(entries);
+        QCOMPARE(header.longestWord, 6);
+        QCOMPARE(header.longestDefinition, 7);
+        QCOMPARE(header.count, 2);
+        QVERIFY(serialize(header, entries).startsWith("6\r\n7\r\n2\r\n\"fig\"\r\n\"fruit\"\r\n"));
+    }
+
+    void figAndYewAreWrittenByteForByte()
+    {
+        const QList<WordRecord> entries{entry(u"fig"_s, u"A small sweet fruit, eaten fresh or dried."_s),
+                                        entry(u"yew"_s, QString())};
+        const QByteArray expected = fixture("fig_yew.DAT");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(serialize(headerFor(entries), entries), expected);
+    }
+
+    void writtenListReadsBackAsTheRulesLeftIt()
+    {
+        TestFolders folders;
+        const QList<WordRecord> entries{
+            entry(u"caf\u00E9"_s, u"Coffee, tea, or \"something\" else."_s),
+            entry(u"Stra\u00DFe"_s, u"Street;\r\nin \u00FCber-long names, \u20AC5 a ride"_s),
+            entry(u"o\"clock"_s, QString()),
+        };
+        const QString path = folders.file(u"ROUND.DAT"_s);
+        write(path, headerFor(entries), entries);
+
+        const QByteArray bytes = folders.read(u"ROUND.DAT"_s);
+        QVERIFY(bytes.contains("\"caf\xE9\"\r\n"));
+        QVERIFY(bytes.contains("\"Street;  in \xFC" "ber-long names, \x80" "5 a ride\"\r\n"));
+        QVERIFY(bytes.endsWith("\"o'clock\"\r\n\"\"\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 3 + 2 * 3);
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+
+        const Contents contents = read(path);
+        QCOMPARE(contents.header.count, std::optional<qint16>(3));
+        QCOMPARE(contents.pairs.size(), entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const WordRecord expected = applyWriterRules(entries.at(i));
+            QCOMPARE(contents.pairs.at(i).first, expected.Word);
+            QCOMPARE(contents.pairs.at(i).second, expected.Definition);
+        }
+    }
+
+    void formatTest_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("current");
+
+        QTest::newRow("first_line_11") << QByteArray("11\r\n120\r\n0\r\n") << true;
+        QTest::newRow("signed_decimal_with_blanks") << QByteArray("  -3.5 \r\n") << true;
+        QTest::newRow("after_blank_lines") << QByteArray("\r\n\r\n4\r\n") << true;
+        QTest::newRow("quoted_number") << QByteArray("\"7\"\r\n") << true;
+        QTest::newRow("first_field_a_word") << QByteArray("\"fig\"\r\n\"fruit\"\r\n") << false;
+        QTest::newRow("old_record") << fixture("old_two_records.DAT") << false;
+        QTest::newRow("exponent") << QByteArray("1e3\r\n") << false;
+        QTest::newRow("zero_bytes") << QByteArray() << false;
+    }
+    void formatTest()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, current);
+        TestFolders folders;
+        QCOMPARE(isCurrentFormat(folders.write(u"LIST.DAT"_s, bytes)), current);
+    }
+
+    void formatTestOfMissingFileFailsAsNotFound()
+    {
+        TestFolders folders;
+        try {
+            isCurrentFormat(folders.file(u"NONE.DAT"_s));
+            QFAIL("no failure");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number(), int(Failure::FileNotFound));
+        }
+    }
+
+    void failedWriteLeavesThePreviousFile_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("disk_full_part_way") << false;
+        QTest::newRow("folder_read_only") << true;
+    }
+    void failedWriteLeavesThePreviousFile()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+
+        TestFolders folders;
+        const QByteArray previous = fixture("fig_yew.DAT");
+        const QString path = folders.write(u"LIST.DAT"_s, previous);
+        QList<WordRecord> entries;
+        for (int i = 0; i < 2000; ++i)
+            entries.append(entry(u"word%1"_s.arg(i), u"A definition long enough to fill the disk."_s));
+
+        bool failed = false;
+        {
+            const QFile::Permissions permissions = QFile::permissions(folders.programFolder());
+            std::optional<FileSizeLimit> limit;
+            if (readOnlyFolder)
+                QFile::setPermissions(folders.programFolder(), QFile::ReadOwner | QFile::ExeOwner);
+            else
+                limit.emplace(4096);
+            QVERIFY(readOnlyFolder || limit->isActive());
+            try {
+                write(path, headerFor(entries), entries);
+            } catch (const Failure &) {
+                failed = true;
+            }
+            limit.reset();
+            QFile::setPermissions(folders.programFolder(), permissions);
+        }
+        QVERIFY(failed);
+        QCOMPARE(folders.read(u"LIST.DAT"_s), previous);
+        QCOMPARE(QDir(folders.programFolder()).entryList(QDir::Files), QStringList{u"LIST.DAT"_s});
+    }
+
+    void writeIntoAFileAsFolderFails()
+    {
+        TestFolders folders;
+        const QString notAFolder = folders.write(u"FILE"_s, "x");
+        QVERIFY_THROWS_EXCEPTION(Failure, write(notAFolder + u"/LIST.DAT"_s, WriteHeader{}, {}));
+        QCOMPARE(folders.read(u"FILE"_s), QByteArray("x"));
+    }
+
+    void alphabeticalOrder_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<int>>("order");
+
+        QTest::newRow("pear_apple_fig") << QStringList{u"pear"_s, u"apple"_s, u"fig"_s} << QList<int>{1, 2, 0};
+        QTest::newRow("case_ignored") << QStringList{u"pear"_s, u"Apple"_s, u"banana"_s} << QList<int>{1, 2, 0};
+        QTest::newRow("equal_words_keep_their_order") << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s, u"a"_s} << QList<int>{1, 2, 4, 0, 3};
+        QTest::newRow("empty") << QStringList() << QList<int>();
+    }
+    void alphabeticalOrder()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, order);
+        QCOMPARE(WordListFormat::alphabeticalOrder(words), order);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordListFormat)
+#include "tst_wordlistformat.moc"
