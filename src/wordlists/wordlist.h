@@ -52,6 +52,8 @@ public:
     // Clears the game board and the per-game counters: no game is in progress.
     void InitializeVariables();
     // Converts the old-format file at path in place, keeping DB.TMP in the program's folder.
+    // A failure is logged under "WordLists.UpdateDatabase" and ends the conversion; the
+    // file at path is replaced only by a complete converted file.
     void UpdateDatabase(const QString &path);
 
     QString programFolder() const { return m_programFolder; }
@@ -67,6 +69,10 @@ Q_SIGNALS:
     void listLoaded(const QString &path);
 
 private:
+    // The missing-file steps of a load: an empty list box and boxes, WordCount 0 and a
+    // single empty table entry; the labels are left as they were.
+    void clearForMissingFile();
+
     TraceLog &m_log;
     ErrorReporter &m_errors;
     Prompter &m_prompter;

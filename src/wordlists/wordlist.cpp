@@ -1,0 +1,219 @@
+#include "wordlist.h"
+
+#include "diagnostics/errorhandler.h"
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
+#include "diagnostics/tracelog.h"
+#include "wordlistformat.h"
+#include "wordlistmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The old fixed-record format: an 11-byte word and a 120-byte definition, padded with
+// spaces, and two bytes the conversion does not use.
+constexpr qsizetype oldRecordSize = 133;
+constexpr qsizetype oldWordWidth = 11;
+constexpr qsizetype oldDefinitionWidth = 120;
+
+// Records in an old file: a last, incomplete record counts from half a record on.
+qint16 oldRecordCount(qsizetype bytes)
+{
+    const qsizetype records = bytes / oldRecordSize + (bytes % oldRecordSize >= (oldRecordSize + 1) / 2 ? 1 : 0);
+    // The entry count is a 16-bit header number; records beyond it stay in the backup only.
+    return qint16(std::min<qsizetype>(records, std::numeric_limits<qint16>::max()));
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            throw Failure::fileNotFound(path);
+        throw Failure::fileAccess(path, file.errorString());
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure::fileAccess(path, file.errorString());
+    return bytes;
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+WordList::WordList(TraceLog &log, ErrorReporter &errors, Prompter &prompter, QString programFolder,
+                   QObject *parent)
+    : QObject(parent)
+    , m_log(log)
+    , m_errors(errors)
+    , m_prompter(prompter)
+    , m_programFolder(std::move(programFolder))
+    , m_databaseBox(new WordListModel(this))
+    , m_databaseBoxSelection(new QItemSelectionModel(m_databaseBox, this))
+{
+}
+
+WordList::~WordList() = default;
+
+void WordList::LoadDatabase()
+{
+    m_log.trace(u"HANGMAN1 LoadDatabase"_s);
+    InitializeVariables();
+
+    // A handle left open by an earlier load is given up before the list is opened again.
+    WordListFile.close();
+
+    const QString path = CurrentWordList;
+    QByteArray firstRead;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (!QFileInfo::exists(path))
+                clearForMissingFile();
+            // Any other failure to open leaves the list as it was, silently.
+            return;
+        }
+        firstRead = file.readAll();
+    }
+    if (!WordListFormat::hasNumericFirstField(WordListFormat::decode(firstRead))) {
+        UpdateDatabase(path);
+        InitializeVariables();
+    }
+    firstRead.clear();
+
+    // From here on a step that fails is passed over: a file that cannot be opened again
+    // simply yields no header and no pairs.
+    WordListFormat::Contents contents;
+    WordListFile.setFileName(path);
+    if (WordListFile.open(QIODevice::ReadOnly))
+        contents = WordListFormat::parse(WordListFormat::decode(WordListFile.readAll()));
+
+    if (contents.header.longestWord) {
+        LongestWordLength = *contents.header.longestWord;
+        if (LongestWordLength > 20)
+            LongWordsFound = true;
+    }
+    if (contents.header.longestDefinition)
+        LongestDefinitionLength = *contents.header.longestDefinition;
+    const qint16 count = contents.header.count.value_or(0);
+
+    m_databaseBox->clear();
+    Q_EMIT entryBoxesCleared();
+
+    // A negative count (the header allows one) gives an empty table; WordCount keeps it.
+    WordCount = count;
+    const qsizetype tableSize = std::max<qsizetype>(count, 0);
+    WordTable = QList<WordRecord>(tableSize);
+
+    QList<WordListModel::Item> items;
+    items.reserve(contents.pairs.size());
+    for (qsizetype k = 0; k < contents.pairs.size(); ++k) {
+        auto &[word, definition] = contents.pairs[k];
+        items.append({WordListFormat::trimSpaces(word), int(k)});
+        if (k < tableSize)
+            WordTable[k] = WordRecord{std::move(word), std::move(definition), false};
+    }
+    m_databaseBox->setItems(std::move(items));
+
+    if (m_databaseBox->count() > 0) {
+        m_databaseBoxSelection->setCurrentIndex(m_databaseBox->index(0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
+    }
+    Q_EMIT listLoaded(path);
+}
+
+void WordList::clearForMissingFile()
+{
+    m_databaseBox->clear();
+    Q_EMIT entryBoxesCleared();
+    WordCount = 0;
+    WordTable = QList<WordRecord>(1);
+}
+
+void WordList::CloseDatabase(const QString &path, QFile &file)
+{
+    m_log.trace(u"HANGMAN1 CloseDatabase"_s);
+    if (!path.isEmpty())
+        file.close();
+}
+
+void WordList::InitializeVariables()
+{
+    m_log.trace(u"HANGMAN1 InitializeVariables"_s);
+    Q_EMIT variablesInitialized();
+}
+
+void WordList::UpdateDatabase(const QString &path)
+{
+    const QString backup = QDir(m_programFolder).filePath(u"DB.TMP"_s);
+
+    m_prompter.message(
+        tr("This file does not appear to be in the current word list format. It might be from an older "
+           "version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. "
+           "A backup copy will be saved as %1. If errors occur after this update, exit the program and "
+           "restore your old file from %2")
+            .arg(backup, backup));
+
+    ErrorHandler handler(m_errors, u"WordLists.UpdateDatabase"_s, ErrorHandler::LogAndContinue);
+    // Log, then leave: the conversion ends at its first failure.
+    auto stepOrLeave = [&handler](auto &&run) {
+        bool done = false;
+        handler.step([&] {
+            run();
+            done = true;
+        });
+        return done;
+    };
+
+    // Converting the backup itself must not delete the only copy before it is read.
+    const bool pathIsBackup = isSameFile(path, backup);
+    if (!pathIsBackup)
+        QFile::remove(backup); // a backup that cannot be deleted is passed over
+
+    QByteArray old;
+    if (!stepOrLeave([&] {
+            old = readWholeFile(path);
+            if (!pathIsBackup)
+                WordListFormat::writeBytes(backup, old);
+            // The old file is replaced only once its backup is known to be complete.
+            if (readWholeFile(backup) != old)
+                throw Failure::fileAccess(backup, tr("the backup copy is incomplete"));
+        }))
+        return;
+
+    const qint16 count = oldRecordCount(old.size());
+    QList<WordRecord> entries;
+    entries.reserve(count);
+    for (qint16 record = 0; record < count; ++record) {
+        QByteArray bytes = old.mid(record * oldRecordSize, oldRecordSize);
+        // A counted last record that stops short is filled out with spaces.
+        if (bytes.size() < oldRecordSize)
+            bytes.append(oldRecordSize - bytes.size(), ' ');
+        entries.append(WordRecord{WordListFormat::decode(bytes.left(oldWordWidth)),
+                                  WordListFormat::decode(bytes.mid(oldWordWidth, oldDefinitionWidth)), false});
+    }
+
+    // The converted file replaces the old one in a single step, so a failed write leaves
+    // the old file in place as well as in the backup.
+    const WordListFormat::WriteHeader header{qint16(oldWordWidth), qint16(oldDefinitionWidth), count};
+    if (!stepOrLeave([&] { WordListFormat::write(path, header, entries); }))
+        return;
+
+    LongestWordLength = header.longestWord;
+    LongestDefinitionLength = header.longestDefinition;
+    WordListFile.close();
+}
