@@ -268,7 +268,9 @@ void write(const QString &path, const WriteHeader &header, const QList<WordRecor
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a write cut short (a full disk) shows in write()'s count: a buffered
+    // flush at commit() passes a short write over and would rename a cut file into place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure::fileAccess(path, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

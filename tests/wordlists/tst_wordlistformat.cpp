@@ -251,12 +251,18 @@ private Q_SLOTS:
     void failedWriteLeavesThePreviousFile_data()
     {
         QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("disk_full_part_way") << false;
-        QTest::newRow("folder_read_only") << true;
+        QTest::addColumn<int>("entryCount");
+        QTest::addColumn<int>("sizeLimit");
+        // A small file is written in one go at the end, a large one part by part on the way.
+        QTest::newRow("disk_full_small_file") << false << 3 << 100;
+        QTest::newRow("disk_full_large_file") << false << 2000 << 4096;
+        QTest::newRow("folder_read_only") << true << 3 << 0;
     }
     void failedWriteLeavesThePreviousFile()
     {
         QFETCH(bool, readOnlyFolder);
+        QFETCH(int, entryCount);
+        QFETCH(int, sizeLimit);
         if (readOnlyFolder && geteuid() == 0)
             QSKIP("the superuser writes into read-only folders");
 
@@ -264,7 +270,7 @@ private Q_SLOTS:
         const QByteArray previous = fixture("fig_yew.DAT");
         const QString path = folders.write(u"LIST.DAT"_s, previous);
         QList<WordRecord> entries;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < entryCount; ++i)
             entries.append(entry(u"word%1"_s.arg(i), u"A definition long enough to fill the disk."_s));
 
         bool failed = false;
@@ -274,7 +280,7 @@ private Q_SLOTS:
             if (readOnlyFolder)
                 QFile::setPermissions(folders.programFolder(), QFile::ReadOwner | QFile::ExeOwner);
             else
-                limit.emplace(4096);
+                limit.emplace(sizeLimit);
             QVERIFY(readOnlyFolder || limit->isActive());
             try {
                 write(path, headerFor(entries), entries);

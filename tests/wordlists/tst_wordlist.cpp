@@ -1,0 +1,453 @@
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/tracelog.h"
+#include "filesizelimit.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolders.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistformat.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A list file with the given header count and pairs w0/d0, w1/d1, ...
+QByteArray listWithPairs(const QByteArray &count, int pairs, const QByteArray &longestWord = "5")
+{
+    QByteArray bytes = longestWord + "\r\n30\r\n" + count + "\r\n";
+    for (int i = 0; i < pairs; ++i)
+        bytes += "\"w" + QByteArray::number(i) + "\"\r\n\"d" + QByteArray::number(i) + "\"\r\n";
+    return bytes;
+}
+
+// One record of the old format: an 11-byte word, a 120-byte definition, two unused bytes.
+QByteArray oldRecord(const QByteArray &word, const QByteArray &definition)
+{
+    return word.leftJustified(11, ' ', true) + definition.leftJustified(120, ' ', true) + "\r\n";
+}
+
+using Pairs = QList<std::pair<QString, QString>>;
+
+QString conversionNotice(const QString &backup)
+{
+    return u"This file does not appear to be in the current word list format. It might be from an older "
+           u"version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. "
+           u"A backup copy will be saved as "_s
+        + backup + u". If errors occur after this update, exit the program and restore your old file from "_s + backup;
+}
+
+struct Fixture
+{
+    TestFolders folders;
+    TraceLog log{folders.programFolder()};
+    ScriptedPrompter prompter;
+    ErrorReporter errors{log, prompter};
+    WordList list;
+
+    Fixture()
+        : list(log, errors, prompter, folders.programFolder())
+    {
+    }
+    explicit Fixture(const QString &programFolderName)
+        : list(log, errors, prompter, folders.file(programFolderName))
+    {
+    }
+
+    QString load(const QString &name, const QByteArray &bytes)
+    {
+        list.CurrentWordList = folders.write(name, bytes);
+        list.LoadDatabase();
+        return list.CurrentWordList;
+    }
+    QStringList boxWords() const
+    {
+        QStringList words;
+        for (const auto &item : list.DatabaseBox().items())
+            words.append(item.text);
+        return words;
+    }
+    QList<int> boxItemData() const
+    {
+        QList<int> data;
+        for (const auto &item : list.DatabaseBox().items())
+            data.append(item.itemData);
+        return data;
+    }
+};
+
+} // namespace
+
+// Loading the current list into the word table and the word list box, and converting
+// files of the old fixed-record format.
+class TestWordList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableFollowsTheCountAndTheBoxThePairs_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("wordCount");
+        QTest::addColumn<int>("tableSize");
+
+        QTest::newRow("count_3_three_pairs") << QByteArray("3") << 3 << 3 << 3;
+        QTest::newRow("count_5_three_pairs_leaves_two_empty_entries") << QByteArray("5") << 3 << 5 << 5;
+        QTest::newRow("count_2_three_pairs_lists_the_third_without_entry") << QByteArray("2") << 3 << 2 << 2;
+        QTest::newRow("negative_count_gives_no_entries") << QByteArray("-4") << 2 << -4 << 0;
+        QTest::newRow("unreadable_count_gives_no_entries") << QByteArray("\"many\"") << 2 << 0 << 0;
+    }
+    void tableFollowsTheCountAndTheBoxThePairs()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(int, pairs);
+        QFETCH(int, wordCount);
+        QFETCH(int, tableSize);
+
+        Fixture f;
+        f.load(u"LIST.DAT"_s, listWithPairs(count, pairs));
+
+        QCOMPARE(int(f.list.WordCount), wordCount);
+        QCOMPARE(f.list.WordTable.size(), tableSize);
+        QStringList words;
+        QList<int> itemData;
+        for (int k = 0; k < pairs; ++k) {
+            words.append(u"w%1"_s.arg(k));
+            itemData.append(k);
+        }
+        QCOMPARE(f.boxWords(), words);
+        QCOMPARE(f.boxItemData(), itemData);
+        for (int i = 0; i < tableSize; ++i) {
+            const WordRecord expected = i < pairs ? WordRecord{u"w%1"_s.arg(i), u"d%1"_s.arg(i), false} : WordRecord{};
+            QCOMPARE(f.list.WordTable.at(i), expected);
+        }
+    }
+
+    void loadSelectsTheFirstWordAndAnnouncesTheList()
+    {
+        Fixture f;
+        f.log.LogEnabled = true;
+        QSignalSpy initialized(&f.list, &WordList::variablesInitialized);
+        QSignalSpy boxesCleared(&f.list, &WordList::entryBoxesCleared);
+        QSignalSpy loaded(&f.list, &WordList::listLoaded);
+        QSignalSpy currentChanged(&f.list.DatabaseBoxSelection(), &QItemSelectionModel::currentChanged);
+
+        const QString path = f.load(u"LIST.DAT"_s, listWithPairs("3", 3));
+
+        QCOMPARE(initialized.size(), 1);
+        QCOMPARE(boxesCleared.size(), 1);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded.at(0).at(0).toString(), path);
+        QCOMPARE(f.list.DatabaseBoxSelection().selectedIndexes(), QModelIndexList{f.list.DatabaseBox().index(0)});
+        QCOMPARE(f.list.DatabaseBoxSelection().currentIndex().row(), 0);
+        QVERIFY(f.list.WordListFile.isOpen());
+        QCOMPARE(f.list.WordListFile.fileName(), path);
+        QCOMPARE(f.folders.read(u"LogFile.Txt"_s), QByteArray("HANGMAN1 LoadDatabase\r\nHANGMAN1 InitializeVariables\r\n"));
+        QVERIFY(f.prompter.calls().isEmpty());
+
+        // Loading again without closing first (as a cancelled edit does) selects the first word anew.
+        f.list.DatabaseBoxSelection().setCurrentIndex(f.list.DatabaseBox().index(2), QItemSelectionModel::ClearAndSelect);
+        currentChanged.clear();
+        f.list.LoadDatabase();
+        QCOMPARE(currentChanged.size(), 1);
+        QCOMPARE(f.list.DatabaseBoxSelection().currentIndex().row(), 0);
+        QCOMPARE(f.list.DatabaseBoxSelection().selectedIndexes().size(), 1);
+        QVERIFY(f.list.WordListFile.isOpen());
+    }
+
+    void wordsAreListedTrimmedAndKeptAsRead()
+    {
+        Fixture f;
+        f.load(u"LIST.DAT"_s, "7\r\n9\r\n2\r\n\"  fig \"\r\n\" fruit \"\r\n\"\tyew\"\r\n\"\"\r\n");
+        QCOMPARE(f.boxWords(), (QStringList{u"fig"_s, u"\tyew"_s}));
+        QCOMPARE(f.list.WordTable.at(0), (WordRecord{u"  fig "_s, u" fruit "_s, false}));
+        QCOMPARE(f.list.WordTable.at(1).Word, u"\tyew"_s);
+        QCOMPARE(f.list.LongestWordLength, 7);
+        QCOMPARE(f.list.LongestDefinitionLength, 9);
+    }
+
+    void longWordsAreFoundAboveTwenty_data()
+    {
+        QTest::addColumn<QByteArray>("longestWord");
+        QTest::addColumn<bool>("foundBefore");
+        QTest::addColumn<bool>("found");
+
+        QTest::newRow("20_is_playable") << QByteArray("20") << false << false;
+        QTest::newRow("21_is_too_long") << QByteArray("21") << false << true;
+        QTest::newRow("load_never_clears_the_flag") << QByteArray("20") << true << true;
+    }
+    void longWordsAreFoundAboveTwenty()
+    {
+        QFETCH(QByteArray, longestWord);
+        QFETCH(bool, foundBefore);
+        QFETCH(bool, found);
+
+        Fixture f;
+        f.list.LongWordsFound = foundBefore;
+        f.load(u"LIST.DAT"_s, listWithPairs("2", 2, longestWord));
+        QCOMPARE(f.list.LongWordsFound, found);
+    }
+
+    void missingFileGivesAnEmptyListAndLeavesTheLabels()
+    {
+        Fixture f;
+        f.load(u"LIST.DAT"_s, listWithPairs("3", 3));
+        QSignalSpy boxesCleared(&f.list, &WordList::entryBoxesCleared);
+        QSignalSpy loaded(&f.list, &WordList::listLoaded);
+
+        f.list.CurrentWordList = f.folders.file(u"NEW.DAT"_s);
+        f.list.LoadDatabase();
+
+        QCOMPARE(f.list.WordCount, 0);
+        QCOMPARE(f.list.WordTable, QList<WordRecord>{WordRecord{}});
+        QCOMPARE(f.list.DatabaseBox().count(), 0);
+        QVERIFY(!f.list.DatabaseBoxSelection().hasSelection());
+        QCOMPARE(boxesCleared.size(), 1);
+        QCOMPARE(loaded.size(), 0);
+        QVERIFY(!f.list.WordListFile.isOpen());
+        QVERIFY(!QFile::exists(f.list.CurrentWordList));
+        QVERIFY(f.prompter.calls().isEmpty());
+    }
+
+    void fileThatCannotBeOpenedLeavesTheListAsItWas()
+    {
+        Fixture f;
+        f.load(u"LIST.DAT"_s, listWithPairs("3", 3));
+        QSignalSpy boxesCleared(&f.list, &WordList::entryBoxesCleared);
+        QSignalSpy loaded(&f.list, &WordList::listLoaded);
+        const QList<WordRecord> table = f.list.WordTable;
+
+        QVERIFY(QDir(f.folders.programFolder()).mkdir(u"FOLDER.DAT"_s));
+        f.list.CurrentWordList = f.folders.file(u"FOLDER.DAT"_s);
+        f.list.LoadDatabase();
+
+        QCOMPARE(f.list.WordCount, 3);
+        QCOMPARE(f.list.WordTable, table);
+        QCOMPARE(f.boxWords(), (QStringList{u"w0"_s, u"w1"_s, u"w2"_s}));
+        QCOMPARE(boxesCleared.size(), 0);
+        QCOMPARE(loaded.size(), 0);
+        QVERIFY(f.prompter.calls().isEmpty());
+    }
+
+    void filesFromElsewhereLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("definitions");
+
+        const QStringList trees{u"oak"_s, u"elm"_s};
+        QTest::newRow("lf_only") << u"lf_only.DAT"_s << trees << QStringList{u"A tree."_s, u"Another tree."_s};
+        QTest::newRow("lone_cr") << u"lone_cr.DAT"_s << trees << QStringList{u"A tree."_s, u"Another tree."_s};
+        QTest::newRow("blank_lines") << u"blank_lines.DAT"_s << trees << QStringList{u"A tree."_s, u"Another tree."_s};
+        QTest::newRow("word_without_definition") << u"word_without_definition.DAT"_s << trees << QStringList{u"A tree."_s, QString()};
+        QTest::newRow("unquoted_fields") << u"unquoted_fields.DAT"_s << trees << QStringList{u"A tree"_s, u"Another, taller tree."_s};
+        QTest::newRow("invalid_bytes") << u"invalid_bytes.DAT"_s << QStringList{u"ca\u0081f\u008D"_s, u"\u00FFes"_s}
+                                       << QStringList{u"Costs 5 \u20AC, caf\u00E9"_s + QChar(0) + u"."_s, u"x"_s};
+    }
+    void filesFromElsewhereLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, definitions);
+
+        Fixture f;
+        const QByteArray bytes = fixture(name);
+        QVERIFY(!bytes.isEmpty());
+        f.load(name, bytes);
+
+        QCOMPARE(f.list.WordCount, 2);
+        QCOMPARE(f.boxWords(), words);
+        QCOMPARE(f.list.WordTable.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(f.list.WordTable.at(i).Definition, definitions.at(i));
+        QVERIFY(f.prompter.calls().isEmpty());
+    }
+
+    void oldFileIsConvertedWithNoticeAndBackup()
+    {
+        Fixture f;
+        QSignalSpy initialized(&f.list, &WordList::variablesInitialized);
+        const QByteArray old = fixture(u"old_two_records.DAT"_s);
+        QCOMPARE(old.size(), 266);
+        const QString path = f.load(u"OLD.DAT"_s, old);
+
+        const QString backup = f.folders.file(u"DB.TMP"_s);
+        QCOMPARE(f.prompter.messages(), QStringList{conversionNotice(backup)});
+        QVERIFY(f.prompter.questions().isEmpty());
+        QCOMPARE(f.folders.read(u"DB.TMP"_s), old);
+        QCOMPARE(f.folders.read(u"OLD.DAT"_s),
+                 QByteArray("11\r\n120\r\n2\r\n\"apple\"\r\n\"A round fruit, red or green.\"\r\n"
+                            "\"pear\"\r\n\"Shaped like a 'bell' or a drop.\"\r\n"));
+
+        // The converted file is then loaded as any other.
+        QCOMPARE(initialized.size(), 2);
+        QCOMPARE(f.list.WordCount, 2);
+        QCOMPARE(f.boxWords(), (QStringList{u"apple"_s, u"pear"_s}));
+        QCOMPARE(f.list.LongestWordLength, 11);
+        QCOMPARE(f.list.LongestDefinitionLength, 120);
+        QVERIFY(!f.list.LongWordsFound);
+        QVERIFY(f.list.WordListFile.isOpen());
+        QCOMPARE(f.list.WordListFile.fileName(), path);
+    }
+
+    void emptyFileIsConvertedToAnEmptyList()
+    {
+        Fixture f;
+        f.load(u"EMPTY.DAT"_s, QByteArray());
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QCOMPARE(f.folders.read(u"EMPTY.DAT"_s), QByteArray("11\r\n120\r\n0\r\n"));
+        QVERIFY(QFile::exists(f.folders.file(u"DB.TMP"_s)));
+        QCOMPARE(f.folders.read(u"DB.TMP"_s), QByteArray());
+        QCOMPARE(f.list.WordCount, 0);
+        QVERIFY(f.list.WordTable.isEmpty());
+        QCOMPARE(f.list.DatabaseBox().count(), 0);
+    }
+
+    void lastRecordCountsFromHalfARecord_data()
+    {
+        QTest::addColumn<int>("lastRecordBytes");
+        QTest::addColumn<Pairs>("pairs");
+
+        const std::pair<QString, QString> apple{u"apple"_s, u"A fruit."_s};
+        QTest::newRow("66_bytes_dropped") << 66 << Pairs{apple};
+        QTest::newRow("67_bytes_counted_and_padded") << 67
+            << Pairs{apple, {u"kiwi"_s, u"A fuzzy brown fruit with green flesh that grows on a vin"_s}};
+        QTest::newRow("whole_record") << 133
+            << Pairs{apple, {u"kiwi"_s, u"A fuzzy brown fruit with green flesh that grows on a vine."_s}};
+    }
+    void lastRecordCountsFromHalfARecord()
+    {
+        QFETCH(int, lastRecordBytes);
+        QFETCH(Pairs, pairs);
+
+        Fixture f;
+        const QByteArray old = oldRecord("apple", "A fruit.")
+            + oldRecord("kiwi", "A fuzzy brown fruit with green flesh that grows on a vine.").left(lastRecordBytes);
+        const QString path = f.load(u"OLD.DAT"_s, old);
+
+        const WordListFormat::Contents contents = WordListFormat::read(path);
+        QCOMPARE(contents.header.count, std::optional<qint16>(qint16(pairs.size())));
+        QCOMPARE(contents.pairs, pairs);
+    }
+
+    void secondConversionReplacesTheBackup()
+    {
+        Fixture f;
+        f.load(u"FIRST.DAT"_s, oldRecord("first", "One."));
+        const QByteArray second = oldRecord("second", "Two.") + oldRecord("third", "Three.");
+        f.load(u"SECOND.DAT"_s, second);
+        QCOMPARE(f.prompter.messages().size(), 2);
+        QCOMPARE(f.folders.read(u"DB.TMP"_s), second);
+        QCOMPARE(f.boxWords(), (QStringList{u"second"_s, u"third"_s}));
+    }
+
+    void backupThatCannotBeWrittenEndsTheConversionAndKeepsTheFile()
+    {
+        Fixture f(u"no such folder"_s);
+        f.log.LogEnabled = true;
+        const QByteArray old = fixture(u"old_two_records.DAT"_s);
+        f.load(u"OLD.DAT"_s, old);
+
+        const QString backup = f.folders.file(u"no such folder/DB.TMP"_s);
+        QCOMPARE(f.prompter.messages(), QStringList{conversionNotice(backup)});
+        QVERIFY(f.prompter.questions().isEmpty());
+        QCOMPARE(f.folders.read(u"OLD.DAT"_s), old);
+        QCOMPARE(f.errors.ErrorSource, u"WordLists.UpdateDatabase"_s);
+        const QByteArray logText = f.folders.read(u"LogFile.Txt"_s);
+        QVERIFY(logText.contains("Module: WordLists.UpdateDatabase\r\n"));
+        QVERIFY(logText.contains("Continue?\r\nNo alert\r\n"));
+    }
+
+    void conversionThatCannotBeWrittenLeavesTheOldFileInPlace()
+    {
+        Fixture f;
+        // Full-width fields make the converted file longer than the old one, so the
+        // backup fits under the limit and the converted file does not.
+        const QByteArray old = oldRecord("abcdefghijk", QByteArray(120, 'x'));
+        const QString path = f.folders.write(u"OLD.DAT"_s, old);
+        f.list.CurrentWordList = path;
+        {
+            FileSizeLimit limit(140);
+            QVERIFY(limit.isActive());
+            f.list.UpdateDatabase(path);
+        }
+        QCOMPARE(f.folders.read(u"OLD.DAT"_s), old);
+        QCOMPARE(f.folders.read(u"DB.TMP"_s), old);
+        QCOMPARE(f.errors.ErrorSource, u"WordLists.UpdateDatabase"_s);
+        QCOMPARE(QDir(f.folders.programFolder()).entryList(QDir::Files), (QStringList{u"DB.TMP"_s, u"OLD.DAT"_s}));
+
+        // Without the limit the same file converts.
+        f.list.UpdateDatabase(path);
+        QVERIFY(f.folders.read(u"OLD.DAT"_s).startsWith("11\r\n120\r\n1\r\n\"abcdefghijk\"\r\n\"xxx"));
+    }
+
+    void convertingTheBackupItselfKeepsItsWords()
+    {
+        Fixture f;
+        const QByteArray old = fixture(u"old_two_records.DAT"_s);
+        f.load(u"DB.TMP"_s, old);
+        QCOMPARE(f.boxWords(), (QStringList{u"apple"_s, u"pear"_s}));
+        QCOMPARE(f.list.WordCount, 2);
+    }
+
+    void closeDatabaseClosesOnlyWithAPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("empty_path_closes_nothing") << QString() << true;
+        QTest::newRow("path_closes_the_file") << u"LIST.DAT"_s << false;
+    }
+    void closeDatabaseClosesOnlyWithAPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, stillOpen);
+
+        Fixture f;
+        f.load(u"LIST.DAT"_s, listWithPairs("1", 1));
+        QVERIFY(f.list.WordListFile.isOpen());
+        f.log.LogEnabled = true;
+        f.list.CloseDatabase(path, f.list.WordListFile);
+        QCOMPARE(f.list.WordListFile.isOpen(), stillOpen);
+        f.list.CloseDatabase(path, f.list.WordListFile); // closing twice is no failure
+        QCOMPARE(f.folders.read(u"LogFile.Txt"_s), QByteArray("HANGMAN1 CloseDatabase\r\nHANGMAN1 CloseDatabase\r\n"));
+    }
+
+    void largestListLoadsQuickly()
+    {
+        Fixture f;
+        QList<WordRecord> entries;
+        entries.reserve(32767);
+        for (int i = 0; i < 32767; ++i)
+            entries.append(WordRecord{u"word%1"_s.arg(i), u"Definition number %1, with a comma."_s.arg(i), false});
+        const QByteArray bytes = WordListFormat::serialize(WordListFormat::headerFor(entries), entries);
+        f.list.CurrentWordList = f.folders.write(u"BIG.DAT"_s, bytes);
+
+        QElapsedTimer timer;
+        timer.start();
+        f.list.LoadDatabase();
+        const qint64 elapsed = timer.elapsed();
+
+        QCOMPARE(f.list.WordCount, 32767);
+        QCOMPARE(f.list.WordTable.last(), entries.last());
+        QCOMPARE(f.list.DatabaseBox().count(), 32767);
+        QCOMPARE(f.list.DatabaseBox().itemData(32766), 32766);
+        QVERIFY2(elapsed < 3000, qPrintable(u"took %1 ms"_s.arg(elapsed)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordList)
+#include "tst_wordlist.moc"
