@@ -1,0 +1,34 @@
+#pragma once
+
+#include "wordlists/wordrecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The plain text that the tool exchanges with spreadsheets and scripts: UTF-8 lines
+// "word<TAB>definition", the definition being the rest of the line after the first tab.
+namespace TabbedText {
+
+struct Line
+{
+    int number = 0; // counted from 1 in the text
+    WordRecord record;
+};
+
+struct Parsed
+{
+    QList<Line> lines;        // every line that is not empty, in text order
+    QList<int> invalidLines;  // numbers of the lines that are not valid UTF-8
+};
+
+// Splits text at LF or CRLF line ends. A UTF-8 byte order mark at the start is
+// dropped; a line without a tab is a word with an empty definition.
+Parsed parse(const QByteArray &utf8);
+
+// One "word<TAB>definition" line per pair, each ended by LF.
+QString format(const QList<std::pair<QString, QString>> &pairs);
+
+} // namespace TabbedText
