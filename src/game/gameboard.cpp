@@ -1,0 +1,341 @@
+#include "gameboard.h"
+
+#include "endscreens.h"
+
+#include "diagnostics/prompter.h"
+#include "diagnostics/tracelog.h"
+#include "wordlists/wordlist.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void letPendingEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+GameBoard::GameBoard(TraceLog &log, Prompter &prompter, WordList &wordList, QObject *parent)
+    : QObject(parent)
+    , m_log(log)
+    , m_prompter(prompter)
+    , m_wordList(wordList)
+    , m_random(QRandomGenerator::system()->generate())
+{
+    m_slots.fill(GameRules::Slot{GameRules::hiddenSlotCaption(), false});
+    connect(&m_wordList, &WordList::variablesInitialized, this, &GameBoard::clearBoard);
+    m_timer1.setInterval(TimerInterval);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { WaitForTimer = false; });
+    m_timer1.start();
+}
+
+GameBoard::~GameBoard() = default;
+
+void GameBoard::SetUpGameWord()
+{
+    m_log.trace(u"Hangman SetUpGameWord"_s);
+    if (m_wordList.WordCount <= 1) {
+        m_prompter.message(tr("Your word list has less than 2 words. You must select a word list "
+                              "with at least 2 words to play the game."));
+        GameWord.clear();
+        m_wordList.InitializeVariables();
+        return;
+    }
+
+    const quint64 game = ++m_game;
+    m_phase = Phase::SettingUp;
+    hideGallows();
+    if (HintThreshold < GameRules::MaxThreshold)
+        setHintButton(false, false);
+    LettersShown = 0;
+    for (int tile = 0; tile < TileCount; ++tile)
+        setTile(tile, true);
+    for (int index = 0; index < SlotCount; ++index)
+        setSlot(index, {GameRules::hiddenSlotCaption(), false});
+
+    // Every word picked enters the history, a long one too, so a long word is not
+    // drawn again until the history empties.
+    WordLength = SlotCount + 1;
+    for (int tries = 0; WordLength > SlotCount && tries < PickLimit; ++tries) {
+        LoadNextGameWord();
+        if (!stillGame(game))
+            return; // a command handled while picking cleared the board or began another game
+        WordLength = int(GameWord.size());
+    }
+
+    if (WordLength > SlotCount) {
+        m_prompter.message(tr("Error in word list. Please select a different word list."));
+        // Nothing on the board can be guessed; the tiles say so.
+        for (int tile = 0; tile < TileCount; ++tile)
+            setTile(tile, false);
+        m_phase = Phase::NoGame;
+    } else {
+        const GameRules::WordLayout layout = GameRules::layOutWord(GameWord);
+        for (int j = 0; j < WordLength; ++j) {
+            WordLetters.at(std::size_t(j)) = layout.letters.at(j);
+            setSlot(j, layout.slots.at(j));
+        }
+        LettersShown = qint16(LettersShown + layout.lettersShown);
+        m_phase = Phase::Playing;
+    }
+    MissCount = 0;
+}
+
+void GameBoard::LoadNextGameWord()
+{
+    m_log.trace(u"Hangman LoadNextGameWord"_s);
+    bool used = true;
+    while (used) {
+        const double r = m_random.generateDouble();
+        const auto i = qsizetype(m_wordList.WordCount * r);
+        // An index the table does not hold is passed over: the word stays as it was.
+        if (i >= 0 && i < m_wordList.WordTable.size()) {
+            const WordRecord &entry = m_wordList.WordTable.at(i);
+            GameWord = GameRules::trimSpaces(entry.Word);
+            GameDefinition = GameRules::trimSpaces(entry.Definition);
+        }
+        used = WordAlreadyUsed(GameWord);
+        letPendingEventsRun();
+    }
+}
+
+bool GameBoard::WordAlreadyUsed(const QString &word)
+{
+    m_log.trace(u"Hangman WordAlreadyUsed"_s);
+    if (++UsedWordChecks > 100) {
+        for (int cell = 0; cell < UsedWordCount; ++cell)
+            UsedWords.at(std::size_t(cell)).clear();
+        UsedWordCount = 0;
+        UsedWordChecks = 0;
+    }
+    const auto history = std::span(UsedWords).first(std::size_t(UsedWordCount));
+    if (std::find(history.begin(), history.end(), word) != history.end())
+        return true;
+    // A full history cannot record the word; it is played all the same.
+    if (UsedWordCount < UsedWordCells) {
+        UsedWords.at(std::size_t(UsedWordCount)) = word;
+        ++UsedWordCount;
+    }
+    return false;
+}
+
+void GameBoard::guessTile(int tile)
+{
+    if (tile < 0 || tile >= TileCount || !m_tileEnabled.at(std::size_t(tile)))
+        return;
+    // One guess at a time, and none once the game is decided: a guess that arrives while
+    // another is revealing its slots or pausing before the end screen is ignored, which
+    // keeps every game to at most one end screen.
+    if (m_phase != Phase::Playing || m_guessing)
+        return;
+    const QScopedValueRollback guessing(m_guessing, true);
+    const quint64 game = m_game;
+
+    m_log.trace(u"Hangman Label1.Click"_s);
+    const int activeThreshold = m_hintsEnabled ? HintThreshold : 0;
+    setTile(tile, false);
+
+    const QChar letter = GameRules::tileLetter(tile);
+    bool found = false;
+    for (int j = 0; j < WordLength && j < SlotCount; ++j) {
+        if (WordLetters.at(std::size_t(j)) != letter)
+            continue;
+        setSlot(j, {QString(letter), true});
+        letPendingEventsRun();
+        if (!stillGame(game))
+            return;
+        ++LettersShown;
+        found = true;
+        if (LettersShown >= WordLength) {
+            endGame(Ending::Win);
+            break;
+        }
+    }
+
+    if (!found) {
+        if (MissCount < PartCount - 1) {
+            showPart(MissCount);
+            ++MissCount;
+            if (activeThreshold == PartCount - MissCount)
+                setHintButton(true, true);
+            letPendingEventsRun();
+        } else {
+            showPart(RightLeg);
+            letPendingEventsRun();
+            if (stillGame(game))
+                endGame(Ending::Loss);
+        }
+    }
+    letPendingEventsRun();
+}
+
+void GameBoard::keyPress(int charCode)
+{
+    m_log.trace(u"Hangman Form.KeyPress"_s);
+    const int tile = GameRules::tileForKey(charCode);
+    if (tile >= 0 && m_tileEnabled.at(std::size_t(tile)))
+        guessTile(tile);
+}
+
+void GameBoard::endGame(Ending ending)
+{
+    m_phase = Phase::Over;
+    ++m_endingDepth;
+    WaitForTimer = true;
+    // The screen is filled now; later changes to the board do not reach it.
+    const QString word = GameWord;
+    const QString definition = GameDefinition;
+    waitForTimer();
+    if (m_abandoned) {
+        --m_endingDepth;
+        return;
+    }
+    if (m_endScreens) {
+        if (ending == Ending::Win)
+            m_endScreens->showWin(word, definition);
+        else
+            m_endScreens->showLoss(word, definition);
+    }
+    applyHistoryRule();
+    --m_endingDepth;
+    Q_EMIT gameEnded();
+    letPendingEventsRun();
+}
+
+void GameBoard::waitForTimer()
+{
+    // Only the next tick of Timer1 ends the pause; window events run meanwhile.
+    QEventLoop loop;
+    connect(&m_timer1, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &GameBoard::pauseAbandoned, &loop, &QEventLoop::quit);
+    while (WaitForTimer && !m_abandoned)
+        loop.exec();
+}
+
+void GameBoard::abandon()
+{
+    m_abandoned = true;
+    WaitForTimer = false;
+    Q_EMIT pauseAbandoned();
+}
+
+void GameBoard::applyHistoryRule()
+{
+    const qint16 count = m_wordList.WordCount;
+    if ((count <= 50 && UsedWordCount >= count) || (count > 50 && UsedWordCount >= 50))
+        UsedWordCount = 0;
+}
+
+void GameBoard::showHint()
+{
+    m_log.trace(u"Hangman HintButton.Click"_s);
+    m_prompter.message(GameRules::hintText(GameWord, GameDefinition));
+}
+
+void GameBoard::toggleHintsEnabled()
+{
+    m_log.trace(u"Hangman HintsEnabledMenu.Click"_s);
+    setHintsEnabled(!m_hintsEnabled);
+    if (m_hintsEnabled && HintThreshold >= GameRules::MaxThreshold) {
+        HintThreshold = GameRules::MaxThreshold;
+        setHintButton(true, true);
+    } else if (!m_hintsEnabled && HintThreshold <= 0) {
+        HintThreshold = 0;
+        setHintButton(false, false);
+    }
+}
+
+void GameBoard::whenShown()
+{
+    m_log.trace(u"Hangman WhenShownMenu"_s);
+    const std::optional<QString> answer = m_prompter.inputBox(
+        tr("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"),
+        QString::number(HintThreshold));
+    const std::optional<qint16> threshold = GameRules::thresholdFromAnswer(answer.value_or(QString()));
+    if (!threshold)
+        return;
+    HintThreshold = *threshold;
+    if (HintThreshold == GameRules::MaxThreshold)
+        setHintButton(true, true);
+    else if (HintThreshold == 0)
+        setHintButton(false, false);
+}
+
+void GameBoard::toggleKeyboardEnabled()
+{
+    m_log.trace(u"Hangman EnableKeyboardMenu.Click"_s);
+    setKeyboardEnabled(!m_keyboardEnabled);
+}
+
+void GameBoard::setHintsEnabled(bool ticked)
+{
+    m_hintsEnabled = ticked;
+    Q_EMIT hintsEnabledChanged(ticked);
+}
+
+void GameBoard::setKeyboardEnabled(bool ticked)
+{
+    m_keyboardEnabled = ticked;
+    Q_EMIT keyboardEnabledChanged(ticked);
+}
+
+void GameBoard::clearBoard()
+{
+    ++m_game;
+    m_phase = Phase::NoGame;
+    hideGallows();
+    LettersShown = 0;
+    for (int tile = 0; tile < TileCount; ++tile)
+        setTile(tile, false);
+    for (int index = 0; index < SlotCount; ++index)
+        setSlot(index, {GameRules::hiddenSlotCaption(), false});
+    UsedWordCount = 0;
+    MissCount = 0;
+}
+
+void GameBoard::hideGallows()
+{
+    if (std::find(m_partVisible.begin(), m_partVisible.end(), true) == m_partVisible.end())
+        return;
+    m_partVisible.fill(false);
+    Q_EMIT gallowsChanged();
+}
+
+void GameBoard::setTile(int tile, bool enabled)
+{
+    bool &state = m_tileEnabled.at(std::size_t(tile));
+    if (state == enabled)
+        return;
+    state = enabled;
+    Q_EMIT tileChanged(tile);
+}
+
+void GameBoard::setSlot(int index, const GameRules::Slot &slot)
+{
+    GameRules::Slot &state = m_slots.at(std::size_t(index));
+    if (state == slot)
+        return;
+    state = slot;
+    Q_EMIT slotChanged(index);
+}
+
+void GameBoard::showPart(int part)
+{
+    m_partVisible.at(std::size_t(part)) = true;
+    Q_EMIT gallowsChanged();
+}
+
+void GameBoard::setHintButton(bool visible, bool giveFocus)
+{
+    m_hintButtonVisible = visible;
+    Q_EMIT hintButtonChanged(visible, giveFocus);
+}

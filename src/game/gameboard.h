@@ -1,0 +1,151 @@
+#pragma once
+
+#include "gamerules.h"
+
+#include <QList>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+class EndScreens;
+class Prompter;
+class TraceLog;
+class WordList;
+
+// The game on the main window: the hidden word, its slots, the letter tiles, the
+// gallows, the hint button and the used-word history, with the procedures that set a
+// game up, take guesses and end it. The window only mirrors this state (through the
+// signals below) and forwards clicks, key presses and menu commands to it.
+class GameBoard : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SlotCount = GameRules::SlotCount;
+    static constexpr int TileCount = GameRules::TileCount;
+    static constexpr int PartCount = 10;
+    static constexpr int UsedWordCells = 51;
+    static constexpr int PickLimit = 10000;
+    static constexpr int TimerInterval = 2000; // ms between ticks of Timer1
+
+    // The gallows parts in the order wrong guesses show them.
+    enum GallowsPart {
+        PlatformBottom, PlatformSide, PlatformTop, Noose, Head,
+        Body, LeftArm, RightArm, LeftLeg, RightLeg,
+    };
+
+    GameBoard(TraceLog &log, Prompter &prompter, WordList &wordList, QObject *parent = nullptr);
+    ~GameBoard() override;
+
+    // The current game (empty word when none has been set up).
+    QString GameWord;
+    QString GameDefinition;
+    int WordLength = 0;
+    // Cell j holds character j + 1 of GameWord in upper case, for j below WordLength.
+    std::array<QChar, GameRules::LetterCells> WordLetters{};
+    qint16 LettersShown = 0;
+    qint16 MissCount = 0;
+    // The history of recently picked words: cells 0 to UsedWordCount - 1.
+    std::array<QString, UsedWordCells> UsedWords;
+    qint16 UsedWordCount = 0;
+    int UsedWordChecks = 0;
+    // Set before an end screen is shown; cleared by the next tick of Timer1.
+    bool WaitForTimer = false;
+    // Wrong guesses still allowed at which a miss shows the hint button: 0 never, 10 always.
+    qint16 HintThreshold = 1;
+
+    // Starts a game: refuses a list of fewer than two words, clears the board, picks a
+    // word of at most 20 characters not in the history and lays it out in the slots.
+    void SetUpGameWord();
+    // Sets GameWord and GameDefinition to a word of the list that is not in the history.
+    void LoadNextGameWord();
+    // True when word is in the history; otherwise records it and returns false.
+    bool WordAlreadyUsed(const QString &word);
+
+    // A click on tile i (0 for A): reveals the letter or shows the next gallows part,
+    // and ends the game with its end screen when it is won or lost.
+    void guessTile(int tile);
+    // A key press reaching the window's own key handler (key preview on).
+    void keyPress(int charCode);
+    // "Show Hint": the definition with the word blanked out, in a message.
+    void showHint();
+    // The Hints submenu's "Enable Hints" and "When Shown", and "Enable Keyboard".
+    void toggleHintsEnabled();
+    void whenShown();
+    void toggleKeyboardEnabled();
+
+    // The ticks as restored from the settings at load (no other effect).
+    void setHintsEnabled(bool ticked);
+    void setKeyboardEnabled(bool ticked);
+    bool hintsEnabled() const { return m_hintsEnabled; }
+    bool keyboardEnabled() const { return m_keyboardEnabled; }
+
+    bool tileEnabled(int tile) const { return m_tileEnabled.at(std::size_t(tile)); }
+    const GameRules::Slot &slot(int index) const { return m_slots.at(std::size_t(index)); }
+    bool partVisible(int part) const { return m_partVisible.at(std::size_t(part)); }
+    bool hintButtonVisible() const { return m_hintButtonVisible; }
+    // True while a game is in progress and takes guesses.
+    bool isPlaying() const { return m_phase == Phase::Playing; }
+    // True from the win or loss of a game until its end screen has been closed and the
+    // history rule applied.
+    bool isEnding() const { return m_endingDepth > 0; }
+
+    void setEndScreens(EndScreens *screens) { m_endScreens = screens; }
+    // Pins the word picks; by default the generator is seeded once from the system.
+    void setRandomSeed(quint32 seed) { m_random.seed(seed); }
+    // Timer1's interval; tests shorten it.
+    void setTimerInterval(int milliseconds) { m_timer1.setInterval(milliseconds); }
+    const QTimer &timer1() const { return m_timer1; }
+    // Stops a pause before an end screen without showing the screen: the program is ending.
+    void abandon();
+
+Q_SIGNALS:
+    void tileChanged(int tile);
+    void slotChanged(int index);
+    void gallowsChanged();
+    void hintButtonChanged(bool visible, bool giveFocus);
+    void hintsEnabledChanged(bool ticked);
+    void keyboardEnabledChanged(bool ticked);
+    // A game's end screen has been closed and the history rule applied.
+    void gameEnded();
+    // abandon() was called: every pause in progress ends.
+    void pauseAbandoned();
+
+private:
+    enum class Phase { NoGame, SettingUp, Playing, Over };
+
+    void clearBoard();       // InitializeVariables' steps on the board
+    void hideGallows();
+    void setTile(int tile, bool enabled);
+    void setSlot(int index, const GameRules::Slot &slot);
+    void showPart(int part);
+    void setHintButton(bool visible, bool giveFocus);
+    enum class Ending { Win, Loss };
+    void endGame(Ending ending);
+    void waitForTimer();
+    void applyHistoryRule();
+    bool stillGame(quint64 game) const { return m_game == game; }
+
+    TraceLog &m_log;
+    Prompter &m_prompter;
+    WordList &m_wordList;
+    EndScreens *m_endScreens = nullptr;
+    QRandomGenerator m_random;
+    QTimer m_timer1;
+
+    bool m_hintsEnabled = true;
+    bool m_keyboardEnabled = true;
+    std::array<bool, TileCount> m_tileEnabled{};
+    std::array<GameRules::Slot, SlotCount> m_slots;
+    std::array<bool, PartCount> m_partVisible{};
+    bool m_hintButtonVisible = false;
+
+    Phase m_phase = Phase::NoGame;
+    quint64 m_game = 0; // changes with every set-up and every clearing of the board
+    bool m_guessing = false;
+    int m_endingDepth = 0;
+    bool m_abandoned = false;
+};

@@ -1,0 +1,111 @@
+#include "gamerules.h"
+
+#include "wordlists/numbertext.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace GameRules {
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QChar letterCell(QChar c)
+{
+    // Character by character, so that a letter whose capital is two letters (ß) stays
+    // one cell and the word keeps its length.
+    return c.toUpper();
+}
+
+bool isGuessedLetter(QChar cell)
+{
+    return cell >= QLatin1Char('A') && cell <= QLatin1Char('Z');
+}
+
+QChar tileLetter(int tile)
+{
+    return QChar(u'A' + tile);
+}
+
+int tileForKey(int charCode)
+{
+    if (charCode >= 'A' && charCode <= 'Z')
+        return charCode - 'A';
+    if (charCode >= 'a' && charCode <= 'z')
+        return charCode - 'a';
+    return -1;
+}
+
+WordLayout layOutWord(const QString &word)
+{
+    WordLayout layout;
+    layout.slots.fill(Slot{hiddenSlotCaption(), false}, SlotCount);
+    const qsizetype length = std::min<qsizetype>(word.size(), SlotCount);
+    for (qsizetype j = 0; j < length; ++j) {
+        const QChar cell = letterCell(word.at(j));
+        layout.letters.append(cell);
+        Slot &slot = layout.slots[j];
+        slot.visible = true;
+        if (isGuessedLetter(cell))
+            continue;
+        ++layout.lettersShown;
+        slot.caption = QString(cell);
+        if (cell == QLatin1Char(' '))
+            slot.visible = false; // a gap between the words of the entry
+    }
+    return layout;
+}
+
+QString hintText(const QString &word, const QString &definition)
+{
+    if (definition.isEmpty())
+        return QStringLiteral("No hint in database for this word.");
+    // Each replacement turns at least one character that is not an underscore into one,
+    // so the search ends, unless the word has nothing but underscores (or nothing at
+    // all): blanking such a word would leave the text as it is.
+    const bool blanksNothing = !word.contains(QRegularExpression(QStringLiteral("[^_]")));
+    if (blanksNothing)
+        return definition;
+    QString text = definition;
+    const QString blank(word.size(), QLatin1Char('_'));
+    qsizetype position = 0;
+    while ((position = text.indexOf(word, position, Qt::CaseInsensitive)) >= 0)
+        text.replace(position, word.size(), blank);
+    return text;
+}
+
+std::optional<qint16> thresholdFromAnswer(QStringView answer)
+{
+    if (!NumberText::isNumeric(answer))
+        return std::nullopt;
+    const auto value = NumberText::toDouble(answer);
+    if (!value) {
+        // Numeric, yet too long to convert: either far beyond the range or a tiny
+        // fraction. Decide by the digits before the decimal point.
+        const QString text = answer.trimmed().toString();
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        const QString whole = point < 0 ? text : text.left(point);
+        const bool large = whole.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        if (!large)
+            return qint16(0);
+        return qint16(text.startsWith(QLatin1Char('-')) ? 0 : MaxThreshold);
+    }
+    const double rounded = std::nearbyint(*value); // the default rounding mode: halves to even
+    if (rounded > MaxThreshold - 1)
+        return qint16(MaxThreshold);
+    if (rounded <= 0)
+        return qint16(0);
+    return qint16(rounded);
+}
+
+} // namespace GameRules

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The game's rules that need no board: laying a word out in the slots, matching
+// guesses, the hint text and the hint threshold's answers.
+namespace GameRules {
+
+inline constexpr int SlotCount = 20;      // word slots on the board; longer words are never played
+inline constexpr int LetterCells = 21;    // cells of WordLetters
+inline constexpr int TileCount = 26;      // letter tiles A to Z
+inline constexpr int MaxThreshold = 10;   // HintThreshold runs from 0 to this
+
+// The caption of a slot whose character is still to be guessed: it shows as an underline only.
+inline QString hiddenSlotCaption()
+{
+    return QStringLiteral("   ");
+}
+
+// Text with spaces (and only spaces) removed at both ends.
+QString trimSpaces(const QString &text);
+
+// A character of the word as it stands in WordLetters: upper case by the platform's
+// rules, one character for one.
+QChar letterCell(QChar c);
+
+// True for the 26 letters that are guessed (A to Z, codes 65 to 90); everything else
+// in a word is shown from the start.
+bool isGuessedLetter(QChar cell);
+
+// The letter of tile i (0 for A).
+QChar tileLetter(int tile);
+
+// The tile a typed character guesses (A to Z and a to z), or -1 for any other key.
+int tileForKey(int charCode);
+
+// One word slot as the set-up leaves it.
+struct Slot
+{
+    QString caption;
+    bool visible = false;
+    friend bool operator==(const Slot &, const Slot &) = default;
+};
+
+// The board a word of at most SlotCount characters starts with.
+struct WordLayout
+{
+    QString letters;   // WordLetters: one upper-case cell per character of the word
+    QList<Slot> slots; // SlotCount slots; the word occupies the first ones from the left
+    int lettersShown = 0; // characters that count as found from the start
+};
+
+// Lays word out: letters A to Z are hidden, any other character is shown (a space is
+// shown as a gap: hidden slot with a space caption) and counts as found.
+WordLayout layOutWord(const QString &word);
+
+// The text the hint button shows: the definition with every occurrence of the word
+// (compared without regard to case) replaced by as many underscores, or a fixed
+// sentence when there is no definition.
+QString hintText(const QString &word, const QString &definition);
+
+// The hint threshold an answer to "When Shown" sets: the number taken to the nearest
+// whole number (halves to the even neighbour) and brought into 0..10; empty when the
+// answer is not numeric, which changes nothing.
+std::optional<qint16> thresholdFromAnswer(QStringView answer);
+
+} // namespace GameRules

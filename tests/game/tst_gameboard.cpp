@@ -1,0 +1,683 @@
+#include "game/endscreens.h"
+#include "game/gameboard.h"
+
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/tracelog.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolders.h"
+#include "wordlists/wordlist.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records the end screens the board shows; whileShown runs while one is "on the screen".
+class FakeEndScreens : public EndScreens
+{
+public:
+    struct Shown
+    {
+        bool win;
+        QString word;
+        QString definition;
+    };
+
+    void showWin(const QString &word, const QString &definition) override { show(true, word, definition); }
+    void showLoss(const QString &word, const QString &definition) override { show(false, word, definition); }
+
+    QList<Shown> shown;
+    std::function<void()> whileShown;
+
+private:
+    void show(bool win, const QString &word, const QString &definition)
+    {
+        shown.append({win, word, definition});
+        if (whileShown)
+            whileShown();
+    }
+};
+
+const QString LessThanTwoWords = u"Your word list has less than 2 words. You must select a word list with at "
+                                 u"least 2 words to play the game."_s;
+const QString WhenShownQuestion = u"How many guesses remaining when hints are enabled? (0 disables hints, for 10 "
+                                  u"they are always enabled)"_s;
+
+// A board over a word list filled directly, with a short Timer1 and fake end screens.
+struct Game
+{
+    TestFolders folders;
+    ScriptedPrompter prompter;
+    TraceLog log{folders.programFolder()};
+    ErrorReporter errors{log, prompter};
+    WordList wordList{log, errors, prompter, folders.programFolder()};
+    GameBoard board{log, prompter, wordList};
+    FakeEndScreens screens;
+
+    explicit Game(const QStringList &words = {}, quint32 seed = 1)
+    {
+        board.setEndScreens(&screens);
+        board.setTimerInterval(10);
+        board.setRandomSeed(seed);
+        setWords(words);
+    }
+
+    // Entries "word=definition" (or just "word"), WordCount as many.
+    void setWords(const QStringList &entries)
+    {
+        wordList.WordTable.clear();
+        for (const QString &entry : entries) {
+            const qsizetype eq = entry.indexOf(u'=');
+            wordList.WordTable.append({eq < 0 ? entry : entry.left(eq), eq < 0 ? QString() : entry.mid(eq + 1)});
+        }
+        wordList.WordCount = qint16(entries.size());
+    }
+
+    void guess(QChar letter) { board.guessTile(letter.toUpper().unicode() - 'A'); }
+
+    // Guesses letters the word lacks until the game ends or n misses are made.
+    void miss(int n)
+    {
+        const QString word = board.GameWord.toUpper();
+        for (char c = 'A'; c <= 'Z' && n > 0; ++c) {
+            if (!word.contains(QLatin1Char(c)) && board.tileEnabled(c - 'A')) {
+                guess(QLatin1Char(c));
+                --n;
+            }
+        }
+    }
+
+    // Guesses every letter of the word: a win.
+    void solve()
+    {
+        for (QChar c : board.GameWord.toUpper()) {
+            if (GameRules::isGuessedLetter(c) && board.tileEnabled(c.unicode() - 'A'))
+                guess(c);
+        }
+    }
+
+    QString slots() const
+    {
+        QString text;
+        for (int i = 0; i < board.WordLength && i < GameBoard::SlotCount; ++i) {
+            const GameRules::Slot &slot = board.slot(i);
+            text += !slot.visible ? u" "_s : slot.caption == u"   "_s ? u"_"_s : slot.caption;
+        }
+        return text;
+    }
+
+    int partsShown() const
+    {
+        int shown = 0;
+        for (int part = 0; part < GameBoard::PartCount; ++part)
+            shown += board.partVisible(part) ? 1 : 0;
+        return shown;
+    }
+
+    QStringList history() const
+    {
+        QStringList words;
+        for (int i = 0; i < board.UsedWordCount; ++i)
+            words << board.UsedWords.at(std::size_t(i));
+        return words;
+    }
+};
+
+} // namespace
+
+class TestGameBoard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // --- word selection and the history -------------------------------------------
+
+    void historyRecordsNewWordsAndFindsRepeatsCaseSensitively()
+    {
+        Game game;
+        QVERIFY(!game.board.WordAlreadyUsed(u"fig"_s));
+        QVERIFY(!game.board.WordAlreadyUsed(u"Fig"_s));
+        QVERIFY(game.board.WordAlreadyUsed(u"fig"_s));
+        QCOMPARE(game.history(), (QStringList{u"fig"_s, u"Fig"_s}));
+        QCOMPARE(game.board.UsedWordChecks, 3);
+    }
+
+    void hundredAndFirstCheckEmptiesTheHistory()
+    {
+        Game game;
+        game.board.WordAlreadyUsed(u"fig"_s);
+        for (int check = 2; check <= 100; ++check)
+            QVERIFY(game.board.WordAlreadyUsed(u"fig"_s));
+        QCOMPARE(game.board.UsedWordChecks, 100);
+        // The 101st check empties the history first, so the word is new again.
+        QVERIFY(!game.board.WordAlreadyUsed(u"fig"_s));
+        QCOMPARE(game.history(), QStringList{u"fig"_s});
+        QCOMPARE(game.board.UsedWordChecks, 0);
+        QVERIFY(game.board.UsedWords.at(1).isEmpty());
+    }
+
+    void fullHistoryRecordsNothingMoreAndAcceptsTheWord()
+    {
+        Game game;
+        for (int i = 0; i < GameBoard::UsedWordCells; ++i)
+            QVERIFY(!game.board.WordAlreadyUsed(QString::number(i)));
+        QCOMPARE(game.board.UsedWordCount, GameBoard::UsedWordCells);
+        QVERIFY(!game.board.WordAlreadyUsed(u"one more"_s));
+        QCOMPARE(game.board.UsedWordCount, GameBoard::UsedWordCells);
+        QVERIFY(game.board.WordAlreadyUsed(u"50"_s));
+    }
+
+    void initializeVariablesEmptiesTheHistoryAndClearsTheBoard()
+    {
+        Game game({u"apple"_s, u"pear"_s});
+        game.board.SetUpGameWord();
+        game.miss(2);
+        QCOMPARE(game.board.UsedWordCount, 1);
+        game.wordList.InitializeVariables();
+        QCOMPARE(game.board.UsedWordCount, 0);
+        QCOMPARE(game.board.MissCount, 0);
+        QCOMPARE(game.board.LettersShown, 0);
+        QCOMPARE(game.partsShown(), 0);
+        for (int tile = 0; tile < GameBoard::TileCount; ++tile)
+            QVERIFY(!game.board.tileEnabled(tile));
+        for (int i = 0; i < GameBoard::SlotCount; ++i)
+            QCOMPARE(game.board.slot(i), (GameRules::Slot{u"   "_s, false}));
+        QVERIFY(!game.board.isPlaying());
+        // The word and the hint button are left as they are.
+        QVERIFY(!game.board.GameWord.isEmpty());
+    }
+
+    void endOfGameRuleEmptiesTheHistory_data()
+    {
+        QTest::addColumn<int>("wordCount");
+        QTest::addColumn<int>("usedBefore");
+        QTest::addColumn<int>("usedAfter");
+
+        QTest::newRow("small_list_played_through") << 3 << 3 << 0;
+        QTest::newRow("small_list_not_yet") << 3 << 2 << 2;
+        QTest::newRow("fifty_words_played_through") << 50 << 50 << 0;
+        QTest::newRow("large_list_fifty_used") << 80 << 50 << 0;
+        QTest::newRow("large_list_fewer_used") << 80 << 49 << 49;
+    }
+
+    void endOfGameRuleEmptiesTheHistory()
+    {
+        QFETCH(int, wordCount);
+        QFETCH(int, usedBefore);
+        QFETCH(int, usedAfter);
+
+        QStringList words;
+        for (int i = 0; i < wordCount; ++i)
+            words << u"w"_s + QString::number(i);
+        Game game(words);
+        game.board.SetUpGameWord();
+        game.board.UsedWordCount = qint16(usedBefore);
+        int countWhileShown = -1;
+        game.screens.whileShown = [&] { countWhileShown = game.board.UsedWordCount; };
+        game.miss(10);
+        QCOMPARE(game.screens.shown.size(), 1);
+        QCOMPARE(countWhileShown, usedBefore); // applied after the screen is closed
+        QCOMPARE(int(game.board.UsedWordCount), usedAfter);
+    }
+
+    void threeWordsComeOnceEachBeforeAnyRepeats()
+    {
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            Game game({u"apple"_s, u"pear"_s, u"plum"_s}, seed);
+            QSet<QString> played;
+            for (int round = 0; round < 3; ++round) {
+                game.board.SetUpGameWord();
+                played << game.board.GameWord;
+                round % 2 ? game.solve() : game.miss(10);
+            }
+            QCOMPARE(played.size(), 3);
+            QCOMPARE(game.screens.shown.size(), 3);
+            // The third end screen emptied the history: the fourth game may bring any word.
+            QCOMPARE(game.board.UsedWordCount, 0);
+        }
+    }
+
+    void pinnedSeedPinsThePicks()
+    {
+        const QStringList words{u"ant"_s, u"bee"_s, u"cat"_s, u"dog"_s, u"eel"_s, u"fox"_s, u"gnu"_s};
+        QStringList first;
+        QStringList second;
+        for (QStringList *picks : {&first, &second}) {
+            Game game(words, 42);
+            for (int round = 0; round < 12; ++round) {
+                game.board.SetUpGameWord();
+                *picks << game.board.GameWord;
+            }
+        }
+        QCOMPARE(first, second);
+        Game other(words, 43);
+        QStringList third;
+        for (int round = 0; round < 12; ++round) {
+            other.board.SetUpGameWord();
+            third << other.board.GameWord;
+        }
+        QVERIFY(third != first);
+    }
+
+    void duplicateEntriesCountAsOneWord()
+    {
+        Game game({u"fig"_s, u"fig"_s, u"date"_s});
+        game.board.SetUpGameWord();
+        const QString first = game.board.GameWord;
+        game.board.SetUpGameWord();
+        QVERIFY(game.board.GameWord != first);
+        const QStringList history = game.history();
+        QCOMPARE(QSet<QString>(history.begin(), history.end()).size(), 2);
+    }
+
+    void wordsAreTrimmedOfSpacesOnly()
+    {
+        Game game({u"  fig = A small fruit.  "_s, u"  fig "_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.GameWord, u"fig"_s);
+        QVERIFY(game.board.GameDefinition == u"A small fruit."_s || game.board.GameDefinition.isEmpty());
+    }
+
+    void longWordIsNeverPlayed()
+    {
+        const QString longWord(21, u'x');
+        Game game({longWord, u"fig"_s, u"date"_s}, 7);
+        for (int round = 0; round < 30; ++round) {
+            game.board.SetUpGameWord();
+            QVERIFY(game.board.GameWord != longWord);
+            QVERIFY(game.board.WordLength <= 20);
+            game.miss(10);
+        }
+        QVERIFY(game.prompter.messages().isEmpty());
+    }
+
+    void listOfOnlyLongWordsIsGivenUpAfterTenThousandPicks()
+    {
+        Game game({QString(21, u'x'), QString(25, u'y')});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.prompter.messages(), QStringList{u"Error in word list. Please select a different word list."_s});
+        QVERIFY(game.board.WordLength > 20);
+        QVERIFY(!game.board.isPlaying());
+        for (int i = 0; i < GameBoard::SlotCount; ++i)
+            QVERIFY(!game.board.slot(i).visible);
+        // Nothing can be guessed on that board.
+        game.guess(u'X');
+        QCOMPARE(game.board.MissCount, 0);
+        QCOMPARE(game.partsShown(), 0);
+    }
+
+    void listOfFewerThanTwoWordsIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("wordCount");
+        QTest::newRow("one_word") << QStringList{u"fig"_s} << 1;
+        QTest::newRow("empty_list") << QStringList{} << 0;
+        QTest::newRow("negative_count") << QStringList{u"fig"_s, u"date"_s} << -3;
+    }
+
+    void listOfFewerThanTwoWordsIsRefused()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, wordCount);
+        Game game(words);
+        game.wordList.WordCount = qint16(wordCount);
+        game.board.GameWord = u"old"_s;
+        game.board.SetUpGameWord();
+        QCOMPARE(game.prompter.messages(), QStringList{LessThanTwoWords});
+        QVERIFY(game.board.GameWord.isEmpty());
+        QVERIFY(!game.board.isPlaying());
+        for (int tile = 0; tile < GameBoard::TileCount; ++tile)
+            QVERIFY(!game.board.tileEnabled(tile));
+    }
+
+    void setUpLaysTheWordOutAndEnablesEveryTile()
+    {
+        Game game({u"ice cream=Cold."_s, u"ice cream=Cold."_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.slots(), u"___ _____"_s);
+        QCOMPARE(game.board.WordLength, 9);
+        QCOMPARE(game.board.LettersShown, 1);
+        QCOMPARE(game.board.MissCount, 0);
+        for (int tile = 0; tile < GameBoard::TileCount; ++tile)
+            QVERIFY(game.board.tileEnabled(tile));
+        for (int i = 9; i < GameBoard::SlotCount; ++i)
+            QVERIFY(!game.board.slot(i).visible);
+        QCOMPARE(game.board.GameDefinition, u"Cold."_s);
+    }
+
+    // --- guessing ------------------------------------------------------------------
+
+    void letterThatOccursTwiceIsRevealedByOneGuess()
+    {
+        Game game({u"hello"_s, u"hello"_s});
+        game.board.SetUpGameWord();
+        game.guess(u'l');
+        QCOMPARE(game.slots(), u"__LL_"_s);
+        QCOMPARE(game.board.LettersShown, 2);
+        QCOMPARE(game.board.MissCount, 0);
+        QVERIFY(!game.board.tileEnabled('L' - 'A'));
+    }
+
+    void missesShowTheGallowsInOrderAndTheTenthLoses()
+    {
+        Game game({u"fig=A small fruit."_s, u"fig=A small fruit."_s});
+        game.board.SetUpGameWord();
+        QSignalSpy gallows(&game.board, &GameBoard::gallowsChanged);
+        for (int miss = 1; miss <= 9; ++miss) {
+            game.miss(1);
+            QCOMPARE(game.board.MissCount, miss);
+            for (int part = 0; part < GameBoard::PartCount; ++part)
+                QCOMPARE(game.board.partVisible(part), part < miss);
+            QVERIFY(game.screens.shown.isEmpty());
+        }
+        game.miss(1);
+        QVERIFY(game.board.partVisible(GameBoard::RightLeg));
+        QCOMPARE(game.board.MissCount, 9);
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(!game.screens.shown.first().win);
+        QCOMPARE(game.screens.shown.first().word, u"fig"_s);
+        QCOMPARE(game.screens.shown.first().definition, u"A small fruit."_s);
+        QCOMPARE(gallows.size(), 10);
+        QVERIFY(!game.board.isPlaying());
+    }
+
+    void lastLetterAfterNineMissesWinsWithTheGallowsKept()
+    {
+        Game game({u"fig=A small fruit."_s, u"fig=A small fruit."_s});
+        game.board.SetUpGameWord();
+        game.miss(9);
+        game.solve();
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(game.screens.shown.first().win);
+        QCOMPARE(game.partsShown(), 9);
+        QCOMPARE(game.slots(), u"FIG"_s);
+    }
+
+    void wordWithoutLettersCanOnlyBeLost()
+    {
+        Game game({u"42=The answer."_s, u"42=The answer."_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.slots(), u"42"_s);
+        QCOMPARE(game.board.LettersShown, 2);
+        game.miss(10);
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(!game.screens.shown.first().win);
+    }
+
+    void emptyEntryGivesAGameWithoutSlotsThatEndsInALoss()
+    {
+        Game game({QString(), QString()});
+        game.board.SetUpGameWord();
+        QVERIFY(game.board.isPlaying());
+        QCOMPARE(game.board.WordLength, 0);
+        for (int i = 0; i < GameBoard::SlotCount; ++i)
+            QVERIFY(!game.board.slot(i).visible);
+        game.miss(10);
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(!game.screens.shown.first().win);
+        QVERIFY(game.screens.shown.first().word.isEmpty());
+    }
+
+    void keysGuessInEitherCaseAndIgnoreUsedLettersAndOtherKeys()
+    {
+        Game game({u"hello"_s, u"hello"_s});
+        game.board.SetUpGameWord();
+        game.board.keyPress('h');
+        QCOMPARE(game.slots(), u"H____"_s);
+        game.board.keyPress('E');
+        QCOMPARE(game.slots(), u"HE___"_s);
+        game.board.keyPress('z');
+        QCOMPARE(game.board.MissCount, 1);
+        game.board.keyPress('Z'); // used already: ignored
+        game.board.keyPress('5');
+        game.board.keyPress(' ');
+        QCOMPARE(game.board.MissCount, 1);
+    }
+
+    void pauseBeforeTheEndScreenLastsUntilTheNextTick()
+    {
+        Game game({u"ab"_s, u"ab"_s});
+        game.board.setTimerInterval(150);
+        game.board.SetUpGameWord();
+        game.guess(u'A');
+        int ticks = 0;
+        connect(&game.board.timer1(), &QTimer::timeout, this, [&] { ++ticks; });
+        bool waitingWhenShown = true;
+        int ticksWhenShown = -1;
+        game.screens.whileShown = [&] {
+            waitingWhenShown = game.board.WaitForTimer;
+            ticksWhenShown = ticks;
+        };
+        game.guess(u'B');
+        QCOMPARE(game.screens.shown.size(), 1);
+        QCOMPARE(ticksWhenShown, 1);
+        QVERIFY(!waitingWhenShown);
+    }
+
+    void guessesDuringThePauseOrTheScreenAreIgnored()
+    {
+        Game game({u"ab"_s, u"ab"_s});
+        game.board.setTimerInterval(100);
+        game.board.SetUpGameWord();
+        game.guess(u'A');
+        // Events run during the pause: try a miss and the same winning letter again.
+        QTimer::singleShot(0, this, [&] {
+            game.guess(u'Z');
+            game.board.keyPress('y');
+        });
+        game.screens.whileShown = [&] { game.guess(u'X'); };
+        game.guess(u'B');
+        QCOMPARE(game.screens.shown.size(), 1);
+        QCOMPARE(game.board.MissCount, 0);
+        QVERIFY(game.board.tileEnabled('Z' - 'A'));
+    }
+
+    void abandonEndsThePauseWithoutAScreen()
+    {
+        Game game({u"ab"_s, u"ab"_s});
+        game.board.setTimerInterval(60000);
+        game.board.SetUpGameWord();
+        game.guess(u'A');
+        QTimer::singleShot(10, this, [&] { game.board.abandon(); });
+        QElapsedTimer clock;
+        clock.start();
+        game.guess(u'B');
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(game.screens.shown.isEmpty());
+    }
+
+    void restartAbandonsTheGameAndKeepsItsWordInTheHistory()
+    {
+        Game game({u"apple"_s, u"pear"_s, u"plum"_s, u"fig"_s});
+        game.board.SetUpGameWord();
+        const QString first = game.board.GameWord;
+        game.miss(3);
+        game.board.SetUpGameWord();
+        QVERIFY(game.board.GameWord != first);
+        QVERIFY(game.history().contains(first));
+        QCOMPARE(game.board.MissCount, 0);
+        QCOMPARE(game.partsShown(), 0);
+        QVERIFY(game.screens.shown.isEmpty());
+    }
+
+    // --- hints ---------------------------------------------------------------------
+
+    void hintButtonComesUpAtTheThresholdMiss_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("hintsEnabled");
+        QTest::addColumn<int>("shownAtMiss"); // 0: never
+
+        QTest::newRow("threshold_1_at_ninth") << 1 << true << 9;
+        QTest::newRow("threshold_3_at_seventh") << 3 << true << 7;
+        QTest::newRow("threshold_4_at_sixth") << 4 << true << 6;
+        QTest::newRow("threshold_9_at_first") << 9 << true << 1;
+        QTest::newRow("threshold_0_never") << 0 << true << 0;
+        QTest::newRow("threshold_10_never_by_a_miss") << 10 << true << 0;
+        QTest::newRow("hints_unticked_never") << 3 << false << 0;
+    }
+
+    void hintButtonComesUpAtTheThresholdMiss()
+    {
+        QFETCH(int, threshold);
+        QFETCH(bool, hintsEnabled);
+        QFETCH(int, shownAtMiss);
+
+        Game game({u"fig"_s, u"fig"_s});
+        game.board.HintThreshold = qint16(threshold);
+        game.board.setHintsEnabled(hintsEnabled);
+        game.board.SetUpGameWord();
+        QSignalSpy button(&game.board, &GameBoard::hintButtonChanged);
+        for (int miss = 1; miss <= 9; ++miss) {
+            game.miss(1);
+            const bool expected = shownAtMiss > 0 && miss >= shownAtMiss;
+            QVERIFY2(game.board.hintButtonVisible() == expected, qPrintable(u"miss %1"_s.arg(miss)));
+        }
+        if (shownAtMiss > 0) {
+            QCOMPARE(button.size(), 1);
+            QCOMPARE(button.first(), (QVariantList{true, true})); // shown with the focus
+        }
+    }
+
+    void setUpHidesTheHintButtonBelowTenAndKeepsItAtTen()
+    {
+        Game game({u"fig"_s, u"date"_s});
+        game.board.HintThreshold = 10;
+        game.board.toggleHintsEnabled();
+        game.board.toggleHintsEnabled(); // ticked again with threshold 10: the button comes up
+        QVERIFY(game.board.hintButtonVisible());
+        game.board.SetUpGameWord();
+        QVERIFY(game.board.hintButtonVisible());
+        game.board.HintThreshold = 9;
+        game.board.SetUpGameWord();
+        QVERIFY(!game.board.hintButtonVisible());
+    }
+
+    void enableHintsRules_data()
+    {
+        QTest::addColumn<bool>("tickedBefore");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("buttonBefore");
+        QTest::addColumn<int>("thresholdAfter");
+        QTest::addColumn<bool>("buttonAfter");
+
+        QTest::newRow("tick_at_ten_shows") << false << 10 << false << 10 << true;
+        QTest::newRow("tick_below_ten_nothing") << false << 4 << false << 4 << false;
+        QTest::newRow("untick_at_zero_hides") << true << 0 << true << 0 << false;
+        QTest::newRow("untick_at_ten_leaves_button") << true << 10 << true << 10 << true;
+        QTest::newRow("untick_above_zero_leaves_button") << true << 3 << true << 3 << true;
+    }
+
+    void enableHintsRules()
+    {
+        QFETCH(bool, tickedBefore);
+        QFETCH(int, threshold);
+        QFETCH(bool, buttonBefore);
+        QFETCH(int, thresholdAfter);
+        QFETCH(bool, buttonAfter);
+
+        Game game({u"fig"_s, u"date"_s});
+        game.board.setHintsEnabled(tickedBefore);
+        if (buttonBefore) {
+            game.board.HintThreshold = 10;
+            game.prompter.queueInput(u"10"_s);
+            game.board.whenShown();
+        }
+        game.board.HintThreshold = qint16(threshold);
+        game.board.toggleHintsEnabled();
+        QCOMPARE(game.board.hintsEnabled(), !tickedBefore);
+        QCOMPARE(int(game.board.HintThreshold), thresholdAfter);
+        QCOMPARE(game.board.hintButtonVisible(), buttonAfter);
+    }
+
+    void whenShownAsksWithThePresentThreshold_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<int>("thresholdAfter");
+        QTest::addColumn<bool>("buttonAfter");
+
+        QTest::newRow("twelve_shows_at_ten") << std::optional<QString>(u"12"_s) << 10 << true;
+        QTest::newRow("minus_three_hides") << std::optional<QString>(u"-3"_s) << 0 << false;
+        QTest::newRow("zero_hides") << std::optional<QString>(u"0"_s) << 0 << false;
+        QTest::newRow("two_and_a_half_is_two") << std::optional<QString>(u"2.5"_s) << 2 << true;
+        QTest::newRow("letters_change_nothing") << std::optional<QString>(u"lots"_s) << 5 << true;
+        QTest::newRow("cancel_changes_nothing") << std::optional<QString>() << 5 << true;
+    }
+
+    void whenShownAsksWithThePresentThreshold()
+    {
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(int, thresholdAfter);
+        QFETCH(bool, buttonAfter);
+
+        Game game({u"fig"_s, u"date"_s});
+        game.board.HintThreshold = 5;
+        game.board.SetUpGameWord();
+        game.miss(5); // five misses: five guesses left, the button comes up
+        QVERIFY(game.board.hintButtonVisible());
+        game.prompter.queueInput(answer);
+        game.board.whenShown();
+        QCOMPARE(game.prompter.calls().last().text, WhenShownQuestion);
+        QCOMPARE(game.prompter.proposedInputs(), QStringList{u"5"_s});
+        QCOMPARE(int(game.board.HintThreshold), thresholdAfter);
+        QCOMPARE(game.board.hintButtonVisible(), buttonAfter);
+    }
+
+    void showHintBlanksTheWordAndCostsNothing()
+    {
+        Game game({u"fig=A fig is a small sweet fruit; figs grow on trees."_s, u"fig=x"_s});
+        game.board.SetUpGameWord();
+        game.board.GameDefinition = u"A fig is a small sweet fruit; figs grow on trees."_s;
+        game.board.showHint();
+        game.board.GameDefinition.clear();
+        game.board.showHint();
+        QCOMPARE(game.prompter.messages(), (QStringList{u"A ___ is a small sweet fruit; ___s grow on trees."_s,
+                                                        u"No hint in database for this word."_s}));
+        QCOMPARE(game.board.MissCount, 0);
+    }
+
+    void keyboardSwitchReversesItsTick()
+    {
+        Game game;
+        QSignalSpy ticks(&game.board, &GameBoard::keyboardEnabledChanged);
+        QVERIFY(game.board.keyboardEnabled());
+        game.board.toggleKeyboardEnabled();
+        QVERIFY(!game.board.keyboardEnabled());
+        game.board.toggleKeyboardEnabled();
+        QVERIFY(game.board.keyboardEnabled());
+        QCOMPARE(ticks.size(), 2);
+    }
+
+    // --- traces --------------------------------------------------------------------
+
+    void proceduresTraceTheirLabels()
+    {
+        Game game({u"hi"_s, u"hi"_s});
+        game.log.LogEnabled = true;
+        game.board.SetUpGameWord();
+        game.board.keyPress('h');
+        game.board.guessTile('Z' - 'A');
+        game.board.showHint();
+        game.prompter.queueInput(std::nullopt);
+        game.board.whenShown();
+        game.board.toggleHintsEnabled();
+        game.board.toggleKeyboardEnabled();
+        const QString log = QString::fromUtf8(game.folders.read(u"LogFile.Txt"_s));
+        QCOMPARE(log.split(u"\r\n"_s, Qt::SkipEmptyParts),
+                 (QStringList{u"Hangman SetUpGameWord"_s, u"Hangman LoadNextGameWord"_s,
+                              u"Hangman WordAlreadyUsed"_s, u"Hangman Form.KeyPress"_s,
+                              u"Hangman Label1.Click"_s, u"Hangman Label1.Click"_s,
+                              u"Hangman HintButton.Click"_s, u"Hangman WhenShownMenu"_s,
+                              u"Hangman HintsEnabledMenu.Click"_s, u"Hangman EnableKeyboardMenu.Click"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameBoard)
+#include "tst_gameboard.moc"

@@ -1,0 +1,186 @@
+#include "game/gamerules.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using GameRules::Slot;
+
+namespace {
+
+// Slots as a compact picture: '_' a letter to guess, ' ' a gap (hidden slot), '.' an
+// unused slot, any other character shown as it is.
+QString picture(const QList<Slot> &slots)
+{
+    QString text;
+    for (const Slot &slot : slots) {
+        if (!slot.visible)
+            text += slot.caption == u"   "_s ? u'.' : u' ';
+        else
+            text += slot.caption == u"   "_s ? QString(u'_') : slot.caption;
+    }
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+class TestGameRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wordIsLaidOutWithOnlyLettersAToZHidden_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("slots");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("lettersShown");
+
+        QTest::newRow("plain_word") << u"hello"_s << u"_____"_s << u"HELLO"_s << 0;
+        QTest::newRow("two_words_leave_a_gap") << u"ice cream"_s << u"___ _____"_s << u"ICE CREAM"_s << 1;
+        QTest::newRow("hyphen_shown") << u"t-rex"_s << u"_-___"_s << u"T-REX"_s << 1;
+        QTest::newRow("digits_shown") << u"24"_s << u"24"_s << u"24"_s << 2;
+        QTest::newRow("apostrophe_shown") << u"o'clock"_s << u"_'_____"_s << u"O'CLOCK"_s << 1;
+        // é upper-cases to É, which lies outside A to Z: shown from the start.
+        QTest::newRow("accented_letter_shown") << u"caf\u00e9"_s << u"___\u00c9"_s << u"CAF\u00c9"_s << 1;
+        // ß has a two-letter capital; the cell keeps one character so the word keeps its length.
+        QTest::newRow("sharp_s_stays_one_cell") << u"stra\u00dfe"_s << u"____\u00df_"_s << u"STRA\u00dfE"_s << 1;
+        QTest::newRow("mixed_case") << u"McDonald"_s << u"________"_s << u"MCDONALD"_s << 0;
+        QTest::newRow("empty_word") << QString() << QString() << QString() << 0;
+        QTest::newRow("twenty_characters_fill_every_slot")
+            << u"abcdefghij-lmnopqrst"_s << u"__________-_________"_s << u"ABCDEFGHIJ-LMNOPQRST"_s << 1;
+    }
+
+    void wordIsLaidOutWithOnlyLettersAToZHidden()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, slots);
+        QFETCH(QString, letters);
+        QFETCH(int, lettersShown);
+
+        const GameRules::WordLayout layout = GameRules::layOutWord(word);
+        QCOMPARE(layout.slots.size(), GameRules::SlotCount);
+        QCOMPARE(picture(layout.slots), slots);
+        QCOMPARE(layout.letters, letters);
+        QCOMPARE(layout.lettersShown, lettersShown);
+    }
+
+    void gapSlotIsHiddenWithASpaceCaption()
+    {
+        const GameRules::WordLayout layout = GameRules::layOutWord(u"ice cream"_s);
+        QCOMPARE(layout.slots.at(3), (Slot{u" "_s, false}));
+        QCOMPARE(layout.slots.at(9), (Slot{u"   "_s, false}));
+    }
+
+    void keysGuessTheirTile_data()
+    {
+        QTest::addColumn<int>("charCode");
+        QTest::addColumn<int>("tile");
+
+        QTest::newRow("capital_A") << int('A') << 0;
+        QTest::newRow("capital_Z") << int('Z') << 25;
+        QTest::newRow("small_a") << int('a') << 0;
+        QTest::newRow("small_z") << int('z') << 25;
+        QTest::newRow("digit") << int('5') << -1;
+        QTest::newRow("before_A") << int('@') << -1;
+        QTest::newRow("after_Z") << int('[') << -1;
+        QTest::newRow("before_a") << int('`') << -1;
+        QTest::newRow("after_z") << int('{') << -1;
+        QTest::newRow("accented_e") << 0xe9 << -1;
+    }
+
+    void keysGuessTheirTile()
+    {
+        QFETCH(int, charCode);
+        QFETCH(int, tile);
+        QCOMPARE(GameRules::tileForKey(charCode), tile);
+    }
+
+    void onlyTheTwentySixCapitalsAreGuessed()
+    {
+        for (int tile = 0; tile < GameRules::TileCount; ++tile)
+            QVERIFY(GameRules::isGuessedLetter(GameRules::tileLetter(tile)));
+        QVERIFY(!GameRules::isGuessedLetter(u'a'));
+        QVERIFY(!GameRules::isGuessedLetter(u'\u00c9'));
+        QVERIFY(!GameRules::isGuessedLetter(u'-'));
+    }
+
+    void trimSpacesRemovesOnlySpaces()
+    {
+        QCOMPARE(GameRules::trimSpaces(u"  ice cream "_s), u"ice cream"_s);
+        QCOMPARE(GameRules::trimSpaces(u"\tfig\t"_s), u"\tfig\t"_s);
+        QCOMPARE(GameRules::trimSpaces(u"   "_s), QString());
+    }
+
+    void hintBlanksTheWordOut_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("hint");
+
+        QTest::newRow("every_occurrence")
+            << u"fig"_s << u"A fig is a small sweet fruit; figs grow on trees."_s
+            << u"A ___ is a small sweet fruit; ___s grow on trees."_s;
+        QTest::newRow("case_differs") << u"Apple"_s << u"An apple a day"_s << u"An _____ a day"_s;
+        QTest::newRow("word_absent") << u"pear"_s << u"A green fruit."_s << u"A green fruit."_s;
+        QTest::newRow("no_definition") << u"pear"_s << QString() << u"No hint in database for this word."_s;
+        QTest::newRow("word_with_space") << u"ice cream"_s << u"Ice cream is cold."_s << u"_________ is cold."_s;
+        QTest::newRow("overlapping") << u"aa"_s << u"aaa"_s << u"__a"_s;
+        // Searching goes on from the blanked place, so an occurrence that starts inside
+        // the blanks (possible only for a word that starts with an underscore) is found.
+        QTest::newRow("word_starting_with_underscore") << u"_a"_s << u"_aa"_s << u"___"_s;
+        // These would never stop being found; the text is left as blanking would leave it.
+        QTest::newRow("empty_word_ends") << QString() << u"A hint."_s << u"A hint."_s;
+        QTest::newRow("underscores_word_ends") << u"__"_s << u"a __ b ___"_s << u"a __ b ___"_s;
+    }
+
+    void hintBlanksTheWordOut()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        QFETCH(QString, hint);
+        QCOMPARE(GameRules::hintText(word, definition), hint);
+    }
+
+    void thresholdAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("threshold"); // -1: no change
+
+        QTest::newRow("in_range") << u"4"_s << 4;
+        QTest::newRow("blanks_around") << u"  3 "_s << 3;
+        QTest::newRow("nine") << u"9"_s << 9;
+        QTest::newRow("above_nine") << u"12"_s << 10;
+        QTest::newRow("ten") << u"10"_s << 10;
+        QTest::newRow("zero") << u"0"_s << 0;
+        QTest::newRow("negative") << u"-3"_s << 0;
+        QTest::newRow("half_to_even_down") << u"2.5"_s << 2;
+        QTest::newRow("half_to_even_up") << u"3.5"_s << 4;
+        QTest::newRow("nine_and_a_half_is_ten") << u"9.5"_s << 10;
+        QTest::newRow("a_half_is_zero") << u"0.5"_s << 0;
+        QTest::newRow("just_above_a_half") << u"0.51"_s << 1;
+        QTest::newRow("beyond_16_bits") << u"40000"_s << 10;
+        QTest::newRow("far_below_16_bits") << u"-40000"_s << 0;
+        QTest::newRow("too_long_to_convert") << QString(400, u'9') << 10;
+        QTest::newRow("too_long_negative") << (u"-"_s + QString(400, u'9')) << 0;
+        QTest::newRow("tiny_fraction") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0;
+        QTest::newRow("letters") << u"three"_s << -1;
+        QTest::newRow("empty_cancelled") << QString() << -1;
+        QTest::newRow("number_with_letters") << u"3x"_s << -1;
+    }
+
+    void thresholdAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, threshold);
+        const std::optional<qint16> result = GameRules::thresholdFromAnswer(answer);
+        if (threshold < 0)
+            QVERIFY(!result);
+        else
+            QCOMPARE(result.value_or(-1), threshold);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameRules)
+#include "tst_gamerules.moc"
