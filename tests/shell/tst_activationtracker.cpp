@@ -94,8 +94,11 @@ private Q_SLOTS:
         Window welcomeTarget(QStringLiteral("Welcome"), journal); // events only
         tracker.track(&main, &main);
         tracker.track(&welcome, &welcomeTarget);
+        bool welcomeShown = false;
         main.onActivate = [&] {
-            main.onActivate = nullptr;
+            if (welcomeShown)
+                return;
+            welcomeShown = true;
             QTimer::singleShot(0, &welcome, &QDialog::accept);
             welcome.exec();
             journal << QStringLiteral("Hangman activation goes on");

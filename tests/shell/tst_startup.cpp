@@ -1,0 +1,209 @@
+#include "diagnostics/failure.h"
+#include "shell/programstate.h"
+#include "shell/samplelist.h"
+#include "shell/settingskeys.h"
+#include "shell/titlepage.h"
+#include "shell/welcomedialog.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolders.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QByteArray listOf(std::initializer_list<const char *> words)
+{
+    QByteArray bytes = "10\r\n20\r\n" + QByteArray::number(qsizetype(words.size())) + "\r\n";
+    for (const char *word : words)
+        bytes += QByteArray("\"") + word + "\"\r\n\"A hint.\"\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// The title page and the Welcome chooser: the road from start to the first list.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        TestFolders folders;
+        ScriptedPrompter prompter;
+        ProgramState state{folders.programFolder(), prompter, {}, SettingsStore(folders.settingsFolder())};
+
+        void storeLogOn(const QString &value)
+        {
+            const SettingKey &key = SettingKeys::LogOn;
+            state.settings.write(key.applicationName(), key.sectionName(), key.keyName(), value);
+        }
+    };
+
+private Q_SLOTS:
+    void titlePageTicksThreeTimesThenHandsOverWithLogging()
+    {
+        Fixture f;
+        f.folders.write(QStringLiteral("LogFile.Txt"), "a line of the last run\r\n");
+        f.storeLogOn(QStringLiteral("True"));
+        bool handedOver = false;
+        TitlePage title(f.state, [&] {
+            handedOver = true;
+            f.state.log.trace(QStringLiteral("Hangman Form.Load"));
+        });
+        title.timer().setInterval(20);
+        title.show();
+        QTRY_VERIFY(handedOver);
+
+        QVERIFY(title.isHidden());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(f.folders.read(QStringLiteral("LogFile.Txt")),
+                 QByteArray("HMTitlePage FormActivate\r\nHMTitlePage Timer1\r\nHMTitlePage Timer1\r\n"
+                            "HMTitlePage Timer1\r\nHangman Form.Load\r\n"));
+        QVERIFY(!title.timer().isActive());
+    }
+
+    void titlePageShowsTheBusyPointerUntilItHandsOver()
+    {
+        Fixture f;
+        TitlePage title(f.state, nullptr);
+        title.timer().setInterval(50);
+        title.show();
+        QTRY_VERIFY(QGuiApplication::overrideCursor() != nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QTRY_VERIFY(title.isHidden());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void titlePageWithLoggingOffDeletesTheOldLogAndWritesNone_data()
+    {
+        QTest::addColumn<QString>("logOn");
+        QTest::newRow("absent") << QString();
+        QTest::newRow("False") << QStringLiteral("False");
+        QTest::newRow("not a truth value") << QStringLiteral("sometimes");
+    }
+
+    void titlePageWithLoggingOffDeletesTheOldLogAndWritesNone()
+    {
+        QFETCH(QString, logOn);
+        Fixture f;
+        if (!logOn.isNull())
+            f.storeLogOn(logOn);
+        f.folders.write(QStringLiteral("LogFile.Txt"), "old\r\n");
+        TitlePage title(f.state, nullptr);
+        title.timer().setInterval(10);
+        title.show();
+        QTRY_VERIFY(title.isHidden());
+        QVERIFY(!f.state.log.LogEnabled);
+        QVERIFY(!QFile::exists(f.state.log.path()));
+    }
+
+    void sampleListIsFoundWhateverTheCaseOfItsName_data()
+    {
+        QTest::addColumn<QString>("shippedAs");
+        QTest::newRow("upper case") << QStringLiteral("WORDS.DAT");
+        QTest::newRow("lower case") << QStringLiteral("words.dat");
+        QTest::newRow("mixed") << QStringLiteral("Words.Dat");
+    }
+
+    void sampleListIsFoundWhateverTheCaseOfItsName()
+    {
+        QFETCH(QString, shippedAs);
+        TestFolders folders;
+        const QString path = folders.write(shippedAs, listOf({"ant", "bee"}));
+        QCOMPARE(sampleWordListPath(folders.programFolder()), path);
+    }
+
+    void welcomeSampleOptionLoadsTheSampleListAndHides()
+    {
+        Fixture f;
+        const QString path = f.folders.write(QStringLiteral("WORDS.DAT"), listOf({"ant", "bee", "cat"}));
+        WelcomeDialog welcome(f.state);
+        welcome.show();
+        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QCOMPARE(f.state.wordList.CurrentWordList, path);
+        QCOMPARE(f.state.wordList.WordCount, qint16(3));
+        QVERIFY(welcome.isHidden());
+        QVERIFY(f.prompter.calls().isEmpty());
+    }
+
+    void welcomeSelectCancelledAtFirstUseLoadsNothing()
+    {
+        Fixture f;
+        WelcomeDialog welcome(f.state);
+        welcome.show();
+        welcome.selectOption()->click();
+        f.prompter.queueOpenFile(std::nullopt);
+        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QCOMPARE(f.state.wordList.CurrentWordList, QString());
+        QCOMPARE(f.state.wordList.WordCount, qint16(0));
+        QVERIFY(welcome.isHidden());
+        QCOMPARE(f.prompter.fileRequests().size(), 1);
+        QCOMPARE(f.prompter.fileRequests().constFirst().filter,
+                 QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+    }
+
+    void welcomeOkKeepsTheChoiceAndFileNameWhileTheCloseBoxDiscardsThem()
+    {
+        Fixture f;
+        const QString path = f.folders.write(QStringLiteral("animals.DAT"), listOf({"ant", "bee"}));
+        WelcomeDialog welcome(f.state);
+        welcome.show();
+        welcome.selectOption()->click();
+        f.prompter.queueOpenFile(path);
+        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QCOMPARE(f.state.wordList.CurrentWordList, path);
+
+        welcome.show();
+        QVERIFY(welcome.selectOption()->isChecked());
+        QCOMPARE(welcome.fileName(), path);
+
+        welcome.close();
+        QVERIFY(welcome.isHidden());
+        welcome.show();
+        QVERIFY(welcome.sampleOption()->isChecked());
+        QCOMPARE(welcome.fileName(), QString());
+    }
+
+    void welcomeCreateOptionRunsTheNewListDialog()
+    {
+        Fixture f;
+        WelcomeDialog welcome(f.state);
+        int created = 0;
+        welcome.setCreateNewList([&] { ++created; });
+        welcome.show();
+        welcome.createOption()->click();
+        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QCOMPARE(created, 1);
+        QVERIFY(welcome.isHidden());
+    }
+
+    void welcomeFailureIsShownAndTheChooserStaysOpen()
+    {
+        Fixture f;
+        WelcomeDialog welcome(f.state);
+        welcome.setCreateNewList([] { throw Failure(75, QStringLiteral("Path/File access error")); });
+        welcome.show();
+        welcome.createOption()->click();
+        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("Welcome - Path/File access error")});
+        QVERIFY(welcome.isVisible());
+    }
+
+    void welcomeOkIsTraced()
+    {
+        Fixture f;
+        f.state.log.LogEnabled = true;
+        f.folders.write(QStringLiteral("WORDS.DAT"), listOf({"ant", "bee"}));
+        WelcomeDialog welcome(f.state);
+        welcome.show();
+        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QVERIFY(f.folders.read(QStringLiteral("LogFile.Txt")).startsWith("Welcome Command1.Click\r\nHANGMAN1 LoadDatabase\r\n"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
