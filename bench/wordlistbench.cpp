@@ -1,0 +1,231 @@
+// Loading and saving the largest word list the format allows (32767 entries), each
+// measured against the floor of reading the same file's raw bytes. Goal: load and save
+// each at most five times that floor in the same run.
+
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/prompter.h"
+#include "diagnostics/tracelog.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistformat.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int largestList = 32767;
+
+// Nobody answers during a benchmark; the lists measured never ask anything.
+class SilentPrompter : public Prompter
+{
+public:
+    void message(const QString &, Icon) override {}
+    Answer question(const QString &, Icon) override { return No; }
+    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
+};
+
+// Entries of a list at the format's limits: words of 3 to 20 characters, definitions of
+// about 120 characters with commas and accented letters. Seeded, so every run measures
+// the same file.
+QList<WordRecord> generateEntries()
+{
+    std::mt19937 random(1993);
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz\u00e9\u00e8\u00fc\u00f1\u00e7");
+    const QStringList vocabulary = {
+        QStringLiteral("river"),  QStringLiteral("caf\u00e9"),   QStringLiteral("meadow"), QStringLiteral("cr\u00e8me"),
+        QStringLiteral("lantern"), QStringLiteral("na\u00efve"), QStringLiteral("harbour"), QStringLiteral("gar\u00e7on"),
+        QStringLiteral("small"),  QStringLiteral("green"),        QStringLiteral("often"),  QStringLiteral("se\u00f1or"),
+        QStringLiteral("a"),      QStringLiteral("the"),          QStringLiteral("with"),   QStringLiteral("f\u00fchrer"),
+    };
+    std::uniform_int_distribution<int> wordLength(3, 20);
+    std::uniform_int_distribution<qsizetype> letter(0, letters.size() - 1);
+    std::uniform_int_distribution<qsizetype> term(0, vocabulary.size() - 1);
+    std::uniform_int_distribution<int> comma(0, 4);
+
+    QList<WordRecord> entries;
+    entries.reserve(largestList);
+    for (int i = 0; i < largestList; ++i) {
+        WordRecord entry;
+        const int length = wordLength(random);
+        for (int c = 0; c < length; ++c)
+            entry.Word += letters.at(letter(random));
+        entry.Definition = QStringLiteral("A");
+        while (entry.Definition.size() < 118) {
+            entry.Definition += (comma(random) == 0 ? QStringLiteral(", ") : QStringLiteral(" "));
+            entry.Definition += vocabulary.at(term(random));
+        }
+        entry.Definition += u'.';
+        entries.append(entry);
+    }
+    return entries;
+}
+
+// The generated list, written once per run as the program writes lists.
+struct BenchList
+{
+    BenchList()
+    {
+        const QList<WordRecord> entries = generateEntries();
+        WordListFormat::write(path, WordListFormat::headerFor(entries), entries);
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("LARGEST.DAT"));
+    QString savePath = folder.filePath(QStringLiteral("SAVED.DAT"));
+};
+
+const BenchList &benchList()
+{
+    static const BenchList list;
+    return list;
+}
+
+// The program's word list with what it is built on.
+struct Program
+{
+    explicit Program(const QString &folder)
+        : log(folder)
+        , errors(log, prompter)
+        , list(log, errors, prompter, folder)
+    {
+    }
+
+    SilentPrompter prompter;
+    TraceLog log;
+    ErrorReporter errors;
+    WordList list;
+};
+
+void BM_ReadBaseline(benchmark::State &state)
+{
+    const BenchList &bench = benchList();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QFile file(bench.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot open the generated list");
+            return;
+        }
+        const QByteArray contents = file.readAll();
+        benchmark::DoNotOptimize(std::count(contents.cbegin(), contents.cend(), '\n'));
+        bytes = contents.size();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_LoadDatabase(benchmark::State &state)
+{
+    const BenchList &bench = benchList();
+    Program program(bench.folder.path());
+    WordList &list = program.list;
+    list.CurrentWordList = bench.path;
+    for (auto _ : state) {
+        list.LoadDatabase();
+        list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+    }
+    if (list.WordCount != largestList || list.DatabaseBox().count() != largestList)
+        state.SkipWithError("the list was not loaded whole");
+}
+
+void BM_SaveList(benchmark::State &state)
+{
+    const BenchList &bench = benchList();
+    Program program(bench.folder.path());
+    WordList &list = program.list;
+    list.CurrentWordList = bench.path;
+    list.LoadDatabase();
+    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+    const WordListModel &box = list.DatabaseBox();
+
+    for (auto _ : state) {
+        // As the editor saves in alphabetical order: the box's texts sorted, each item's
+        // entry written in that order, entries with a blank word left out.
+        QStringList words;
+        words.reserve(box.count());
+        for (const WordListModel::Item &item : box.items())
+            words.append(item.text);
+        QList<WordRecord> entries;
+        entries.reserve(box.count());
+        for (const int row : WordListFormat::alphabeticalOrder(words)) {
+            const WordRecord &entry = list.WordTable.at(box.itemData(row));
+            if (!WordListFormat::trimSpaces(entry.Word).isEmpty())
+                entries.append(entry);
+        }
+        WordListFormat::write(bench.savePath, WordListFormat::headerFor(entries), entries);
+    }
+    if (!QFile::exists(bench.savePath))
+        state.SkipWithError("nothing was saved");
+}
+
+BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
+
+// The console report, followed by each measure as a multiple of the baseline.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median stands for the benchmark; otherwise its one run.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string &name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_times[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+                m_fromMedian[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !m_fromMedian[name]) {
+                m_times[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            }
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto baseline = m_times.find("BM_ReadBaseline");
+        if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)
+            return;
+        for (const char *name : {"BM_LoadDatabase", "BM_SaveList"}) {
+            const auto measured = m_times.find(name);
+            if (measured != m_times.end())
+                std::printf("%s: %.1f x BM_ReadBaseline in real time, %.1f x in CPU time (goal: at most 5)\n", name,
+                            measured->second.first / baseline->second.first,
+                            measured->second.second / baseline->second.second);
+        }
+    }
+
+private:
+    // Real and CPU time of each benchmark.
+    std::map<std::string, std::pair<double, double>> m_times;
+    std::map<std::string, bool> m_fromMedian;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
