@@ -32,11 +32,11 @@ QPixmap lossFace(qreal dpr)
     painter.drawEllipse(QPointF(11.9, 12.3), 0.7, 0.7);
     painter.drawEllipse(QPointF(21.3, 12.3), 0.7, 0.7);
 
-    // Level brows and the straight mouth.
-    QPen line(ink, 1.5, Qt::SolidLine, Qt::RoundCap);
+    // Brows raised in the middle, a little sorry, and the straight mouth.
+    QPen line(ink, 1.3, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(line);
-    painter.drawLine(QPointF(8.8, 8.6), QPointF(13.4, 8.6));
-    painter.drawLine(QPointF(18.6, 8.6), QPointF(23.2, 8.6));
+    painter.drawLine(QPointF(8.9, 8.9), QPointF(13.2, 7.7));
+    painter.drawLine(QPointF(18.8, 7.7), QPointF(23.1, 8.9));
     line.setWidthF(1.9);
     painter.setPen(line);
     painter.drawLine(QPointF(11.0, 21.5), QPointF(21.0, 21.5));
