@@ -54,6 +54,9 @@ bool ErrorHandler::handle(const Failure &failure)
     case AskToContinue:
         report(failure, true);
         return m_reporter.LastAnswer == Prompter::Yes;
+    case LogAndLeave:
+        report(failure, false);
+        return false;
     }
     return true;
 }

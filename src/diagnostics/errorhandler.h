@@ -23,6 +23,7 @@ public:
         ReportAndContinue, // report with Yes/No, then continue whatever the answer
         LogAndContinue,    // report without alert (log only), then continue
         AskToContinue,     // report with Yes/No; Yes continues, No leaves
+        LogAndLeave,       // report without alert (log only), then leave
     };
 
     // What a failure number sorted out before the shape leads to.

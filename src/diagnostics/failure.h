@@ -27,7 +27,7 @@ public:
     static Failure fileNotFound(const QString &path);
     static Failure indexOutOfRange();
     static Failure dialogCancelled();
-    // A failure to open, read or write the file at path, numbered from what went wrong.
+    // A failure to open, read or write the file at path (75, path/file access error).
     static Failure fileAccess(const QString &path, const QString &reason);
 
     int number() const { return m_number; }

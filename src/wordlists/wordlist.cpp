@@ -168,16 +168,8 @@ void WordList::UpdateDatabase(const QString &path)
            "restore your old file from %2")
             .arg(backup, backup));
 
-    ErrorHandler handler(m_errors, u"WordLists.UpdateDatabase"_s, ErrorHandler::LogAndContinue);
-    // Log, then leave: the conversion ends at its first failure.
-    auto stepOrLeave = [&handler](auto &&run) {
-        bool done = false;
-        handler.step([&] {
-            run();
-            done = true;
-        });
-        return done;
-    };
+    // The conversion ends at its first failure, which is logged.
+    ErrorHandler handler(m_errors, u"WordLists.UpdateDatabase"_s, ErrorHandler::LogAndLeave);
 
     // Converting the backup itself must not delete the only copy before it is read.
     const bool pathIsBackup = isSameFile(path, backup);
@@ -185,7 +177,7 @@ void WordList::UpdateDatabase(const QString &path)
         QFile::remove(backup); // a backup that cannot be deleted is passed over
 
     QByteArray old;
-    if (!stepOrLeave([&] {
+    if (!handler.step([&] {
             old = readWholeFile(path);
             if (!pathIsBackup)
                 WordListFormat::writeBytes(backup, old);
@@ -210,7 +202,7 @@ void WordList::UpdateDatabase(const QString &path)
     // The converted file replaces the old one in a single step, so a failed write leaves
     // the old file in place as well as in the backup.
     const WordListFormat::WriteHeader header{qint16(oldWordWidth), qint16(oldDefinitionWidth), count};
-    if (!stepOrLeave([&] { WordListFormat::write(path, header, entries); }))
+    if (!handler.step([&] { WordListFormat::write(path, header, entries); }))
         return;
 
     LongestWordLength = header.longestWord;

@@ -75,6 +75,7 @@ private Q_SLOTS:
         QTest::newRow("log-and-continue asks nothing") << int(ErrorHandler::LogAndContinue) << 0 << true << 0;
         QTest::newRow("ask-to-continue answered Yes") << int(ErrorHandler::AskToContinue) << int(Prompter::Yes) << true << 1;
         QTest::newRow("ask-to-continue answered No") << int(ErrorHandler::AskToContinue) << int(Prompter::No) << false << 1;
+        QTest::newRow("log-and-leave asks nothing") << int(ErrorHandler::LogAndLeave) << 0 << false << 0;
     }
 
     void shapes()
