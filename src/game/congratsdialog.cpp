@@ -1,0 +1,134 @@
+#include "congratsdialog.h"
+
+#include "gamefonts.h"
+#include "smileanimation.h"
+#include "smilebuffer.h"
+#include "twips.h"
+
+#include "shell/programstate.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
+{
+    setObjectName(u"Congrats"_s);
+    setWindowTitle(tr("Hangman"));
+    setModal(true);
+    setFixedSize(Twips::size(8700, 5010));
+    move(Twips::point(375, 1125));
+    setFont(GameFonts::sans(15.75));
+    setAutoFillBackground(true);
+    QPalette yellow = palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 192));
+    yellow.setColor(QPalette::WindowText, Qt::black);
+    setPalette(yellow);
+
+    Label1 = new QLabel(tr("CONGRATULATIONS !"), this);
+    Label1->setFont(GameFonts::sans(18, true));
+    Label1->move(Twips::point(300, 180));
+    Label1->adjustSize();
+
+    Label2 = new QLabel(tr("WORD:"), this);
+    Label2->move(Twips::point(300, 720));
+    Label2->adjustSize();
+
+    WordLabel = new QLabel(this);
+    WordLabel->setGeometry(Twips::rect(1500, 720, 4155, 435));
+    WordLabel->setAlignment(Qt::AlignCenter);
+    WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    WordLabel->setAutoFillBackground(true);
+    QPalette white = WordLabel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    WordLabel->setPalette(white);
+
+    DefLabel = new QLabel(tr("DEFINITION:"), this);
+    DefLabel->move(Twips::point(300, 1440));
+    DefLabel->adjustSize();
+
+    DefinitionBox = new QPlainTextEdit(this);
+    DefinitionBox->setGeometry(Twips::rect(300, 1920, 5355, 2775));
+    DefinitionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette blackOnWhite = DefinitionBox->palette();
+    blackOnWhite.setColor(QPalette::Base, Qt::white);
+    blackOnWhite.setColor(QPalette::Text, Qt::black);
+    DefinitionBox->setPalette(blackOnWhite);
+
+    for (std::size_t i = 0; i < BG.size(); ++i) {
+        BG.at(i) = new SmileBuffer(this);
+        BG.at(i)->setGeometry(Twips::rect(6060, 960, 2415, 3735));
+    }
+
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setGeometry(Twips::rect(6540, 180, 1395, 615));
+    OKButton->setFont(GameFonts::sans(14.25));
+    QPalette whiteButton = OKButton->palette();
+    whiteButton.setColor(QPalette::Button, Qt::white);
+    OKButton->setPalette(whiteButton);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &CongratsDialog::okClicked);
+
+    // The animation runs from the screen's loading; it rests once its last frame is
+    // drawn and starts again each time the screen becomes active.
+    Timer1.setInterval(AnimationInterval);
+    connect(&Timer1, &QTimer::timeout, this, &CongratsDialog::tick);
+    Timer1.start();
+
+    m_state.activation.track(this, this);
+}
+
+void CongratsDialog::activateEvent()
+{
+    m_state.log.trace(u"Congrats FormActivate"_s);
+    DrawBuffer = 0;
+    SmileFrame = 0;
+    BG.at(1)->raise();
+    Timer1.start();
+}
+
+void CongratsDialog::fill(const QString &word, const QString &definition)
+{
+    WordLabel->setText(word);
+    DefinitionBox->setPlainText(definition);
+    DefinitionBox->setVisible(!definition.isEmpty());
+}
+
+void CongratsDialog::okClicked()
+{
+    m_state.log.trace(u"Congrats OKButtonClick"_s);
+    accept();
+}
+
+void CongratsDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The screen has no cancel button: Escape does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CongratsDialog::tick()
+{
+    if (SmileFrame >= SmileAnimation::FrameCount) {
+        Timer1.stop();
+        return;
+    }
+    SmileBuffer *target = BG.at(std::size_t(DrawBuffer));
+    const int frame = SmileFrame;
+    target->drawFrame(frame);
+    target->raise();
+    const SmileAnimation::Frame &row = SmileAnimation::frame(frame);
+    SmileFrame = row.nextFrame;
+    DrawBuffer = row.nextBuffer;
+    Q_EMIT frameDrawn(frame, int(BG.at(0) == target ? 0 : 1));
+    if (SmileFrame >= SmileAnimation::FrameCount)
+        Timer1.stop(); // the last frame stays until the screen becomes active again
+}

@@ -1,0 +1,90 @@
+#include "sorrydialog.h"
+
+#include "gamefonts.h"
+#include "gamepictures.h"
+#include "twips.h"
+
+#include "shell/programstate.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
+{
+    setObjectName(u"Sorry"_s);
+    setWindowTitle(tr("Hangman"));
+    setModal(true);
+    setFixedSize(Twips::size(8130, 4485));
+    move(Twips::point(375, 1110));
+    const QFont text = GameFonts::sans(15.75);
+
+    Label1 = new QLabel(tr("SORRY !"), this);
+    Label1->setFont(GameFonts::sans(20.25, true));
+    Label1->move(Twips::point(1305, 240));
+    Label1->adjustSize();
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(Twips::rect(360, 240, 480, 480));
+    Image1->setPixmap(GamePictures::lossFace(devicePixelRatioF()));
+
+    Label2 = new QLabel(tr("WORD:"), this);
+    Label2->setFont(text);
+    Label2->move(Twips::point(360, 960));
+    Label2->adjustSize();
+
+    WordLabel = new QLabel(u" "_s, this);
+    WordLabel->setFont(text);
+    WordLabel->setGeometry(Twips::rect(1800, 900, 3735, 435));
+    WordLabel->setAlignment(Qt::AlignCenter);
+    WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    DefLabel = new QLabel(tr("DEFINITION:"), this);
+    DefLabel->setFont(text);
+    DefLabel->move(Twips::point(360, 1740));
+    DefLabel->adjustSize();
+
+    DefinitionLabel = new QPlainTextEdit(this);
+    DefinitionLabel->setFont(text);
+    DefinitionLabel->setGeometry(Twips::rect(360, 2160, 7395, 2175));
+    DefinitionLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette buttonFace = DefinitionLabel->palette();
+    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
+    DefinitionLabel->setPalette(buttonFace);
+
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setGeometry(Twips::rect(6360, 240, 1395, 615));
+    OKButton->setFont(GameFonts::sans(14.25));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &SorryDialog::okClicked);
+
+    m_state.activation.track(this, this);
+}
+
+void SorryDialog::fill(const QString &word, const QString &definition)
+{
+    WordLabel->setText(word);
+    DefLabel->setVisible(!definition.isEmpty());
+    DefinitionLabel->setPlainText(definition);
+}
+
+void SorryDialog::okClicked()
+{
+    m_state.log.trace(u"Sorry OKButton.Click"_s);
+    accept();
+}
+
+void SorryDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The screen has no cancel button: Escape does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

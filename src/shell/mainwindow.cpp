@@ -1,0 +1,278 @@
+#include "mainwindow.h"
+
+#include "gamesettings.h"
+#include "programstate.h"
+
+#include "diagnostics/errorhandler.h"
+#include "diagnostics/prompter.h"
+#include "game/boardview.h"
+#include "game/endscreendialogs.h"
+#include "game/gameboard.h"
+#include "game/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+MainWindow::MainWindow(ProgramState &state, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_endProgram([] { QCoreApplication::exit(0); })
+{
+    m_state.log.trace(u"Hangman Form.Load"_s);
+    setObjectName(u"Hangman"_s);
+    setWindowTitle(tr("Tamblor Hangman"));
+
+    m_board = new GameBoard(m_state.log, m_state.prompter, m_state.wordList, this);
+    m_endScreens = std::make_unique<EndScreenDialogs>(m_state, this);
+    m_board->setEndScreens(m_endScreens.get());
+    m_view = new BoardView(*m_board, this);
+    setCentralWidget(m_view);
+
+    createActions();
+    createMenus();
+    readSettings();
+    FirstActivate = true;
+
+    connect(&m_state.wordList, &WordList::listLoaded, this, [this](const QString &path) {
+        BeginGameMenu->setEnabled(true);
+        m_view->databaseLabel()->setText(path);
+    });
+    // An activation that arrived while a game was ending runs once the end is complete,
+    // after the used-word history has had its end-of-game rule.
+    connect(m_board, &GameBoard::gameEnded, this, [this] {
+        if (std::exchange(m_activationPending, false))
+            activate();
+    });
+
+    // The window keeps the size it was designed with; maximising still enlarges it.
+    setMinimumSize(sizeHint());
+    resize(minimumSize());
+    move(Twips::point(120, 855));
+    m_state.activation.track(this, this);
+}
+
+MainWindow::~MainWindow()
+{
+    // The board's end screens are children of this window and go with it.
+    m_board->setEndScreens(nullptr);
+}
+
+void MainWindow::createActions()
+{
+    CreateNewMenu = new QAction(tr("Create New Word List"), this);
+    SelectDatabaseMenu = new QAction(tr("Select Word List"), this);
+    connect(SelectDatabaseMenu, &QAction::triggered, this, &MainWindow::selectWordList);
+    BeginGameMenu = new QAction(tr("Restart Game"), this);
+    BeginGameMenu->setEnabled(false);
+    connect(BeginGameMenu, &QAction::triggered, m_board, &GameBoard::SetUpGameWord);
+
+    HintsEnabledMenu = new QAction(tr("Enable Hints"), this);
+    HintsEnabledMenu->setCheckable(true);
+    HintsEnabledMenu->setChecked(true);
+    connect(HintsEnabledMenu, &QAction::triggered, m_board, &GameBoard::toggleHintsEnabled);
+    connect(m_board, &GameBoard::hintsEnabledChanged, HintsEnabledMenu, &QAction::setChecked);
+    WhenShownMenu = new QAction(tr("When Shown"), this);
+    connect(WhenShownMenu, &QAction::triggered, m_board, &GameBoard::whenShown);
+
+    EnableKeyboardMenu = new QAction(tr("Enable Keyboard"), this);
+    EnableKeyboardMenu->setCheckable(true);
+    EnableKeyboardMenu->setChecked(true);
+    connect(EnableKeyboardMenu, &QAction::triggered, m_board, &GameBoard::toggleKeyboardEnabled);
+    connect(m_board, &GameBoard::keyboardEnabledChanged, EnableKeyboardMenu, &QAction::setChecked);
+
+    ExitMenu = new QAction(tr("Exit"), this);
+    connect(ExitMenu, &QAction::triggered, this, [this] { endProgram(u"Hangman ExitMenu.Click"_s); });
+
+    EditDatabaseMenu = new QAction(tr("Edit Word List"), this);
+    connect(EditDatabaseMenu, &QAction::triggered, this, [this] {
+        openListTool(u"Hangman EditDatabaseMenu.click"_s, &MainWindow::editWordListRequested);
+    });
+    TransferToDatabaseMenu = new QAction(tr("Transfer Words "), this);
+    connect(TransferToDatabaseMenu, &QAction::triggered, this, [this] {
+        openListTool(u"Hangman TransferToDatabaseMenu.Click"_s, &MainWindow::transferWordsRequested);
+    });
+
+    HowToPlayMenu = new QAction(tr("How To Play "), this);
+    HelpTopicsMenu = new QAction(tr("Help Topics"), this);
+    TechSupportMenu = new QAction(tr("Technical Support"), this);
+    AboutHangmanMenu = new QAction(tr("About Tamblor Hangman"), this);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *game = menuBar()->addMenu(tr("Game"));
+    game->addAction(CreateNewMenu);
+    game->addAction(SelectDatabaseMenu);
+    game->addAction(BeginGameMenu);
+    game->addSeparator();
+    HintsMenu = game->addMenu(tr("Hints"));
+    HintsMenu->addAction(HintsEnabledMenu);
+    HintsMenu->addAction(WhenShownMenu);
+    game->addAction(EnableKeyboardMenu);
+    game->addSeparator();
+    game->addAction(ExitMenu);
+
+    QMenu *edit = menuBar()->addMenu(tr("Edit"));
+    edit->addAction(EditDatabaseMenu);
+    edit->addAction(TransferToDatabaseMenu);
+
+    QMenu *help = menuBar()->addMenu(tr("Help"));
+    help->addAction(HowToPlayMenu);
+    help->addAction(HelpTopicsMenu);
+    help->addSeparator();
+    help->addAction(TechSupportMenu);
+    help->addSeparator();
+    help->addAction(AboutHangmanMenu);
+}
+
+void MainWindow::readSettings()
+{
+    const GameSettings settings = GameSettings::read(m_state.settings);
+    m_state.wordList.CurrentWordList = settings.Words;
+    m_board->setHintsEnabled(settings.ShowHints);
+    m_board->HintThreshold = settings.Guesses;
+    // The tick of "Enable Keyboard" is the key preview switch.
+    m_board->setKeyboardEnabled(settings.Keyboard);
+}
+
+void MainWindow::activateEvent()
+{
+    if (m_board->isEnding()) {
+        m_activationPending = true;
+        return;
+    }
+    activate();
+}
+
+void MainWindow::activate()
+{
+    // Retained drawing needs no switching here: Qt repaints from its own backing store.
+    ErrorHandler handler(m_state.errors, u"Hangman.Form_Activate"_s, ErrorHandler::ReportAndContinue);
+    WordList &list = m_state.wordList;
+    handler.step([&] { m_state.log.trace(u"Hangman Form.Activate"_s); });
+    handler.step([&] { m_view->databaseLabel()->setText(list.CurrentWordList); });
+    handler.step([&] { m_endScreens->loadWinScreen(); });
+    if (FirstActivate) {
+        handler.step([&] {
+            const QString commandLine = m_state.commandLineList();
+            if (!commandLine.isEmpty())
+                list.CurrentWordList = commandLine;
+        });
+        handler.step([&] {
+            if (list.CurrentWordList.isEmpty()) {
+                if (m_showWelcome)
+                    m_showWelcome();
+            } else {
+                list.LoadDatabase();
+            }
+        });
+        handler.step([&] { list.InitializeVariables(); });
+        FirstActivate = false;
+    }
+    handler.step([&] {
+        if (m_state.CreatingNewList)
+            return;
+        if (!list.CurrentWordList.isEmpty())
+            m_board->SetUpGameWord();
+        else
+            BeginGameMenu->setEnabled(false);
+    });
+    handler.step([&] {
+        if (!list.LongWordsFound)
+            return;
+        m_state.prompter.message(tr("This word list contains words longer than 20 characters. These words will "
+                                    "not be used while playing Hangman."));
+        list.LongWordsFound = false;
+    });
+}
+
+void MainWindow::deactivateEvent()
+{
+    m_state.log.trace(u"Hangman Form.Deactivate"_s);
+}
+
+void MainWindow::selectWordList()
+{
+    m_state.log.trace(u"Hangman SelectDatabaseMenu.Click"_s);
+    WordList &list = m_state.wordList;
+    // Failures other than cancelling are passed over: each step goes on to the next.
+    passOverFailure([&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
+    passOverFailure([&] {
+        list.CurrentWordList.clear();
+        BeginGameMenu->setEnabled(false);
+        list.InitializeVariables();
+    });
+    std::optional<QString> chosen;
+    passOverFailure([&] { chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), QString()}); });
+    if (!chosen) {
+        m_view->databaseLabel()->setText(list.CurrentWordList);
+        return;
+    }
+    list.CurrentWordList = *chosen;
+    passOverFailure([&] { list.LoadDatabase(); });
+    passOverFailure([&] {
+        if (!list.CurrentWordList.isEmpty())
+            m_board->SetUpGameWord();
+    });
+}
+
+void MainWindow::openListTool(const QString &label, void (MainWindow::*request)())
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(request)))
+        return;
+    m_state.log.trace(label);
+    m_state.wordList.InitializeVariables();
+    Q_EMIT(this->*request)();
+}
+
+void MainWindow::endProgram(const QString &label)
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    m_state.log.trace(label);
+    const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
+                                m_board->keyboardEnabled()};
+    SaveGameSettings(m_state.settings, settings);
+    m_state.wordList.WordListFile.close();
+    // A game pausing before its end screen shows no screen now.
+    m_board->abandon();
+    if (m_endProgram)
+        m_endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    endProgram(u"Hangman Form.Unload"_s);
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Key preview: the window's own handler sees every key press before the control
+    // that has the focus, and leaves the key to that control.
+    if (!m_keyPreviewInstalled && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_keyPreviewInstalled = true;
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && m_board->keyboardEnabled()) {
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (text.size() == 1)
+            m_board->keyPress(text.at(0).unicode());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,667 @@
+#include "shell/mainwindow.h"
+
+#include "game/boardview.h"
+#include "game/congratsdialog.h"
+#include "game/endscreendialogs.h"
+#include "game/gameboard.h"
+#include "game/lettertile.h"
+#include "game/smilebuffer.h"
+#include "game/sorrydialog.h"
+#include "shell/gamesettings.h"
+#include "shell/programstate.h"
+#include "shell/settingskeys.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Entry
+{
+    const char *word;
+    const char *definition;
+};
+
+// A word list file: header (longest word, longest definition, entry count), then pairs.
+QByteArray listOf(std::initializer_list<Entry> entries, int longestWord = 10)
+{
+    QByteArray bytes = QByteArray::number(longestWord) + "\r\n40\r\n" + QByteArray::number(qsizetype(entries.size()))
+                       + "\r\n";
+    for (const Entry &entry : entries)
+        bytes += QByteArray("\"") + entry.word + "\"\r\n\"" + entry.definition + "\"\r\n";
+    return bytes;
+}
+
+// What an end screen showed while it was on the screen.
+struct SeenScreen
+{
+    QString form;
+    QString word;
+    QString definition;
+    bool definitionBoxVisible = false;
+    bool defLabelVisible = false;
+    int partsShown = 0;
+};
+
+// Answers the end screens as a player would: waits for one to be shown modally, notes
+// what it shows, then presses OK (or its close box).
+class EndScreenCloser : public QObject
+{
+public:
+    enum class Way { OK, CloseBox };
+
+    EndScreenCloser(const GameBoard &board, Way way = Way::OK)
+        : m_board(board)
+        , m_way(way)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &EndScreenCloser::poll);
+        m_poll.start(5);
+    }
+
+    QList<SeenScreen> seen;
+    // Runs before the screen is closed; the screen stays until it returns true.
+    std::function<bool(QDialog *)> readyToClose;
+
+private:
+    void poll()
+    {
+        auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!screen || !screen->isVisible())
+            return;
+        if (readyToClose && !readyToClose(screen))
+            return;
+        SeenScreen s;
+        s.form = screen->objectName();
+        int parts = 0;
+        for (int part = 0; part < GameBoard::PartCount; ++part)
+            parts += m_board.partVisible(part) ? 1 : 0;
+        s.partsShown = parts;
+        QPushButton *ok = nullptr;
+        if (auto *win = qobject_cast<CongratsDialog *>(screen)) {
+            s.word = win->wordLabel()->text();
+            s.definition = win->definitionBox()->toPlainText();
+            s.definitionBoxVisible = win->definitionBox()->isVisibleTo(win);
+            s.defLabelVisible = win->defLabel()->isVisibleTo(win);
+            ok = win->okButton();
+        } else if (auto *loss = qobject_cast<SorryDialog *>(screen)) {
+            s.word = loss->wordLabel()->text();
+            s.definition = loss->definitionLabel()->toPlainText();
+            s.definitionBoxVisible = loss->definitionLabel()->isVisibleTo(loss);
+            s.defLabelVisible = loss->defLabel()->isVisibleTo(loss);
+            ok = loss->okButton();
+        } else {
+            return;
+        }
+        seen.append(s);
+        if (m_way == Way::OK)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            screen->close();
+    }
+
+    const GameBoard &m_board;
+    Way m_way;
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        explicit Fixture(QStringList arguments = {})
+            : state(folders.programFolder(), prompter, std::move(arguments), SettingsStore(folders.settingsFolder()))
+        {
+        }
+
+        TestFolders folders;
+        ScriptedPrompter prompter;
+        ProgramState state;
+        std::unique_ptr<MainWindow> window;
+        int welcomeShown = 0;
+        int programEnded = 0;
+
+        void store(const SettingKey &key, const QString &value)
+        {
+            state.settings.write(key.applicationName(), key.sectionName(), key.keyName(), value);
+        }
+        QString stored(const SettingKey &key) const
+        {
+            return state.settings.read(key.applicationName(), key.sectionName(), key.keyName(), u"<absent>"_s);
+        }
+        QString storeList(const QString &name, const QByteArray &bytes)
+        {
+            const QString path = folders.write(name, bytes);
+            store(SettingKeys::Words, path);
+            return path;
+        }
+
+        // Loads the window and shows it; true once its first activation has run.
+        [[nodiscard]] bool open()
+        {
+            window = std::make_unique<MainWindow>(state);
+            window->board().setTimerInterval(20);
+            window->board().setRandomSeed(1);
+            window->setWelcomeChooser([this] { ++welcomeShown; });
+            window->setEndProgram([this] { ++programEnded; });
+            window->show();
+            return QTest::qWaitFor([this] { return !window->firstActivate(); }, 5000);
+        }
+
+        GameBoard &board() const { return window->board(); }
+        BoardView &view() const { return *window->view(); }
+        void click(QChar letter) const { QTest::mouseClick(view().tile(letter.unicode() - 'A'), Qt::LeftButton); }
+        void type(char key) const { QTest::keyClick(window->windowHandle(), key); }
+        QString log() const { return QString::fromUtf8(folders.read(u"LogFile.Txt"_s)); }
+        // The word slots as the player sees them: '_' still to guess, ' ' a gap.
+        QString slots() const
+        {
+            QString text;
+            for (int i = 0; i < GameBoard::SlotCount; ++i) {
+                const QLabel *slot = view().slot(i);
+                if (slot->isVisibleTo(&view()))
+                    text += slot->text() == u"   "_s ? u"_"_s : slot->text();
+                else if (i < board().WordLength)
+                    text += u' ';
+            }
+            return text;
+        }
+        bool tilesEnabled() const
+        {
+            for (int i = 0; i < GameBoard::TileCount; ++i) {
+                if (!view().tile(i)->isEnabled())
+                    return false;
+            }
+            return true;
+        }
+        bool tilesDisabled() const
+        {
+            for (int i = 0; i < GameBoard::TileCount; ++i) {
+                if (view().tile(i)->isEnabled())
+                    return false;
+            }
+            return true;
+        }
+    };
+
+    static QStringList menuTexts(const QMenu *menu)
+    {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << (action->isSeparator() ? u"-"_s : action->text());
+        return texts;
+    }
+
+private Q_SLOTS:
+    void menusCarryTheirExactCaptions()
+    {
+        Fixture f;
+        QVERIFY(f.open());
+        QCOMPARE(f.window->windowTitle(), u"Tamblor Hangman"_s);
+        const QList<QAction *> bar = f.window->menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.at(0)->text(), u"Game"_s);
+        QCOMPARE(bar.at(1)->text(), u"Edit"_s);
+        QCOMPARE(bar.at(2)->text(), u"Help"_s);
+        QCOMPARE(menuTexts(bar.at(0)->menu()),
+                 (QStringList{u"Create New Word List"_s, u"Select Word List"_s, u"Restart Game"_s, u"-"_s, u"Hints"_s,
+                              u"Enable Keyboard"_s, u"-"_s, u"Exit"_s}));
+        QCOMPARE(menuTexts(bar.at(0)->menu()->actions().at(4)->menu()),
+                 (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
+        QCOMPARE(menuTexts(bar.at(1)->menu()), (QStringList{u"Edit Word List"_s, u"Transfer Words "_s}));
+        QCOMPARE(menuTexts(bar.at(2)->menu()),
+                 (QStringList{u"How To Play "_s, u"Help Topics"_s, u"-"_s, u"Technical Support"_s, u"-"_s,
+                              u"About Tamblor Hangman"_s}));
+    }
+
+    void ticksFollowTheStoredSettings_data()
+    {
+        QTest::addColumn<QString>("showHints");
+        QTest::addColumn<QString>("keyboard");
+        QTest::addColumn<bool>("hintsTicked");
+        QTest::addColumn<bool>("keyboardTicked");
+
+        QTest::newRow("empty_store") << QString() << QString() << true << true;
+        QTest::newRow("both_off") << u"False"_s << u"False"_s << false << false;
+        QTest::newRow("hints_off") << u"False"_s << u"True"_s << false << true;
+    }
+
+    void ticksFollowTheStoredSettings()
+    {
+        QFETCH(QString, showHints);
+        QFETCH(QString, keyboard);
+        QFETCH(bool, hintsTicked);
+        QFETCH(bool, keyboardTicked);
+
+        Fixture f;
+        if (!showHints.isNull())
+            f.store(SettingKeys::ShowHints, showHints);
+        if (!keyboard.isNull())
+            f.store(SettingKeys::Keyboard, keyboard);
+        QVERIFY(f.open());
+        QCOMPARE(f.window->hintsEnabledMenu()->isChecked(), hintsTicked);
+        QCOMPARE(f.window->enableKeyboardMenu()->isChecked(), keyboardTicked);
+        QVERIFY(f.window->hintsEnabledMenu()->isCheckable());
+        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+    }
+
+    void windowIsLaidOutInPixelsFromTwips()
+    {
+        Fixture f;
+        QVERIFY(f.open());
+        BoardView &view = f.view();
+        QVERIFY(view.width() >= 598 && view.height() >= 407);
+        // Tile A at the panel's 120, 120 twips; Q starts the fourth row at 1680, 1320.
+        QCOMPARE(view.tile(0)->geometry(), QRect(8, 8, 41, 33));
+        QCOMPARE(view.tile(16)->geometry(), QRect(112, 88, 41, 33));
+        QCOMPARE(view.tile(25)->geometry(), QRect(8 + 4 * 52, 128, 41, 33));
+        QCOMPARE(view.tile(0)->parentWidget()->geometry(), QRect(16, 88, 369, 177));
+        QCOMPARE(view.slot(19)->geometry(), QRect(12 + 19 * 28, 8, 25, 25));
+        QCOMPARE(view.hintButton()->geometry(), QRect(296, 220, 77, 25));
+        QCOMPARE(view.hintButton()->text(), u"Show Hint"_s);
+        QVERIFY(view.hintButton()->isHidden());
+        QCOMPARE(view.tile(0)->text(), u"A"_s);
+        QCOMPARE(view.tile(25)->text(), u"Z"_s);
+        QVERIFY(view.slot(0)->font().underline() && view.slot(0)->font().bold());
+    }
+
+    void firstActivationLoadsTheStoredListAndStartsAGame()
+    {
+        Fixture f;
+        const QString path = f.storeList(u"fruit.DAT"_s, listOf({{"fig", "A small fruit."}, {"date", "Sweet."}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        QVERIFY(f.board().isPlaying());
+        QCOMPARE(f.view().databaseLabel()->text(), path);
+        QVERIFY(f.window->beginGameMenu()->isEnabled());
+        QVERIFY(f.tilesEnabled());
+        QCOMPARE(f.welcomeShown, 0);
+        QVERIFY(f.log().startsWith(u"Hangman Form.Load\r\nHangman Form.Activate\r\nHANGMAN1 LoadDatabase\r\n"
+                                   u"HANGMAN1 InitializeVariables\r\nHANGMAN1 InitializeVariables\r\n"
+                                   u"Hangman SetUpGameWord\r\n"_s));
+    }
+
+    void commandLineTakesThePlaceOfTheStoredListAndIsStoredAtExit()
+    {
+        TestFolders other;
+        Fixture f({u"  "_s + other.programFolder() + u"/my"_s, u"words.DAT  "_s});
+        const QString named = other.write(u"my words.DAT"_s, listOf({{"ant", "x"}, {"bee", "y"}}));
+        f.storeList(u"stored.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        QVERIFY(f.open());
+        QCOMPARE(f.state.wordList.CurrentWordList, named);
+        QVERIFY(f.board().GameWord == u"ant"_s || f.board().GameWord == u"bee"_s);
+        f.window->exitMenu()->trigger();
+        QCOMPARE(f.stored(SettingKeys::Words), named);
+    }
+
+    void withoutAListTheWelcomeChooserComesFirst()
+    {
+        Fixture f;
+        QVERIFY(f.open());
+        QCOMPARE(f.welcomeShown, 1);
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(f.tilesDisabled());
+        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QCOMPARE(f.view().databaseLabel()->text(), QString());
+    }
+
+    void welcomeChooserThatLoadsAListLeadsToAGame()
+    {
+        Fixture f;
+        const QString path = f.folders.write(u"WORDS.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        f.window = std::make_unique<MainWindow>(f.state);
+        f.window->setWelcomeChooser([&] {
+            f.state.wordList.CurrentWordList = path;
+            f.state.wordList.LoadDatabase();
+        });
+        f.window->show();
+        QTRY_VERIFY(f.window->board().isPlaying());
+        QVERIFY(f.window->beginGameMenu()->isEnabled());
+    }
+
+    void listOfOneWordIsRefusedAtActivation()
+    {
+        Fixture f;
+        f.storeList(u"one.DAT"_s, listOf({{"fig", "x"}}));
+        QVERIFY(f.open());
+        QCOMPARE(f.prompter.messages(),
+                 QStringList{u"Your word list has less than 2 words. You must select a word list with at least 2 words "
+                             u"to play the game."_s});
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(f.tilesDisabled());
+    }
+
+    void longWordMessageComesOnceAfterTheLoad()
+    {
+        Fixture f;
+        f.storeList(u"long.DAT"_s,
+                    listOf({{"fig", "x"}, {"abcdefghijklmnopqrstu", "y"}, {"date", "z"}}, 21));
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.board());
+        const QString message = u"This word list contains words longer than 20 characters. These words will not be "
+                                u"used while playing Hangman."_s;
+        QCOMPARE(f.prompter.messages(), QStringList{message});
+        QVERIFY(!f.state.wordList.LongWordsFound);
+        // The next activation (after a game's end screen) shows it no more.
+        f.type('q');
+        const QString word = f.board().GameWord.toUpper();
+        for (char c = 'A'; c <= 'Z' && closer.seen.isEmpty(); ++c) {
+            if (!word.contains(QLatin1Char(c)) && f.board().tileEnabled(c - 'A'))
+                f.click(QLatin1Char(c));
+        }
+        QCOMPARE(closer.seen.size(), 1);
+        QTRY_VERIFY(f.board().isPlaying());
+        QCOMPARE(f.prompter.messages(), QStringList{message});
+    }
+
+    void wholeGameWonByClickingTiles()
+    {
+        Fixture f;
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "A small fruit."}, {"fig", "A small fruit."}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        QCOMPARE(f.slots(), u"___"_s);
+        EndScreenCloser closer(f.board());
+        f.click(u'G');
+        QCOMPARE(f.slots(), u"__G"_s);
+        QVERIFY(!f.view().tile('G' - 'A')->isEnabled());
+        f.click(u'I');
+        f.click(u'F');
+        QCOMPARE(closer.seen.size(), 1);
+        const SeenScreen &screen = closer.seen.first();
+        QCOMPARE(screen.form, u"Congrats"_s);
+        QCOMPARE(screen.word, u"fig"_s);
+        QCOMPARE(screen.definition, u"A small fruit."_s);
+        QVERIFY(screen.definitionBoxVisible);
+        // The end screen closed: the window is active again with a new game.
+        QTRY_VERIFY(f.board().isPlaying() && f.tilesEnabled());
+        QCOMPARE(f.slots(), u"___"_s);
+        const QString log = f.log();
+        const qsizetype won = log.indexOf(u"Congrats FormActivate\r\n"_s);
+        QVERIFY(won > 0);
+        QVERIFY(log.indexOf(u"Congrats OKButtonClick\r\nHangman Form.Activate\r\nHangman SetUpGameWord\r\n"_s, won) > won);
+        QVERIFY(log.lastIndexOf(u"Hangman Form.Deactivate\r\n"_s, won) > 0);
+    }
+
+    void wholeGameLostAfterTenMissesTyped()
+    {
+        Fixture f;
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "A small fruit."}, {"fig", "A small fruit."}}));
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.board());
+        for (char key : QByteArray("abcdehjklm")) {
+            QVERIFY(closer.seen.isEmpty());
+            f.type(key);
+        }
+        QCOMPARE(closer.seen.size(), 1);
+        const SeenScreen &screen = closer.seen.first();
+        QCOMPARE(screen.form, u"Sorry"_s);
+        QCOMPARE(screen.word, u"fig"_s);
+        QCOMPARE(screen.definition, u"A small fruit."_s);
+        QVERIFY(screen.defLabelVisible);
+        QCOMPARE(screen.partsShown, 10);
+        QTRY_VERIFY(f.board().isPlaying() && f.tilesEnabled());
+        QCOMPARE(f.board().MissCount, 0);
+    }
+
+    void emptyDefinitionOnTheEndScreens_data()
+    {
+        QTest::addColumn<bool>("win");
+        QTest::newRow("win_hides_the_box") << true;
+        QTest::newRow("loss_hides_the_label") << false;
+    }
+
+    void emptyDefinitionOnTheEndScreens()
+    {
+        QFETCH(bool, win);
+        Fixture f;
+        f.storeList(u"ox.DAT"_s, listOf({{"ox", ""}, {"ox", ""}}));
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.board());
+        for (char key : win ? QByteArray("ox") : QByteArray("abcdefghij"))
+            f.type(key);
+        QCOMPARE(closer.seen.size(), 1);
+        const SeenScreen &screen = closer.seen.first();
+        QCOMPARE(screen.word, u"ox"_s);
+        QCOMPARE(screen.definition, QString());
+        if (win) {
+            QVERIFY(!screen.definitionBoxVisible);
+            QVERIFY(screen.defLabelVisible);
+        } else {
+            QVERIFY(screen.definitionBoxVisible);
+            QVERIFY(!screen.defLabelVisible);
+        }
+    }
+
+    void closeBoxLeadsToTheNextGameAsOkDoes()
+    {
+        Fixture f;
+        f.storeList(u"ox.DAT"_s, listOf({{"ox", "An animal."}, {"ox", "An animal."}}));
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.board(), EndScreenCloser::Way::CloseBox);
+        f.type('o');
+        f.type('x');
+        QCOMPARE(closer.seen.size(), 1);
+        QTRY_VERIFY(f.board().isPlaying() && f.tilesEnabled());
+        // And again: the win screen comes back after its close box.
+        f.type('x');
+        f.type('o');
+        QCOMPARE(closer.seen.size(), 2);
+        QCOMPARE(closer.seen.last().form, u"Congrats"_s);
+    }
+
+    void restartGameAbandonsTheGameWithoutAnEndScreen()
+    {
+        Fixture f;
+        f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}, {"plum", "z"}}));
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.board());
+        const QString first = f.board().GameWord;
+        f.type('q');
+        f.type('z');
+        QCOMPARE(f.board().MissCount, 2);
+        f.window->beginGameMenu()->trigger();
+        QVERIFY(f.board().GameWord != first);
+        QCOMPARE(f.board().MissCount, 0);
+        QVERIFY(f.tilesEnabled());
+        for (int part = 0; part < GameBoard::PartCount; ++part)
+            QVERIFY(!f.board().partVisible(part));
+        QVERIFY(closer.seen.isEmpty());
+    }
+
+    void selectWordListCancelledLeavesNoList()
+    {
+        Fixture f;
+        f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        QVERIFY(f.open());
+        f.prompter.queueOpenFile(std::nullopt);
+        f.window->selectDatabaseMenu()->trigger();
+        QCOMPARE(f.prompter.fileRequests().size(), 1);
+        QCOMPARE(f.prompter.fileRequests().first().filter, u"Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"_s);
+        QCOMPARE(f.view().databaseLabel()->text(), QString());
+        QVERIFY(f.tilesDisabled());
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QVERIFY(f.prompter.messages().isEmpty());
+        QVERIFY(!f.state.wordList.WordListFile.isOpen());
+        f.window->close();
+        QCOMPARE(f.stored(SettingKeys::Words), QString());
+    }
+
+    void selectWordListLoadsTheChosenListAndStartsAGame()
+    {
+        Fixture f;
+        f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        const QString animals = f.folders.write(u"animals.DAT"_s, listOf({{"ant", "x"}, {"ant", "x"}}));
+        QVERIFY(f.open());
+        f.prompter.queueOpenFile(animals);
+        f.window->selectDatabaseMenu()->trigger();
+        QCOMPARE(f.view().databaseLabel()->text(), animals);
+        QCOMPARE(f.board().GameWord, u"ant"_s);
+        QVERIFY(f.board().isPlaying());
+        QVERIFY(f.window->beginGameMenu()->isEnabled());
+    }
+
+    void keyboardOffIgnoresTypedLettersUntilSwitchedOn()
+    {
+        Fixture f;
+        f.store(SettingKeys::Keyboard, u"False"_s);
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"fig", "x"}}));
+        QVERIFY(f.open());
+        QVERIFY(!f.window->enableKeyboardMenu()->isChecked());
+        f.type('g');
+        f.type('z');
+        QCOMPARE(f.slots(), u"___"_s);
+        QCOMPARE(f.board().MissCount, 0);
+        // Clicking still guesses.
+        f.click(u'I');
+        QCOMPARE(f.slots(), u"_I_"_s);
+        f.window->enableKeyboardMenu()->trigger();
+        QVERIFY(f.window->enableKeyboardMenu()->isChecked());
+        f.type('G');
+        QCOMPARE(f.slots(), u"_IG"_s);
+        f.window->exitMenu()->trigger();
+        QCOMPARE(f.stored(SettingKeys::Keyboard), u"True"_s);
+    }
+
+    void typedKeysReachTheFocusedControlToo()
+    {
+        Fixture f;
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"fig", "x"}}));
+        f.store(SettingKeys::Guesses, u"9"_s);
+        QVERIFY(f.open());
+        f.type('z'); // a miss with nine guesses left: the hint button comes up with the focus
+        QTRY_VERIFY(f.view().hintButton()->isVisible());
+        QCOMPARE(f.window->focusWidget(), f.view().hintButton());
+        // Space presses the focused button; the window's handler takes no guess from it.
+        f.type(' ');
+        QCOMPARE(f.prompter.messages(), QStringList{u"x"_s});
+        QCOMPARE(f.board().MissCount, 1);
+    }
+
+    void hintButtonShowsTheBlankedDefinition()
+    {
+        Fixture f;
+        f.store(SettingKeys::Guesses, u"10"_s);
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "A fig is sweet; figs grow on trees."}, {"fig", "x"}}));
+        QVERIFY(f.open());
+        QVERIFY(f.view().hintButton()->isHidden()); // nothing shows it at start, even at 10
+        f.prompter.queueInput(u"12"_s);
+        f.window->whenShownMenu()->trigger();
+        QVERIFY(f.view().hintButton()->isVisible());
+        f.board().GameDefinition = u"A fig is sweet; figs grow on trees."_s;
+        QTest::mouseClick(f.view().hintButton(), Qt::LeftButton);
+        QCOMPARE(f.prompter.messages().last(), u"A ___ is sweet; ___s grow on trees."_s);
+        // At 10 the button stays from game to game.
+        f.window->beginGameMenu()->trigger();
+        QVERIFY(f.view().hintButton()->isVisible());
+    }
+
+    void exitStoresTheSettingsAndEndsOnce()
+    {
+        Fixture f;
+        const QString path = f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        f.window->hintsEnabledMenu()->trigger();
+        f.prompter.queueInput(u"4"_s);
+        f.window->whenShownMenu()->trigger();
+        f.window->enableKeyboardMenu()->trigger();
+        f.window->exitMenu()->trigger();
+        QCOMPARE(f.programEnded, 1);
+        QCOMPARE(f.stored(SettingKeys::Words), path);
+        QCOMPARE(f.stored(SettingKeys::ShowHints), u"False"_s);
+        QCOMPARE(f.stored(SettingKeys::Guesses), u"4"_s);
+        QCOMPARE(f.stored(SettingKeys::Keyboard), u"False"_s);
+        QVERIFY(!f.state.wordList.WordListFile.isOpen());
+        f.window->close();
+        QCOMPARE(f.programEnded, 1);
+        QVERIFY(f.log().endsWith(u"Hangman ExitMenu.Click\r\n"_s));
+        QVERIFY(!f.log().contains(u"Hangman Form.Unload"_s));
+    }
+
+    void closingTheWindowStoresTheSettingsAndEnds()
+    {
+        Fixture f;
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        f.store(SettingKeys::Guesses, u"7"_s);
+        f.window->close();
+        QCOMPARE(f.programEnded, 1);
+        QCOMPARE(f.stored(SettingKeys::Guesses), u"1"_s);
+        QVERIFY(f.log().endsWith(u"Hangman Form.Unload\r\n"_s));
+    }
+
+    void creatingANewListStartsNoGameOnActivation()
+    {
+        Fixture f;
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        f.state.CreatingNewList = true;
+        QVERIFY(f.open());
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(f.tilesDisabled());
+    }
+
+    void listToolsClearTheBoardAndAreRequested()
+    {
+        Fixture f;
+        f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        // Unconnected, the items do nothing.
+        f.window->editDatabaseMenu()->trigger();
+        QVERIFY(f.board().isPlaying());
+        int edits = 0;
+        int transfers = 0;
+        connect(f.window.get(), &MainWindow::editWordListRequested, this, [&] { ++edits; });
+        connect(f.window.get(), &MainWindow::transferWordsRequested, this, [&] { ++transfers; });
+        f.window->editDatabaseMenu()->trigger();
+        QCOMPARE(edits, 1);
+        QVERIFY(!f.board().isPlaying());
+        f.window->transferToDatabaseMenu()->trigger();
+        QCOMPARE(transfers, 1);
+        QVERIFY(f.log().contains(u"Hangman EditDatabaseMenu.click\r\nHANGMAN1 InitializeVariables\r\n"_s));
+        QVERIFY(f.log().contains(u"Hangman TransferToDatabaseMenu.Click\r\nHANGMAN1 InitializeVariables\r\n"_s));
+    }
+
+    void winScreenAnimationRestsAfterItsLastFrame()
+    {
+        Fixture f;
+        f.storeList(u"ox.DAT"_s, listOf({{"ox", "x"}, {"ox", "x"}}));
+        QVERIFY(f.open());
+        CongratsDialog *congrats = f.window->endScreens().winScreen();
+        QVERIFY(congrats); // loaded, hidden, at the first activation
+        QVERIFY(congrats->isHidden());
+        QTRY_VERIFY(!congrats->timer().isActive());
+        EndScreenCloser closer(f.board());
+        closer.readyToClose = [&](QDialog *) { return congrats->smileFrame() == 8; };
+        f.type('o');
+        f.type('x');
+        QCOMPARE(closer.seen.size(), 1);
+        QTRY_VERIFY(f.board().isPlaying());
+        QVERIFY(!congrats->timer().isActive());
+        QCOMPARE(congrats->buffer(0)->frame(), std::optional<int>(6));
+        QCOMPARE(congrats->buffer(1)->frame(), std::optional<int>(7));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
