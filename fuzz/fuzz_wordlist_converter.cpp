@@ -1,0 +1,88 @@
+// Fuzzes the old-format converter: any file converts into a list of the current format
+// whose entries are the old records under the writer's rules, with the old file kept whole
+// in the backup.
+
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/prompter.h"
+#include "diagnostics/tracelog.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr qsizetype recordSize = 133;
+constexpr qsizetype wordWidth = 11;
+
+void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// The user cannot decline the conversion's message; this one only counts them.
+class ScriptedPrompter : public Prompter
+{
+public:
+    void message(const QString &, Icon) override { ++messages; }
+    Answer question(const QString &, Icon) override { return No; }
+    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
+    int messages = 0;
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir folder;
+    require(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("OLD.DAT"));
+    const QString backup = QDir(folder.path()).filePath(QStringLiteral("DB.TMP"));
+
+    const QByteArray old(reinterpret_cast<const char *>(data), qsizetype(size));
+    {
+        QFile file(path);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.write(old) == old.size());
+    }
+
+    ScriptedPrompter prompter;
+    TraceLog log(folder.path());
+    ErrorReporter errors(log, prompter);
+    WordList list(log, errors, prompter, folder.path());
+    list.UpdateDatabase(path);
+
+    require(prompter.messages == 1);
+    require(bytesOf(backup) == old);
+    require(WordListFormat::isCurrentFormat(path));
+
+    // A last record counts from half a record (67 bytes) on.
+    const qsizetype records = old.size() / recordSize + (old.size() % recordSize >= 67 ? 1 : 0);
+    const WordListFormat::Contents converted = WordListFormat::read(path);
+    require(converted.header.longestWord == 11);
+    require(converted.header.longestDefinition == 120);
+    require(converted.header.count == records);
+    require(converted.pairs.size() == records);
+    for (qsizetype i = 0; i < records; ++i) {
+        const QByteArray record = old.mid(i * recordSize, recordSize);
+        const WordRecord expected = WordListFormat::applyWriterRules(
+            WordRecord{WordListFormat::decode(record.left(wordWidth)),
+                       WordListFormat::decode(record.mid(wordWidth, 120)), false});
+        require(converted.pairs.at(i).first == expected.Word);
+        require(converted.pairs.at(i).second == expected.Definition);
+    }
+    return 0;
+}

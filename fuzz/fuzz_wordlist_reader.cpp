@@ -1,0 +1,119 @@
+// Fuzzes the word list reader: any bytes must decode, read and load without a crash, and
+// what is read must survive being written and read again under the writer's rules.
+
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/prompter.h"
+#include "diagnostics/tracelog.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistformat.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Stops the run with a crash report, so that libFuzzer keeps the input.
+void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+class CountingPrompter : public Prompter
+{
+public:
+    void message(const QString &, Icon) override { ++messages; }
+    Answer question(const QString &, Icon) override { return No; }
+    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
+    int messages = 0;
+};
+
+void checkFieldReader(const QString &text)
+{
+    WordListFormat::FieldReader reader(text);
+    // Every field read consumes at least one character, so the reader always comes to an end.
+    qsizetype fields = 0;
+    while (reader.readField()) {
+        ++fields;
+        require(fields <= text.size());
+    }
+    require(reader.atEnd());
+}
+
+void checkRoundTrip(const WordListFormat::Contents &contents)
+{
+    QList<WordRecord> records;
+    for (const auto &[word, definition] : contents.pairs)
+        records.append(WordRecord{word, definition, false});
+    const WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
+    const WordListFormat::Contents again =
+        WordListFormat::parse(WordListFormat::decode(WordListFormat::serialize(header, records)));
+
+    require(again.header.longestWord == header.longestWord);
+    require(again.header.longestDefinition == header.longestDefinition);
+    require(again.header.count == header.count);
+    require(again.pairs.size() == records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const WordRecord written = WordListFormat::applyWriterRules(records.at(i));
+        require(again.pairs.at(i).first == written.Word);
+        require(again.pairs.at(i).second == written.Definition);
+    }
+}
+
+void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFormat::Contents &contents)
+{
+    const QString path = folder + QStringLiteral("/LIST.DAT");
+    {
+        QFile file(path);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.write(bytes) == bytes.size());
+    }
+    CountingPrompter prompter;
+    TraceLog log(folder);
+    ErrorReporter errors(log, prompter);
+    WordList list(log, errors, prompter, folder);
+    list.CurrentWordList = path;
+    list.LoadDatabase();
+    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+
+    // A current-format file is read as it is: no conversion, the table sized by the count.
+    require(prompter.messages == 0);
+    const qint16 count = contents.header.count.value_or(0);
+    require(list.WordCount == count);
+    require(list.WordTable.size() == std::max<qsizetype>(count, 0));
+    require(list.DatabaseBox().count() == contents.pairs.size());
+    for (qsizetype k = 0; k < contents.pairs.size(); ++k) {
+        require(list.DatabaseBox().text(int(k)) == WordListFormat::trimSpaces(contents.pairs.at(k).first));
+        require(list.DatabaseBox().itemData(int(k)) == k);
+        if (k < list.WordTable.size())
+            require(list.WordTable.at(k).Word == contents.pairs.at(k).first);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir folder;
+    require(folder.isValid());
+
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = WordListFormat::decode(bytes);
+    // One character per byte, and every byte comes back.
+    require(text.size() == bytes.size());
+    require(WordListFormat::encode(text) == bytes);
+    require(WordListFormat::canEncode(text));
+
+    checkFieldReader(text);
+    const WordListFormat::Contents contents = WordListFormat::parse(text);
+    checkRoundTrip(contents);
+    if (WordListFormat::hasNumericFirstField(text))
+        checkLoad(folder.path(), bytes, contents);
+    return 0;
+}
