@@ -95,6 +95,8 @@ void CongratsDialog::activateEvent()
 void CongratsDialog::fill(const QString &word, const QString &definition)
 {
     WordLabel->setText(word);
+    // OK has the keyboard at each showing, so Enter closes the screen.
+    OKButton->setFocus();
     DefinitionBox->setPlainText(definition);
     DefinitionBox->setVisible(!definition.isEmpty());
 }

@@ -69,6 +69,8 @@ SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
 void SorryDialog::fill(const QString &word, const QString &definition)
 {
     WordLabel->setText(word);
+    // OK has the keyboard at each showing, so Enter closes the screen.
+    OKButton->setFocus();
     DefLabel->setVisible(!definition.isEmpty());
     DefinitionLabel->setPlainText(definition);
 }
