@@ -270,9 +270,12 @@ void MainWindow::showEvent(QShowEvent *event)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress && m_board->keyboardEnabled()) {
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (text.size() == 1)
-            m_board->keyPress(text.at(0).unicode());
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Only keys that type a character count; Alt and the system keys belong to the
+        // menus and the desktop.
+        const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        if (typed && key->text().size() == 1)
+            m_board->keyPress(key->text().at(0).unicode());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -421,6 +422,40 @@ private Q_SLOTS:
         QCOMPARE(f.board().MissCount, 0);
     }
 
+    void threeWordsArePlayedOnceEachThenTheHistoryStartsAfresh()
+    {
+        Fixture f;
+        f.storeList(u"three.DAT"_s, listOf({{"ox", "x"}, {"yak", "y"}, {"emu", "z"}}));
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.board());
+        // The window may be told it is active again before the last screen has finished
+        // closing; the next game must still wait for the end of this one.
+        bool playingWhileScreenShown = true;
+        closer.readyToClose = [&](QDialog *) {
+            if (closer.seen.size() == 2) {
+                f.window->activateEvent();
+                playingWhileScreenShown = f.board().isPlaying();
+            }
+            return true;
+        };
+        QSet<QString> played;
+        for (int game = 1; game <= 3; ++game) {
+            QTRY_VERIFY(f.board().isPlaying());
+            played << f.board().GameWord;
+            for (QChar c : f.board().GameWord.toUpper())
+                f.type(char(c.toLower().unicode()));
+            QCOMPARE(closer.seen.size(), game);
+        }
+        QCOMPARE(played.size(), 3);
+        QVERIFY(!playingWhileScreenShown);
+        // The third end screen emptied the history before the next words were drawn (one
+        // for the early activation, one for the window's own), so they came at once
+        // instead of after a hundred repeats.
+        QTRY_VERIFY(f.board().isPlaying());
+        QCOMPARE(f.board().UsedWordCount, 2);
+        QVERIFY(f.board().UsedWordChecks < 50);
+    }
+
     void emptyDefinitionOnTheEndScreens_data()
     {
         QTest::addColumn<bool>("win");
@@ -536,6 +571,9 @@ private Q_SLOTS:
         f.window->enableKeyboardMenu()->trigger();
         QVERIFY(f.window->enableKeyboardMenu()->isChecked());
         f.type('G');
+        QCOMPARE(f.slots(), u"_IG"_s);
+        // Alt with a letter belongs to the menus.
+        QTest::keyClick(f.window->windowHandle(), 'f', Qt::AltModifier);
         QCOMPARE(f.slots(), u"_IG"_s);
         f.window->exitMenu()->trigger();
         QCOMPARE(f.stored(SettingKeys::Keyboard), u"True"_s);
