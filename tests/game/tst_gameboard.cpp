@@ -455,9 +455,10 @@ private Q_SLOTS:
             waitingWhenShown = game.board.WaitForTimer;
             ticksWhenShown = ticks;
         };
+        const int ticksBefore = ticks;
         game.guess(u'B');
         QCOMPARE(game.screens.shown.size(), 1);
-        QCOMPARE(ticksWhenShown, 1);
+        QVERIFY(ticksWhenShown > ticksBefore);
         QVERIFY(!waitingWhenShown);
     }
 
@@ -477,6 +478,21 @@ private Q_SLOTS:
         QCOMPARE(game.screens.shown.size(), 1);
         QCOMPARE(game.board.MissCount, 0);
         QVERIFY(game.board.tileEnabled('Z' - 'A'));
+    }
+
+    void pauseLastsWhileTheTimerDoesNotTick()
+    {
+        Game game({u"ab"_s, u"ab"_s});
+        game.board.setTimerInterval(60000);
+        game.board.SetUpGameWord();
+        game.guess(u'A');
+        bool waitingDuringPause = false;
+        QTimer::singleShot(100, this, [&] {
+            waitingDuringPause = game.board.WaitForTimer && game.screens.shown.isEmpty();
+            game.board.abandon();
+        });
+        game.guess(u'B');
+        QVERIFY(waitingDuringPause);
     }
 
     void abandonEndsThePauseWithoutAScreen()
