@@ -13,12 +13,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tamblor-hangman"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tamblor Hangman"));
     QApplication::setApplicationVersion(QStringLiteral(HANGMAN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.tamblor.Hangman"));
     QApplication::setWindowIcon(Artwork::programIcon());
 
-    DialogPrompter prompter;
+    // Captions are set whole by each window, so no display name is added to them.
+    DialogPrompter prompter(QCoreApplication::translate("main", "Tamblor Hangman"));
     ProgramState state(QCoreApplication::applicationDirPath(), prompter, QCoreApplication::arguments().mid(1));
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
 

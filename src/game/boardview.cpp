@@ -53,10 +53,13 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(designSize());
 
-    // The tile box stays visible at its place, above the tiling it provides.
+    // The tile box holds the picture the background is tiled with. It is kept out of
+    // sight: shown at its place, 4 pixels below the tiling's origin, it would break
+    // the pattern with a visible seam in the top-left corner.
     TileBox = new QLabel(this);
     TileBox->setGeometry(Twips::rect(0, 60, 750, 735));
     TileBox->setPixmap(GamePictures::backgroundTile(devicePixelRatioF()));
+    TileBox->hide();
 
     Picture1 = new GallowsPicture(m_board, this);
     Picture1->setGeometry(Twips::rect(6300, 780, 2415, 3735));

@@ -23,11 +23,6 @@ QMessageBox::Icon toMessageBoxIcon(Prompter::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-QString title()
-{
-    return QGuiApplication::applicationDisplayName();
-}
-
 } // namespace
 
 QWidget *DialogPrompter::parentWindow() const
@@ -38,13 +33,13 @@ QWidget *DialogPrompter::parentWindow() const
 
 void DialogPrompter::message(const QString &text, Icon icon)
 {
-    QMessageBox box(toMessageBoxIcon(icon), title(), text, QMessageBox::Ok, parentWindow());
+    QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Ok, parentWindow());
     box.exec();
 }
 
 Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
 {
-    QMessageBox box(toMessageBoxIcon(icon), title(), text, QMessageBox::Yes | QMessageBox::No, parentWindow());
+    QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }
@@ -52,13 +47,13 @@ Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
 std::optional<QString> DialogPrompter::inputBox(const QString &prompt, const QString &proposed)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parentWindow(), title(), prompt, QLineEdit::Normal, proposed, &ok);
+    const QString answer = QInputDialog::getText(parentWindow(), m_title, prompt, QLineEdit::Normal, proposed, &ok);
     return ok ? std::optional<QString>(answer) : std::nullopt;
 }
 
 std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
 {
-    QFileDialog dialog(parentWindow(), request.title.isEmpty() ? QObject::tr("Open") : request.title);
+    QFileDialog dialog(parentWindow(), request.title.isEmpty() ? m_title : request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(qtFilters(request.filter));

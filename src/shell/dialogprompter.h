@@ -2,6 +2,8 @@
 
 #include "diagnostics/prompter.h"
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -11,7 +13,11 @@ class QWidget;
 class DialogPrompter : public Prompter
 {
 public:
-    DialogPrompter() = default;
+    // title: the program's title, shown on every box.
+    explicit DialogPrompter(QString title)
+        : m_title(std::move(title))
+    {
+    }
 
     // Gives the window the dialogs are shown over (the program's active window).
     void setParentProvider(std::function<QWidget *()> provider) { m_parent = std::move(provider); }
@@ -28,5 +34,6 @@ public:
 private:
     QWidget *parentWindow() const;
 
+    QString m_title;
     std::function<QWidget *()> m_parent;
 };
