@@ -1,13 +1,9 @@
 #include "artwork/artwork.h"
 #include "shell/dialogprompter.h"
-#include "shell/mainwindow.h"
 #include "shell/programstate.h"
-#include "shell/titlepage.h"
-#include "shell/welcomedialog.h"
+#include "shell/startupsequence.h"
 
 #include <QApplication>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -22,20 +18,7 @@ int main(int argc, char *argv[])
     ProgramState state(QCoreApplication::applicationDirPath(), prompter, QCoreApplication::arguments().mid(1));
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
 
-    // The main window is loaded when the title page hands over, the Welcome chooser
-    // at its first use; both live for the rest of the run.
-    std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<WelcomeDialog> welcome;
-    TitlePage title(state, [&] {
-        mainWindow = std::make_unique<MainWindow>(state);
-        mainWindow->setWelcomeChooser([&] {
-            if (!welcome)
-                welcome = std::make_unique<WelcomeDialog>(state, mainWindow.get());
-            welcome->exec();
-        });
-        mainWindow->show();
-    });
-    title.show();
-
+    StartupSequence startup(state);
+    startup.start();
     return QApplication::exec();
 }
