@@ -8,10 +8,8 @@
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
 #include "shell/gamesettings.h"
-#include "shell/programstate.h"
-#include "shell/settingskeys.h"
-#include "support/scriptedprompter.h"
-#include "support/testfolders.h"
+#include "support/programfixture.h"
+#include "support/testlists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,20 +29,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Entry
-{
-    const char *word;
-    const char *definition;
-};
+using TestLists::Entry;
 
-// A word list file: header (longest word, longest definition, entry count), then pairs.
 QByteArray listOf(std::initializer_list<Entry> entries, int longestWord = 10)
 {
-    QByteArray bytes = QByteArray::number(longestWord) + "\r\n40\r\n" + QByteArray::number(qsizetype(entries.size()))
-                       + "\r\n";
-    for (const Entry &entry : entries)
-        bytes += QByteArray("\"") + entry.word + "\"\r\n\"" + entry.definition + "\"\r\n";
-    return bytes;
+    return TestLists::of(entries, longestWord);
 }
 
 // What an end screen showed while it was on the screen.
@@ -125,34 +114,13 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
+    struct Fixture : ProgramFixture
     {
-        explicit Fixture(QStringList arguments = {})
-            : state(folders.programFolder(), prompter, std::move(arguments), SettingsStore(folders.settingsFolder()))
-        {
-        }
+        using ProgramFixture::ProgramFixture;
 
-        TestFolders folders;
-        ScriptedPrompter prompter;
-        ProgramState state;
         std::unique_ptr<MainWindow> window;
         int welcomeShown = 0;
         int programEnded = 0;
-
-        void store(const SettingKey &key, const QString &value)
-        {
-            state.settings.write(key.applicationName(), key.sectionName(), key.keyName(), value);
-        }
-        QString stored(const SettingKey &key) const
-        {
-            return state.settings.read(key.applicationName(), key.sectionName(), key.keyName(), u"<absent>"_s);
-        }
-        QString storeList(const QString &name, const QByteArray &bytes)
-        {
-            const QString path = folders.write(name, bytes);
-            store(SettingKeys::Words, path);
-            return path;
-        }
 
         // Loads the window and shows it; true once its first activation has run.
         [[nodiscard]] bool open()
@@ -170,7 +138,7 @@ class TestMainWindow : public QObject
         BoardView &view() const { return *window->view(); }
         void click(QChar letter) const { QTest::mouseClick(view().tile(letter.unicode() - 'A'), Qt::LeftButton); }
         void type(char key) const { QTest::keyClick(window->windowHandle(), key); }
-        QString log() const { return QString::fromUtf8(folders.read(u"LogFile.Txt"_s)); }
+        QString log() const { return QString::fromUtf8(ProgramFixture::log()); }
         // The word slots as the player sees them: '_' still to guess, ' ' a gap.
         QString slots() const
         {

@@ -4,8 +4,8 @@
 #include "shell/settingskeys.h"
 #include "shell/titlepage.h"
 #include "shell/welcomedialog.h"
-#include "support/scriptedprompter.h"
-#include "support/testfolders.h"
+#include "support/programfixture.h"
+#include "support/testlists.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,13 +15,7 @@
 
 namespace {
 
-QByteArray listOf(std::initializer_list<const char *> words)
-{
-    QByteArray bytes = "10\r\n20\r\n" + QByteArray::number(qsizetype(words.size())) + "\r\n";
-    for (const char *word : words)
-        bytes += QByteArray("\"") + word + "\"\r\n\"A hint.\"\r\n";
-    return bytes;
-}
+using TestLists::ofWords;
 
 } // namespace
 
@@ -30,17 +24,9 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
+    struct Fixture : ProgramFixture
     {
-        TestFolders folders;
-        ScriptedPrompter prompter;
-        ProgramState state{folders.programFolder(), prompter, {}, SettingsStore(folders.settingsFolder())};
-
-        void storeLogOn(const QString &value)
-        {
-            const SettingKey &key = SettingKeys::LogOn;
-            state.settings.write(key.applicationName(), key.sectionName(), key.keyName(), value);
-        }
+        void storeLogOn(const QString &value) { store(SettingKeys::LogOn, value); }
     };
 
 private Q_SLOTS:
@@ -113,14 +99,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, shippedAs);
         TestFolders folders;
-        const QString path = folders.write(shippedAs, listOf({"ant", "bee"}));
+        const QString path = folders.write(shippedAs, ofWords({"ant", "bee"}));
         QCOMPARE(sampleWordListPath(folders.programFolder()), path);
     }
 
     void welcomeSampleOptionLoadsTheSampleListAndHides()
     {
         Fixture f;
-        const QString path = f.folders.write(QStringLiteral("WORDS.DAT"), listOf({"ant", "bee", "cat"}));
+        const QString path = f.folders.write(QStringLiteral("WORDS.DAT"), ofWords({"ant", "bee", "cat"}));
         WelcomeDialog welcome(f.state);
         welcome.show();
         QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
@@ -149,7 +135,7 @@ private Q_SLOTS:
     void welcomeOkKeepsTheChoiceAndFileNameWhileTheCloseBoxDiscardsThem()
     {
         Fixture f;
-        const QString path = f.folders.write(QStringLiteral("animals.DAT"), listOf({"ant", "bee"}));
+        const QString path = f.folders.write(QStringLiteral("animals.DAT"), ofWords({"ant", "bee"}));
         WelcomeDialog welcome(f.state);
         welcome.show();
         welcome.selectOption()->click();
@@ -197,7 +183,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.state.log.LogEnabled = true;
-        f.folders.write(QStringLiteral("WORDS.DAT"), listOf({"ant", "bee"}));
+        f.folders.write(QStringLiteral("WORDS.DAT"), ofWords({"ant", "bee"}));
         WelcomeDialog welcome(f.state);
         welcome.show();
         QTest::mouseClick(welcome.okButton(), Qt::LeftButton);

@@ -5,8 +5,8 @@
 #include "shell/startupsequence.h"
 #include "shell/titlepage.h"
 #include "shell/welcomedialog.h"
-#include "support/scriptedprompter.h"
-#include "support/testfolders.h"
+#include "support/programfixture.h"
+#include "support/testlists.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -16,13 +16,7 @@
 
 namespace {
 
-QByteArray listOf(std::initializer_list<const char *> words)
-{
-    QByteArray bytes = "10\r\n20\r\n" + QByteArray::number(qsizetype(words.size())) + "\r\n";
-    for (const char *word : words)
-        bytes += QByteArray("\"") + word + "\"\r\n\"A hint.\"\r\n";
-    return bytes;
-}
+using TestLists::ofWords;
 
 // Runs action once the Welcome chooser is on the screen: it is shown modally from
 // inside the main window's activation, so the test cannot wait for it in line.
@@ -47,25 +41,7 @@ class TestStartupSequence : public QObject
 {
     Q_OBJECT
 
-    struct Fixture
-    {
-        explicit Fixture(QStringList arguments = {})
-            : state(folders.programFolder(), prompter, std::move(arguments), SettingsStore(folders.settingsFolder()))
-        {
-        }
-        TestFolders folders;
-        ScriptedPrompter prompter;
-        ProgramState state;
-
-        void store(const SettingKey &key, const QString &value)
-        {
-            state.settings.write(key.applicationName(), key.sectionName(), key.keyName(), value);
-        }
-        QString stored(const SettingKey &key) const
-        {
-            return state.settings.read(key.applicationName(), key.sectionName(), key.keyName(), u"<absent>"_qs);
-        }
-    };
+    using Fixture = ProgramFixture;
 
     // Starts the program with a fast title page and waits for the first game.
     static void startAndWaitForGame(StartupSequence &startup)
@@ -80,7 +56,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.store(SettingKeys::LogOn, QStringLiteral("True"));
-        const QString sample = f.folders.write(QStringLiteral("WORDS.DAT"), listOf({"ant", "bee", "cat"}));
+        const QString sample = f.folders.write(QStringLiteral("WORDS.DAT"), ofWords({"ant", "bee", "cat"}));
         StartupSequence startup(f.state);
         whenWelcomeShown(startup, [](WelcomeDialog &welcome) {
             QVERIFY(welcome.sampleOption()->isChecked());
@@ -120,7 +96,7 @@ private Q_SLOTS:
     void aStoredListIsPlayedStraightAwayAndSettingsSurviveTheRun()
     {
         Fixture f;
-        const QString list = f.folders.write(QStringLiteral("fruit.DAT"), listOf({"fig", "kiwi", "pear"}));
+        const QString list = f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi", "pear"}));
         f.store(SettingKeys::Words, list);
         f.store(SettingKeys::ShowHints, QStringLiteral("False"));
         f.store(SettingKeys::Guesses, QStringLiteral("4"));
@@ -152,10 +128,10 @@ private Q_SLOTS:
     void aListOnTheCommandLineTakesThePlaceOfTheStoredOne()
     {
         TestFolders other;
-        const QString named = other.write(QStringLiteral("my words.DAT"), listOf({"owl", "yak"}));
+        const QString named = other.write(QStringLiteral("my words.DAT"), ofWords({"owl", "yak"}));
         // The whole command line, joined with spaces, names the list.
         Fixture f(QString(named).replace(u' ', u"  "_qs).split(u"  "_qs) << QString());
-        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), listOf({"fig", "kiwi"})));
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi"})));
         StartupSequence startup(f.state);
         startAndWaitForGame(startup);
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <initializer_list>
+
+// Word list files for tests, in the program's format.
+namespace TestLists {
+
+struct Entry
+{
+    const char *word;
+    const char *definition;
+};
+
+// The header (longestWord, 40, the entry count), then the pairs.
+QByteArray of(std::initializer_list<Entry> entries, int longestWord = 10);
+// Each word with the definition "A hint.".
+QByteArray ofWords(std::initializer_list<const char *> words);
+
+} // namespace TestLists
