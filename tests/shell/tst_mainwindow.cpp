@@ -54,8 +54,9 @@ class EndScreenCloser : public QObject
 public:
     enum class Way { OK, CloseBox };
 
-    EndScreenCloser(const GameBoard &board, Way way = Way::OK)
-        : m_board(board)
+    EndScreenCloser(const ActivationTracker &activation, const GameBoard &board, Way way = Way::OK)
+        : m_activation(activation)
+        , m_board(board)
         , m_way(way)
     {
         connect(&m_poll, &QTimer::timeout, this, &EndScreenCloser::poll);
@@ -70,7 +71,8 @@ private:
     void poll()
     {
         auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!screen || !screen->isVisible())
+        // As a player would: only once the screen is up and has become active.
+        if (!screen || !screen->isVisible() || m_activation.activeWindow() != screen)
             return;
         if (readyToClose && !readyToClose(screen))
             return;
@@ -103,6 +105,7 @@ private:
             screen->close();
     }
 
+    const ActivationTracker &m_activation;
     const GameBoard &m_board;
     Way m_way;
     QTimer m_poll;
@@ -323,7 +326,7 @@ private Q_SLOTS:
         f.storeList(u"long.DAT"_s,
                     listOf({{"fig", "x"}, {"abcdefghijklmnopqrstu", "y"}, {"date", "z"}}, 21));
         QVERIFY(f.open());
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         const QString message = u"This word list contains words longer than 20 characters. These words will not be "
                                 u"used while playing Hangman."_s;
         QCOMPARE(f.prompter.messages(), QStringList{message});
@@ -347,7 +350,7 @@ private Q_SLOTS:
         f.state.log.LogEnabled = true;
         QVERIFY(f.open());
         QCOMPARE(f.slots(), u"___"_s);
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         f.click(u'G');
         QCOMPARE(f.slots(), u"__G"_s);
         QVERIFY(!f.view().tile('G' - 'A')->isEnabled());
@@ -374,7 +377,7 @@ private Q_SLOTS:
         Fixture f;
         f.storeList(u"fig.DAT"_s, listOf({{"fig", "A small fruit."}, {"fig", "A small fruit."}}));
         QVERIFY(f.open());
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         for (char key : QByteArray("abcdehjklm")) {
             QVERIFY(closer.seen.isEmpty());
             f.type(key);
@@ -395,7 +398,7 @@ private Q_SLOTS:
         Fixture f;
         f.storeList(u"three.DAT"_s, listOf({{"ox", "x"}, {"yak", "y"}, {"emu", "z"}}));
         QVERIFY(f.open());
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         // The window may be told it is active again before the last screen has finished
         // closing; the next game must still wait for the end of this one.
         bool playingWhileScreenShown = true;
@@ -437,7 +440,7 @@ private Q_SLOTS:
         Fixture f;
         f.storeList(u"ox.DAT"_s, listOf({{"ox", ""}, {"ox", ""}}));
         QVERIFY(f.open());
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         for (char key : win ? QByteArray("ox") : QByteArray("abcdefghij"))
             f.type(key);
         QCOMPARE(closer.seen.size(), 1);
@@ -458,7 +461,7 @@ private Q_SLOTS:
         Fixture f;
         f.storeList(u"ox.DAT"_s, listOf({{"ox", "An animal."}, {"ox", "An animal."}}));
         QVERIFY(f.open());
-        EndScreenCloser closer(f.board(), EndScreenCloser::Way::CloseBox);
+        EndScreenCloser closer(f.state.activation, f.board(), EndScreenCloser::Way::CloseBox);
         f.type('o');
         f.type('x');
         QCOMPARE(closer.seen.size(), 1);
@@ -475,7 +478,7 @@ private Q_SLOTS:
         Fixture f;
         f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}, {"plum", "z"}}));
         QVERIFY(f.open());
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         const QString first = f.board().GameWord;
         f.type('q');
         f.type('z');
@@ -657,7 +660,7 @@ private Q_SLOTS:
         QVERIFY(congrats); // loaded, hidden, at the first activation
         QVERIFY(congrats->isHidden());
         QTRY_VERIFY(!congrats->timer().isActive());
-        EndScreenCloser closer(f.board());
+        EndScreenCloser closer(f.state.activation, f.board());
         closer.readyToClose = [&](QDialog *) { return congrats->smileFrame() == 8; };
         f.type('o');
         f.type('x');
