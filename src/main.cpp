@@ -1,5 +1,6 @@
 #include "artwork/artwork.h"
 #include "shell/dialogprompter.h"
+#include "shell/programfolders.h"
 #include "shell/programstate.h"
 #include "shell/startupsequence.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
 
     // Captions are set whole by each window, so no display name is added to them.
     DialogPrompter prompter(QCoreApplication::translate("main", "Tamblor Hangman"));
-    ProgramState state(QCoreApplication::applicationDirPath(), prompter, QCoreApplication::arguments().mid(1));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    ProgramState state(programFolder, prompter, QCoreApplication::arguments().mid(1), SettingsStore(),
+                       writableProgramFolder(programFolder));
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
 
     StartupSequence startup(state);

@@ -17,11 +17,14 @@ class Prompter;
 // every window that needs it.
 struct ProgramState
 {
+    // dataFolder: where LogFile.Txt and DB.TMP are written; the program's folder when empty.
     ProgramState(QString folder, Prompter &prompter, QStringList arguments = {},
-                 SettingsStore store = SettingsStore());
+                 SettingsStore store = SettingsStore(), QString dataFolder = {});
 
-    // The folder that holds the executable: the sample list, the trace log, DB.TMP.
+    // The folder that holds the executable and the sample list.
     const QString programFolder;
+    // The folder of the trace log and the conversion backup (see writableProgramFolder).
+    const QString dataFolder;
     Prompter &prompter;
     // The command-line arguments, without the program's name.
     const QStringList arguments;

@@ -1,5 +1,7 @@
 #include "wordlisttool.h"
 
+#include "shell/programfolders.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -12,9 +14,9 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    // The tool's own folder stands for the program's folder: a conversion keeps its
-    // backup there, as the program does beside itself.
-    WordListTool tool(out, err, QCoreApplication::applicationDirPath());
+    // The tool lives beside the program: a conversion keeps its backup where the
+    // program keeps it.
+    WordListTool tool(out, err, writableProgramFolder(QCoreApplication::applicationDirPath()));
     const int status = tool.run(QCoreApplication::arguments().mid(1));
     out.flush();
     err.flush();
