@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -77,56 +78,62 @@ void WordList::LoadDatabase()
     // A handle left open by an earlier load is given up before the list is opened again.
     WordListFile.close();
 
+    // The file is read once: its bytes are tested for the format and, unless they had to
+    // be converted, parsed as they are. The file stays open afterwards.
     const QString path = CurrentWordList;
-    QByteArray firstRead;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (!QFileInfo::exists(path))
-                clearForMissingFile();
-            // Any other failure to open leaves the list as it was, silently.
-            return;
-        }
-        firstRead = file.readAll();
+    WordListFile.setFileName(path);
+    if (!WordListFile.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            clearForMissingFile();
+        // Any other failure to open leaves the list as it was, silently.
+        return;
     }
-    if (!WordListFormat::hasNumericFirstField(WordListFormat::decode(firstRead))) {
+    // From the open on the list is replaced whatever the file holds, so the previous list
+    // is given up now, before the new one is read: the memory it frees is reused for the
+    // new list (memory fresh from the system costs more to fill than the parsing does),
+    // and two lists are never held at once.
+    clearList();
+
+    QByteArray bytes = WordListFile.readAll();
+    if (!WordListFormat::hasNumericFirstField(bytes)) {
+        // The conversion replaces the file, so what it left is read anew. From here on a
+        // step that fails is passed over: a file that cannot be opened again simply
+        // yields no header and no pairs.
+        WordListFile.close();
+        bytes.clear();
         UpdateDatabase(path);
         InitializeVariables();
+        if (WordListFile.open(QIODevice::ReadOnly))
+            bytes = WordListFile.readAll();
     }
-    firstRead.clear();
-
-    // From here on a step that fails is passed over: a file that cannot be opened again
-    // simply yields no header and no pairs.
-    WordListFormat::Contents contents;
-    WordListFile.setFileName(path);
-    if (WordListFile.open(QIODevice::ReadOnly))
-        contents = WordListFormat::parse(WordListFormat::decode(WordListFile.readAll()));
-
-    if (contents.header.longestWord) {
-        LongestWordLength = *contents.header.longestWord;
+    // The table and the box are filled as the file is read, each word while it is fresh.
+    WordListFormat::ByteFieldReader reader(std::exchange(bytes, {}));
+    const WordListFormat::Header header = reader.readHeader();
+    if (header.longestWord) {
+        LongestWordLength = *header.longestWord;
         if (LongestWordLength > 20)
             LongWordsFound = true;
     }
-    if (contents.header.longestDefinition)
-        LongestDefinitionLength = *contents.header.longestDefinition;
-    const qint16 count = contents.header.count.value_or(0);
-
-    m_databaseBox->clear();
-    Q_EMIT entryBoxesCleared();
+    if (header.longestDefinition)
+        LongestDefinitionLength = *header.longestDefinition;
 
     // A negative count (the header allows one) gives an empty table; WordCount keeps it.
-    WordCount = count;
-    const qsizetype tableSize = std::max<qsizetype>(count, 0);
-    WordTable = QList<WordRecord>(tableSize);
-
+    WordCount = header.count.value_or(0);
+    const qsizetype tableSize = std::max<qsizetype>(WordCount, 0);
+    QList<WordRecord> table;
+    table.reserve(tableSize);
     QList<WordListModel::Item> items;
-    items.reserve(contents.pairs.size());
-    for (qsizetype k = 0; k < contents.pairs.size(); ++k) {
-        auto &[word, definition] = contents.pairs[k];
-        items.append({WordListFormat::trimSpaces(word), int(k)});
+    items.reserve(tableSize);
+    for (int k = 0; auto pair = reader.readPair(); ++k) {
+        auto &[word, definition] = *pair;
+        // A word with no spaces to trim is shared by the box and the table, not copied.
+        items.append({WordListFormat::trimSpaces(word), k});
         if (k < tableSize)
-            WordTable[k] = WordRecord{std::move(word), std::move(definition), false};
+            table.append(WordRecord{std::move(word), std::move(definition), false});
     }
+    // Entries the file holds no pair for are empty.
+    table.resize(tableSize);
+    WordTable = std::move(table);
     m_databaseBox->setItems(std::move(items));
 
     if (m_databaseBox->count() > 0) {
@@ -136,11 +143,17 @@ void WordList::LoadDatabase()
     Q_EMIT listLoaded(path);
 }
 
-void WordList::clearForMissingFile()
+void WordList::clearList()
 {
     m_databaseBox->clear();
     Q_EMIT entryBoxesCleared();
     WordCount = 0;
+    WordTable = QList<WordRecord>();
+}
+
+void WordList::clearForMissingFile()
+{
+    clearList();
     WordTable = QList<WordRecord>(1);
 }
 

@@ -69,6 +69,8 @@ Q_SIGNALS:
     void listLoaded(const QString &path);
 
 private:
+    // Empties the list box, the entry boxes and the table: WordCount 0, no entries.
+    void clearList();
     // The missing-file steps of a load: an empty list box and boxes, WordCount 0 and a
     // single empty table entry; the labels are left as they were.
     void clearForMissingFile();

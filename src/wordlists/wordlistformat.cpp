@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <type_traits>
 
 namespace WordListFormat {
 
@@ -37,17 +38,58 @@ int byteFor(char16_t c)
     return -1;
 }
 
-bool isBlank(QChar c)
+// A text's code units: UTF-16 for decoded text, single bytes for a file's bytes.
+const char16_t *unitsOf(const QString &text)
 {
-    return c == u' ' || c == u'\t';
+    return reinterpret_cast<const char16_t *>(text.utf16());
 }
 
-bool isLineEnd(QChar c)
+const char *unitsOf(const QByteArray &bytes)
 {
-    return c == u'\r' || c == u'\n';
+    return bytes.constData();
 }
 
-QString readAllOf(const QString &path)
+template<typename Unit>
+bool isBlank(Unit c)
+{
+    return c == Unit(' ') || c == Unit('\t');
+}
+
+template<typename Unit>
+bool isLineEnd(Unit c)
+{
+    return c == Unit('\r') || c == Unit('\n');
+}
+
+// The first position at or after from that holds unit; -1 when there is none.
+qsizetype indexOf(const QString &text, char unit, qsizetype from)
+{
+    return QStringView(text).indexOf(QChar(char16_t(unit)), from);
+}
+
+qsizetype indexOf(const QByteArray &bytes, char unit, qsizetype from)
+{
+    return QByteArrayView(bytes).indexOf(unit, from);
+}
+
+// The text of the field that lies from begin to end.
+QString fieldText(const QString &text, qsizetype begin, qsizetype end)
+{
+    return text.mid(begin, end - begin);
+}
+
+QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    return decode(QByteArrayView(bytes).sliced(begin, end - begin));
+}
+
+bool isHighControl(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x80 && b < 0xA0;
+}
+
+QByteArray readBytesOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -55,7 +97,7 @@ QString readAllOf(const QString &path)
             throw Failure::fileNotFound(path);
         throw Failure::fileAccess(path, file.errorString());
     }
-    return decode(file.readAll());
+    return file.readAll();
 }
 
 QString stringField(const QString &text)
@@ -77,66 +119,83 @@ qint16 clampedLength(qsizetype length)
 
 } // namespace
 
-FieldReader::FieldReader(QString text)
+template<typename Text>
+BasicFieldReader<Text>::BasicFieldReader(Text text)
     : m_text(std::move(text))
 {
 }
 
-bool FieldReader::atEnd() const
+template<typename Text>
+bool BasicFieldReader<Text>::atEnd() const
 {
+    const auto *units = unitsOf(m_text);
+    const qsizetype size = m_text.size();
     // Trailing blanks and empty lines hold no field.
-    for (qsizetype i = m_pos; i < m_text.size(); ++i) {
-        if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
+    for (qsizetype i = m_pos; i < size; ++i) {
+        if (!isBlank(units[i]) && !isLineEnd(units[i]))
             return false;
     }
     return true;
 }
 
-std::optional<QString> FieldReader::readField()
+template<typename Text>
+qsizetype BasicFieldReader<Text>::find(char unit, qsizetype &next, qsizetype from) const
 {
-    const qsizetype size = m_text.size();
-    // Blanks before a field, and empty lines between fields, are skipped.
-    while (m_pos < size && (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos])))
-        ++m_pos;
-    if (m_pos >= size)
-        return std::nullopt;
-
-    auto consumeLineEnd = [&] {
-        if (m_text[m_pos] == u'\r' && m_pos + 1 < size && m_text[m_pos + 1] == u'\n')
-            m_pos += 2;
-        else
-            ++m_pos;
-    };
-
-    QString field;
-    if (m_text[m_pos] == u'"') {
-        const qsizetype begin = m_pos + 1;
-        qsizetype end = begin;
-        // A quote left open ends at its line end, so one damaged field cannot swallow the file.
-        while (end < size && m_text[end] != u'"' && !isLineEnd(m_text[end]))
-            ++end;
-        field = m_text.mid(begin, end - begin);
-        m_pos = end;
-        if (m_pos < size && m_text[m_pos] == u'"')
-            ++m_pos;
-        while (m_pos < size && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
-            ++m_pos;
-    } else {
-        const qsizetype begin = m_pos;
-        while (m_pos < size && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
-            ++m_pos;
-        field = m_text.mid(begin, m_pos - begin);
+    if (next < from) {
+        next = indexOf(m_text, unit, from);
+        if (next < 0)
+            next = m_text.size();
     }
-    if (m_pos < size) {
-        if (m_text[m_pos] == u',')
-            ++m_pos;
-        else
-            consumeLineEnd();
-    }
-    return field;
+    return next;
 }
 
-std::optional<qint16> FieldReader::readNumber()
+template<typename Text>
+qsizetype BasicFieldReader<Text>::findFieldEnd(char closing, qsizetype &nextClosing, qsizetype from)
+{
+    return std::min({find(closing, nextClosing, from), find('\r', m_nextCr, from), find('\n', m_nextLf, from)});
+}
+
+template<typename Text>
+std::optional<QString> BasicFieldReader<Text>::readField()
+{
+    const auto *units = unitsOf(m_text);
+    using Unit = std::remove_cv_t<std::remove_pointer_t<decltype(units)>>;
+    const qsizetype size = m_text.size();
+    qsizetype pos = m_pos;
+    // Blanks before a field, and empty lines between fields, are skipped.
+    while (pos < size && (isBlank(units[pos]) || isLineEnd(units[pos])))
+        ++pos;
+    if (pos >= size) {
+        m_pos = pos;
+        return std::nullopt;
+    }
+
+    qsizetype begin = pos;
+    qsizetype end = pos;
+    if (units[pos] == Unit('"')) {
+        begin = pos + 1;
+        // A quote left open ends at its line end, so one damaged field cannot swallow the file.
+        end = findFieldEnd('"', m_nextQuote, begin);
+        pos = end;
+        if (pos < size && units[pos] == Unit('"'))
+            pos = findFieldEnd(',', m_nextComma, pos + 1);
+    } else {
+        end = findFieldEnd(',', m_nextComma, begin);
+        pos = end;
+    }
+    if (pos < size) {
+        // The comma or line end after the field; CR LF is one line end.
+        if (units[pos] == Unit('\r') && pos + 1 < size && units[pos + 1] == Unit('\n'))
+            pos += 2;
+        else
+            ++pos;
+    }
+    m_pos = pos;
+    return fieldText(m_text, begin, end);
+}
+
+template<typename Text>
+std::optional<qint16> BasicFieldReader<Text>::readNumber()
 {
     const auto field = readField();
     if (!field)
@@ -144,13 +203,45 @@ std::optional<qint16> FieldReader::readNumber()
     return NumberText::toInt16(*field);
 }
 
-QString decode(const QByteArray &bytes)
+template<typename Text>
+Header BasicFieldReader<Text>::readHeader()
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? highControls[b - 0x80] : char16_t(b));
+    Header header;
+    header.longestWord = readNumber();
+    header.longestDefinition = readNumber();
+    header.count = readNumber();
+    return header;
+}
+
+template<typename Text>
+std::optional<std::pair<QString, QString>> BasicFieldReader<Text>::readPair()
+{
+    if (atEnd())
+        return std::nullopt;
+    QString word = readField().value_or(QString());
+    QString definition = readField().value_or(QString());
+    return std::pair{std::move(word), std::move(definition)};
+}
+
+template class BasicFieldReader<QString>;
+template class BasicFieldReader<QByteArray>;
+
+QString decode(QByteArrayView bytes)
+{
+    // Every byte but 0x80 to 0x9F is the Latin-1 character of the same value, which Qt
+    // converts at speed; only a text that holds one of those bytes needs the table.
+    QString text = QString::fromLatin1(bytes);
+    // A flag gathered over every byte with no early exit, held in a byte (not a bool), so
+    // the compiler vectorizes the loop.
+    unsigned char hasHighControls = 0;
+    for (const char byte : bytes)
+        hasHighControls |= isHighControl(byte);
+    if (hasHighControls) {
+        QChar *out = text.data();
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (isHighControl(bytes[i]))
+                out[i] = QChar(highControls[static_cast<unsigned char>(bytes[i]) - 0x80]);
+        }
     }
     return text;
 }
@@ -182,32 +273,48 @@ bool hasNumericFirstField(const QString &text)
     return first && NumberText::isNumeric(*first);
 }
 
+bool hasNumericFirstField(const QByteArray &bytes)
+{
+    ByteFieldReader reader(bytes);
+    const auto first = reader.readField();
+    return first && NumberText::isNumeric(*first);
+}
+
 bool isCurrentFormat(const QString &path)
 {
-    return hasNumericFirstField(readAllOf(path));
+    return hasNumericFirstField(readBytesOf(path));
 }
+
+namespace {
+
+template<typename Text>
+Contents parseText(const Text &text)
+{
+    Contents contents;
+    BasicFieldReader<Text> reader(text);
+    contents.header = reader.readHeader();
+    if (contents.header.count && *contents.header.count > 0)
+        contents.pairs.reserve(*contents.header.count);
+    while (auto pair = reader.readPair())
+        contents.pairs.append(std::move(*pair));
+    return contents;
+}
+
+} // namespace
 
 Contents parse(const QString &text)
 {
-    Contents contents;
-    FieldReader reader(text);
-    contents.header.longestWord = reader.readNumber();
-    contents.header.longestDefinition = reader.readNumber();
-    contents.header.count = reader.readNumber();
-    if (contents.header.count && *contents.header.count > 0)
-        contents.pairs.reserve(*contents.header.count);
-    while (!reader.atEnd()) {
-        // A field missing at the end of the file leaves that text empty.
-        QString word = reader.readField().value_or(QString());
-        QString definition = reader.readField().value_or(QString());
-        contents.pairs.append({std::move(word), std::move(definition)});
-    }
-    return contents;
+    return parseText(text);
+}
+
+Contents parse(const QByteArray &bytes)
+{
+    return parseText(bytes);
 }
 
 Contents read(const QString &path)
 {
-    return parse(readAllOf(path));
+    return parse(readBytesOf(path));
 }
 
 QString trimSpaces(const QString &text)
