@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -140,7 +142,33 @@ void BM_LoadDatabase(benchmark::State &state)
         state.SkipWithError("the list was not loaded whole");
 }
 
-void BM_SaveList(benchmark::State &state)
+// The entries the editor saves in alphabetical order, as WordTable positions: the box's
+// texts sorted, each item's entry in that order, entries with a blank word left out.
+// Whether a word is blank is looked at in the box's order, as the header is counted.
+QList<int> alphabeticalPositions(const WordList &list)
+{
+    const WordListModel &box = list.DatabaseBox();
+    QStringList words;
+    words.reserve(box.count());
+    QList<bool> saved(box.count());
+    for (int row = 0; row < box.count(); ++row) {
+        const WordListModel::Item &item = box.item(row);
+        words.append(item.text);
+        saved[row] = item.itemData < list.WordTable.size()
+            && !WordListFormat::trimSpaces(list.WordTable.at(item.itemData).Word).isEmpty();
+    }
+    QList<int> positions;
+    positions.reserve(box.count());
+    for (const int row : WordListFormat::alphabeticalOrder(words)) {
+        if (saved.at(row))
+            positions.append(box.itemDataAt(row));
+    }
+    return positions;
+}
+
+// Saves the loaded list in alphabetical order; save writes the bytes to path.
+template<typename Save>
+void measureSave(benchmark::State &state, Save save)
 {
     const BenchList &bench = benchList();
     Program program(bench.folder.path());
@@ -148,31 +176,45 @@ void BM_SaveList(benchmark::State &state)
     list.CurrentWordList = bench.path;
     list.LoadDatabase();
     list.CloseDatabase(list.CurrentWordList, list.WordListFile);
-    const WordListModel &box = list.DatabaseBox();
 
+    QFile::remove(bench.savePath);
     for (auto _ : state) {
-        // As the editor saves in alphabetical order: the box's texts sorted, each item's
-        // entry written in that order, entries with a blank word left out.
-        QStringList words;
-        words.reserve(box.count());
-        for (const WordListModel::Item &item : box.items())
-            words.append(item.text);
-        QList<WordRecord> entries;
-        entries.reserve(box.count());
-        for (const int row : WordListFormat::alphabeticalOrder(words)) {
-            const WordRecord &entry = list.WordTable.at(box.itemData(row));
-            if (!WordListFormat::trimSpaces(entry.Word).isEmpty())
-                entries.append(entry);
-        }
-        WordListFormat::write(bench.savePath, WordListFormat::headerFor(entries), entries);
+        const QList<int> positions = alphabeticalPositions(list);
+        const WordListFormat::WriteHeader header = WordListFormat::headerFor(list.WordTable, positions);
+        save(bench.savePath, WordListFormat::serialize(header, list.WordTable, positions));
     }
     if (!QFile::exists(bench.savePath))
         state.SkipWithError("nothing was saved");
 }
 
+// The save as the program makes it: written to a temporary file, flushed to the disk
+// (fdatasync) and renamed over the list.
+void BM_SaveList(benchmark::State &state)
+{
+    measureSave(state, [](const QString &path, const QByteArray &bytes) { WordListFormat::writeBytes(path, bytes); });
+}
+
+// The same save without the flush to the disk, which the program keeps for the data's
+// safety: the difference from BM_SaveList is what the flush costs on this disk.
+void BM_SaveListNoSync(benchmark::State &state)
+{
+    measureSave(state, [&state](const QString &path, const QByteArray &bytes) {
+        const QString temporary = path + QStringLiteral(".new");
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write the list");
+            return;
+        }
+        file.close();
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+            state.SkipWithError("cannot rename the list");
+    });
+}
+
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveListNoSync)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by each measure as a multiple of the baseline.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -201,12 +243,19 @@ public:
         const auto baseline = m_times.find("BM_ReadBaseline");
         if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)
             return;
-        for (const char *name : {"BM_LoadDatabase", "BM_SaveList"}) {
+        for (const char *name : {"BM_LoadDatabase", "BM_SaveList", "BM_SaveListNoSync"}) {
             const auto measured = m_times.find(name);
             if (measured != m_times.end())
                 std::printf("%s: %.1f x BM_ReadBaseline in real time, %.1f x in CPU time (goal: at most 5)\n", name,
                             measured->second.first / baseline->second.first,
                             measured->second.second / baseline->second.second);
+        }
+        const auto save = m_times.find("BM_SaveList");
+        const auto noSync = m_times.find("BM_SaveListNoSync");
+        if (save != m_times.end() && noSync != m_times.end()) {
+            // Times are in the benchmarks' unit, milliseconds.
+            std::printf("The flush to the disk: %.2f ms of BM_SaveList's %.2f ms (real time)\n",
+                        save->second.first - noSync->second.first, save->second.first);
         }
     }
 
@@ -224,6 +273,12 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QCoreApplication app(argc, argv);
+    // The baseline reads and the saves write in the same folder, so both meet the same
+    // file system; a memory file system (tmpfs) makes the flush to the disk free.
+    const QStorageInfo storage(benchList().folder.path());
+    benchmark::AddCustomContext("list folder", QFileInfo(benchList().folder.path()).absolutePath().toStdString());
+    benchmark::AddCustomContext("file system", storage.fileSystemType().toStdString() + " on "
+                                                   + storage.device().toStdString());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -90,7 +90,7 @@ void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFor
     require(list.DatabaseBox().count() == contents.pairs.size());
     for (qsizetype k = 0; k < contents.pairs.size(); ++k) {
         require(list.DatabaseBox().text(int(k)) == WordListFormat::trimSpaces(contents.pairs.at(k).first));
-        require(list.DatabaseBox().itemData(int(k)) == k);
+        require(list.DatabaseBox().itemDataAt(int(k)) == k);
         if (k < list.WordTable.size())
             require(list.WordTable.at(k).Word == contents.pairs.at(k).first);
     }

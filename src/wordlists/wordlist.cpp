@@ -26,12 +26,15 @@ constexpr qsizetype oldRecordSize = 133;
 constexpr qsizetype oldWordWidth = 11;
 constexpr qsizetype oldDefinitionWidth = 120;
 
+// The entry count is a 16-bit header number, so no list holds more entries than this.
+constexpr qsizetype largestEntryCount = std::numeric_limits<qint16>::max();
+// The failure number of a value beyond the range of its type.
+constexpr int overflowFailure = 6;
+
 // Records in an old file: a last, incomplete record counts from half a record on.
-qint16 oldRecordCount(qsizetype bytes)
+qsizetype oldRecordCount(qsizetype bytes)
 {
-    const qsizetype records = bytes / oldRecordSize + (bytes % oldRecordSize >= (oldRecordSize + 1) / 2 ? 1 : 0);
-    // The entry count is a 16-bit header number; records beyond it stay in the backup only.
-    return qint16(std::min<qsizetype>(records, std::numeric_limits<qint16>::max()));
+    return bytes / oldRecordSize + (bytes % oldRecordSize >= (oldRecordSize + 1) / 2 ? 1 : 0);
 }
 
 QByteArray readWholeFile(const QString &path)
@@ -200,7 +203,18 @@ void WordList::UpdateDatabase(const QString &path)
         }))
         return;
 
-    const qint16 count = oldRecordCount(old.size());
+    // A file of more records than a list can hold is not converted at all: converted in
+    // part, the records beyond the count would be lost but for the backup.
+    const qsizetype records = oldRecordCount(old.size());
+    if (records > largestEntryCount) {
+        handler.handle(Failure(overflowFailure,
+                               tr("%1 holds %2 records; a word list holds at most %3.")
+                                   .arg(path)
+                                   .arg(records)
+                                   .arg(largestEntryCount)));
+        return;
+    }
+    const auto count = qint16(records);
     QList<WordRecord> entries;
     entries.reserve(count);
     for (qint16 record = 0; record < count; ++record) {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace WordListFormat {
@@ -100,16 +102,95 @@ QByteArray readBytesOf(const QString &path)
     return file.readAll();
 }
 
-QString stringField(const QString &text)
+// The writer's rules for one character: a double quote becomes an apostrophe (a string
+// field has no way to hold one), a carriage return or line feed a space.
+char16_t underWriterRules(char16_t c)
 {
-    return u'"' % text % u'"';
+    if (c == u'"')
+        return u'\'';
+    if (c == u'\r' || c == u'\n')
+        return u' ';
+    return c;
 }
 
-QString withoutLineBreaks(QString text)
+char16_t unchanged(char16_t c)
 {
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
+    return c;
+}
+
+// The part of text the writer keeps: spaces at both ends go, and so do line breaks
+// there, as the spaces they become.
+QStringView keptByWriter(QStringView text)
+{
+    const auto trimmed = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && trimmed(text[begin]))
+        ++begin;
+    while (end > begin && trimmed(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// Whether a character may need more than narrowing to its byte: one outside Latin-1, one
+// of 0x80 to 0x9F (which the code page puts elsewhere), a double quote, or a control
+// character (CR and LF among them, which the writer's rules change). All control
+// characters are taken, not CR and LF alone, because the compiler cannot vectorize the
+// bit test that it makes of several single comparisons.
+bool mayNeedMoreThanNarrowing(char16_t c)
+{
+    return c < 0x20 || c == u'"' || (c >= 0x80 && c < 0xA0) || c > 0xFF;
+}
+
+// Encodes text into out, one byte per character (at most one per UTF-16 unit), each
+// character first passed through rule; returns the end of what was written.
+char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t))
+{
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    // Fast path: most texts are narrowed as they are. The test looks at every character
+    // with no early exit, gathered in a byte rather than a bool, so both loops vectorize.
+    unsigned char needsMore = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        needsMore |= mayNeedMoreThanNarrowing(units[i]);
+    if (!needsMore) {
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = char(units[i]);
+        return out + size;
+    }
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = rule(units[i]);
+        // A character outside the 16-bit range is one character, so it becomes one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
+            ++i;
+        const int byte = byteFor(c);
+        *out++ = byte < 0 ? '?' : char(byte);
+    }
+    return out;
+}
+
+// The bytes a string field takes around its text: two quotes and CR LF.
+constexpr qsizetype stringFieldFrame = 4;
+
+// Writes text as a string field under the writer's rules, line end included; returns
+// the end of what was written.
+char *writeStringField(char *out, const QString &text)
+{
+    *out++ = '"';
+    out = encodeInto(out, keptByWriter(text), underWriterRules);
+    *out++ = '"';
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+QString withWriterRules(const QString &text)
+{
+    const QStringView kept = keptByWriter(text);
+    QString written(kept.size(), Qt::Uninitialized);
+    std::transform(kept.begin(), kept.end(), written.begin(),
+                   [](QChar c) { return QChar(underWriterRules(c.unicode())); });
+    return written;
 }
 
 qint16 clampedLength(qsizetype length)
@@ -248,16 +329,9 @@ QString decode(QByteArrayView bytes)
 
 QByteArray encode(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A character outside the 16-bit range is one character, so it becomes one "?".
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        const int byte = byteFor(c.unicode());
-        bytes.append(byte < 0 ? '?' : char(byte));
-    }
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const char *end = encodeInto(bytes.data(), text, unchanged);
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
@@ -331,45 +405,99 @@ QString trimSpaces(const QString &text)
 WordRecord applyWriterRules(const WordRecord &record)
 {
     WordRecord written = record;
-    // A string field has no way to hold a double quote, in the word no more than in the definition.
-    written.Word = trimSpaces(withoutLineBreaks(QString(record.Word).replace(u'"', u'\'')));
-    written.Definition = trimSpaces(withoutLineBreaks(QString(record.Definition).replace(u'"', u'\'')));
+    written.Word = withWriterRules(record.Word);
+    written.Definition = withWriterRules(record.Definition);
     return written;
 }
 
-WriteHeader headerFor(const QList<WordRecord> &entries)
+namespace {
+
+// The header and the bytes of count entries, the i-th being entryAt(i).
+template<typename EntryAt>
+WriteHeader headerOf(qsizetype count, EntryAt entryAt)
 {
-    WriteHeader header;
     qsizetype longestWord = 0;
     qsizetype longestDefinition = 0;
-    for (const WordRecord &entry : entries) {
+    for (qsizetype i = 0; i < count; ++i) {
+        const WordRecord &entry = entryAt(i);
         longestWord = std::max(longestWord, entry.Word.size());
         longestDefinition = std::max(longestDefinition, entry.Definition.size());
     }
+    WriteHeader header;
     header.longestWord = clampedLength(longestWord);
     header.longestDefinition = clampedLength(longestDefinition);
-    header.count = clampedLength(entries.size());
+    header.count = clampedLength(count);
     return header;
+}
+
+// How many entries ahead of the one being written its texts are fetched.
+constexpr qsizetype prefetchDistance = 8;
+
+template<typename EntryAt>
+QByteArray bytesOf(const WriteHeader &header, qsizetype count, EntryAt entryAt)
+{
+    const QByteArray head = QByteArray::number(header.longestWord) + "\r\n"
+        + QByteArray::number(header.longestDefinition) + "\r\n" + QByteArray::number(header.count) + "\r\n";
+    // Written straight into one array sized for the whole file: a field's text takes one
+    // byte per UTF-16 unit at most, exactly one unless the writer trims it or it holds
+    // characters outside the 16-bit range.
+    qsizetype capacity = head.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const WordRecord &entry = entryAt(i);
+        capacity += entry.Word.size() + entry.Definition.size() + 2 * stringFieldFrame;
+    }
+    QByteArray bytes(capacity, Qt::Uninitialized);
+    char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
+    for (qsizetype i = 0; i < count; ++i) {
+        // Entries written in another order than the table's (a sorted save) lie scattered
+        // in memory, and each would wait for its record and then its texts to come from
+        // memory: they are asked for ahead, the record first, its texts once it is there.
+        if (i + 2 * prefetchDistance < count)
+            __builtin_prefetch(&entryAt(i + 2 * prefetchDistance));
+        if (i + prefetchDistance < count) {
+            __builtin_prefetch(entryAt(i + prefetchDistance).Word.constData());
+            __builtin_prefetch(entryAt(i + prefetchDistance).Definition.constData());
+        }
+        const WordRecord &entry = entryAt(i);
+        out = writeStringField(out, entry.Word);
+        out = writeStringField(out, entry.Definition);
+    }
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+} // namespace
+
+WriteHeader headerFor(const QList<WordRecord> &entries)
+{
+    return headerOf(entries.size(), [&](qsizetype i) -> const WordRecord & { return entries.at(i); });
+}
+
+WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &positions)
+{
+    return headerOf(positions.size(), [&](qsizetype i) -> const WordRecord & { return table.at(positions.at(i)); });
 }
 
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    QString text;
-    text.reserve(32 + entries.size() * 64);
-    text += QString::number(header.longestWord) % crlf
-        % QString::number(header.longestDefinition) % crlf
-        % QString::number(header.count) % crlf;
-    for (const WordRecord &entry : entries) {
-        const WordRecord written = applyWriterRules(entry);
-        text += stringField(written.Word) % crlf % stringField(written.Definition) % crlf;
-    }
-    return encode(text);
+    return bytesOf(header, entries.size(), [&](qsizetype i) -> const WordRecord & { return entries.at(i); });
+}
+
+QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions)
+{
+    return bytesOf(header, positions.size(),
+                   [&](qsizetype i) -> const WordRecord & { return table.at(positions.at(i)); });
 }
 
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries)
 {
     writeBytes(path, serialize(header, entries));
+}
+
+void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &table,
+           const QList<int> &positions)
+{
+    writeBytes(path, serialize(header, table, positions));
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -391,12 +519,66 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 QList<int> alphabeticalOrder(const QStringList &words)
 {
-    QList<int> order(words.size());
-    for (int i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&words](int a, int b) {
-        return QString::compare(words.at(a), words.at(b), Qt::CaseInsensitive) < 0;
+    // Case is folded once per word rather than at every comparison, as QString::compare
+    // folds it: each UTF-16 unit on its own, except that a low surrogate after a high one
+    // stands for their whole code point. All folded words go into one buffer.
+    qsizetype units = 0;
+    for (const QString &word : words)
+        units += word.size();
+    std::u32string folded(units, U'\0');
+    QList<qsizetype> starts;
+    starts.reserve(words.size() + 1);
+    qsizetype end = 0;
+    for (const QString &word : words) {
+        starts.append(end);
+        char16_t previous = 0;
+        for (const QChar c : word) {
+            char32_t unit = c.unicode();
+            if (unit < 0x80) {
+                // ASCII folds to lower case and nothing else; no table is needed.
+                if (unit >= U'A' && unit <= U'Z')
+                    unit += U'a' - U'A';
+            } else {
+                if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
+                    unit = QChar::surrogateToUcs4(previous, c.unicode());
+                unit = QChar::toCaseFolded(unit);
+            }
+            previous = c.unicode();
+            folded[end++] = unit;
+        }
+    }
+    starts.append(end);
+    const auto foldedWord = [&](int i) {
+        return std::u32string_view(folded).substr(starts.at(i), starts.at(i + 1) - starts.at(i));
+    };
+
+    // Most comparisons are settled by a key of the first three folded units (21 bits
+    // each: a code point's width; a word's end counts as 0, below every character), the
+    // rest by the whole folded words, and equal words by their position: the order is stable.
+    struct SortItem
+    {
+        quint64 key = 0;
+        int index = 0;
+    };
+    QList<SortItem> items(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        const std::u32string_view word = foldedWord(i);
+        quint64 key = 0;
+        for (std::size_t u = 0; u < 3; ++u)
+            key = (key << 21) | (u < word.size() ? word[u] : 0);
+        items[i] = {key, i};
+    }
+    std::sort(items.begin(), items.end(), [&](const SortItem &a, const SortItem &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const int order = foldedWord(a.index).compare(foldedWord(b.index));
+        return order != 0 ? order < 0 : a.index < b.index;
     });
+
+    QList<int> order;
+    order.reserve(items.size());
+    for (const SortItem &item : items)
+        order.append(item.index);
     return order;
 }
 

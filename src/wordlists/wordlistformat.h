@@ -128,6 +128,13 @@ QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries
 // only when complete, so a failed save leaves the previous file intact.
 // Throws Failure when the file cannot be written.
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
+
+// The same for the entries of table at positions, in that order (a save in another
+// order than the table's), without copying them into a list of their own.
+WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &positions);
+QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions);
+void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &table,
+           const QList<int> &positions);
 // Writes bytes to path in the same safe way.
 void writeBytes(const QString &path, const QByteArray &bytes);
 

@@ -28,7 +28,7 @@ public:
     int count() const { return int(m_items.size()); }
     const Item &item(int row) const { return m_items.at(row); }
     QString text(int row) const { return m_items.at(row).text; }
-    int itemData(int row) const { return m_items.at(row).itemData; }
+    int itemDataAt(int row) const { return m_items.at(row).itemData; }
     const QList<Item> &items() const { return m_items; }
 
     void clear();

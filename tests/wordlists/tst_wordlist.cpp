@@ -395,6 +395,50 @@ private Q_SLOTS:
         QVERIFY(f.folders.read(u"OLD.DAT"_s).startsWith("11\r\n120\r\n1\r\n\"abcdefghijk\"\r\n\"xxx"));
     }
 
+    void oldFileOfMoreRecordsThanAListHoldsIsNotConverted_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("converted");
+
+        constexpr qint64 largest = 32767 * 133;
+        QTest::newRow("32767_records_convert") << largest << true;
+        QTest::newRow("short_last_record_not_counted") << largest + 66 << true;
+        QTest::newRow("32768_records_refused") << largest + 133 << false;
+        QTest::newRow("half_a_record_beyond_refused") << largest + 67 << false;
+    }
+    void oldFileOfMoreRecordsThanAListHoldsIsNotConverted()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, converted);
+
+        Fixture f;
+        f.log.LogEnabled = true;
+        // A file of zero bytes, made at once by setting its size.
+        const QString path = f.folders.file(u"OLD.DAT"_s);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        f.list.UpdateDatabase(path);
+
+        QCOMPARE(f.prompter.messages().size(), 1);
+        const QByteArray logText = f.folders.read(u"LogFile.Txt"_s);
+        if (converted) {
+            QCOMPARE(WordListFormat::read(path).header.count, std::optional<qint16>(32767));
+            QVERIFY(f.errors.ErrorSource.isEmpty());
+            QVERIFY(!logText.contains("Module: WordLists.UpdateDatabase"));
+        } else {
+            // Not one record is converted: the file stays as it was, and the failure is logged.
+            const QByteArray old(size, '\0');
+            QCOMPARE(f.folders.read(u"OLD.DAT"_s), old);
+            QCOMPARE(f.folders.read(u"DB.TMP"_s), old);
+            QCOMPARE(f.errors.ErrorSource, u"WordLists.UpdateDatabase"_s);
+            QVERIFY(logText.contains("Module: WordLists.UpdateDatabase\r\nError Number: 6\r\n"));
+            QVERIFY(logText.contains("Continue?\r\nNo alert\r\n"));
+        }
+    }
+
     void convertingTheBackupItselfKeepsItsWords()
     {
         Fixture f;
@@ -444,7 +488,7 @@ private Q_SLOTS:
         QCOMPARE(f.list.WordCount, 32767);
         QCOMPARE(f.list.WordTable.last(), entries.last());
         QCOMPARE(f.list.DatabaseBox().count(), 32767);
-        QCOMPARE(f.list.DatabaseBox().itemData(32766), 32766);
+        QCOMPARE(f.list.DatabaseBox().itemDataAt(32766), 32766);
         QVERIFY2(elapsed < 3000, qPrintable(u"took %1 ms"_s.arg(elapsed)));
     }
 };

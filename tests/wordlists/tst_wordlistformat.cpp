@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+#include <random>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -20,9 +23,10 @@ QByteArray fixture(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList allFields(const QString &text)
+template<typename Text>
+QStringList allFields(const Text &text)
 {
-    FieldReader reader(text);
+    BasicFieldReader<Text> reader(text);
     QStringList fields;
     while (const auto field = reader.readField())
         fields.append(*field);
@@ -66,6 +70,45 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, fields);
         QCOMPARE(allFields(text), fields);
+    }
+
+    // The file's bytes are split by the same rules as decoded text.
+    void byteReaderReadsTheSameFields_data() { fieldsAreReadUpToCommasAndLineEnds_data(); }
+    void byteReaderReadsTheSameFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, fields);
+        QCOMPARE(allFields(encode(text)), fields);
+    }
+
+    void bytesParseAsTheirDecodedText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("fig_yew") << fixture("fig_yew.DAT");
+        QTest::newRow("invalid_bytes") << fixture("invalid_bytes.DAT");
+        QTest::newRow("lone_cr") << fixture("lone_cr.DAT");
+        QTest::newRow("unquoted_fields") << fixture("unquoted_fields.DAT");
+        QTest::newRow("high_controls_in_fields") << QByteArray("1\r\n2\r\n1\r\n\"\x80\x81\x9F\xA0\"\r\n\"x\x8D,\x9D\"\r\n");
+        QTest::newRow("nul_bytes_in_fields") << QByteArray("1\r\n2\r\n1\r\n\"a\0b\"\r\n\0,\0\r\n", 24);
+        QTest::newRow("open_quotes_with_a_quote_far_on") << QByteArray("1\r\n2\r\n3\r\n\"a\r\n\"b\n\"c\r\"d,e\r\nf\"g\"");
+        QTest::newRow("comma_far_after_closing_quote") << QByteArray("1\r\n\"a\" junk\r\n\"b\"\r\n\"c\" more, \"d\"");
+        QTest::newRow("blanks_and_blank_lines_at_the_end") << QByteArray("1,2,3,\"a\",\"b\" \t\r\n\r\n \n\r");
+        QTest::newRow("word_without_definition") << QByteArray("1\n2\n1\n\"a\"");
+    }
+    void bytesParseAsTheirDecodedText()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!bytes.isEmpty());
+
+        const Contents fromBytes = parse(bytes);
+        const Contents fromText = parse(decode(bytes));
+        QCOMPARE(fromBytes.header.longestWord, fromText.header.longestWord);
+        QCOMPARE(fromBytes.header.longestDefinition, fromText.header.longestDefinition);
+        QCOMPARE(fromBytes.header.count, fromText.header.count);
+        QCOMPARE(fromBytes.pairs, fromText.pairs);
+        QVERIFY(!fromBytes.pairs.isEmpty());
+        QCOMPARE(hasNumericFirstField(bytes), hasNumericFirstField(decode(bytes)));
     }
 
     void numberFieldsAreSixteenBitOrUnread_data()
@@ -168,6 +211,44 @@ private Q_SLOTS:
         QCOMPARE(written.Definition, writtenDefinition);
     }
 
+    // Each field is encoded as it is written; the rules and the code page apply together.
+    void fieldsAreWrittenEncodedUnderTheRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+
+        QTest::newRow("plain") << u"fig"_s << QByteArray("fig");
+        QTest::newRow("latin1_letters") << u"caf\u00E9 \u00FC\u00FF"_s << QByteArray("caf\xE9 \xFC\xFF");
+        QTest::newRow("characters_of_0x80_to_0x9F") << u"\u20AC5 \u2030\u0081\u0178"_s << QByteArray("\x80" "5 \x89\x81\x9F");
+        QTest::newRow("c1_control_the_code_page_puts_elsewhere") << u"a\u0080b"_s << QByteArray("a?b");
+        QTest::newRow("outside_the_code_page_one_mark_each") << u"a\u4E2D\U0001F600b"_s << QByteArray("a??b");
+        QTest::newRow("lone_surrogate") << QString(QChar(0xD800)) + u"x"_s << QByteArray("?x");
+        QTest::newRow("quotes_and_line_breaks_inside") << u"say \"hi\"\r\nnow"_s << QByteArray("say 'hi'  now");
+        QTest::newRow("breaks_and_spaces_at_ends") << u"\r\n  yew \n"_s << QByteArray("yew");
+        QTest::newRow("quote_at_the_end_kept_as_apostrophe") << u"rock\" "_s << QByteArray("rock'");
+        QTest::newRow("tabs_kept") << u"\tfig\t"_s << QByteArray("\tfig\t");
+        QTest::newRow("only_breaks_and_spaces") << u"\r\n \r"_s << QByteArray();
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("one_special_character_late_in_a_long_text") << QString(40, u'a') + u"\u20AC"_s + QString(3, u'b')
+                                                                   << QByteArray(40, 'a') + "\x80" + "bbb";
+        QTest::newRow("line_break_late_in_a_long_text") << QString(33, u'a') + u"\n"_s + QString(33, u'b')
+                                                        << QByteArray(33, 'a') + " " + QByteArray(33, 'b');
+    }
+    void fieldsAreWrittenEncodedUnderTheRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+
+        const QList<WordRecord> entries{entry(text, text), entry(u"x"_s, text)};
+        const WriteHeader header = headerFor(entries);
+        const QByteArray quoted = '"' + field + "\"\r\n";
+        const QByteArray expected = QByteArray::number(header.longestWord) + "\r\n"
+            + QByteArray::number(header.longestDefinition) + "\r\n2\r\n" + quoted + quoted + "\"x\"\r\n" + quoted;
+        QCOMPARE(serialize(header, entries), expected);
+        // The rules on their own give the same text.
+        QCOMPARE(encode(applyWriterRules(entry(text, text)).Word), field);
+    }
+
     void headerLengthsCountSpacesHeldAtEnds()
     {
         const QList<WordRecord> entries{entry(u" fig  "_s, u"fruit"_s), entry(u"yew"_s, u"tree \r\n"_s)};
@@ -176,6 +257,28 @@ private Q_SLOTS:
         QCOMPARE(header.longestDefinition, 7);
         QCOMPARE(header.count, 2);
         QVERIFY(serialize(header, entries).startsWith("6\r\n7\r\n2\r\n\"fig\"\r\n\"fruit\"\r\n"));
+    }
+
+    void entriesAtPositionsAreWrittenAsTheirOwnList()
+    {
+        QList<WordRecord> table;
+        for (int i = 0; i < 40; ++i)
+            table.append(entry(u" word%1\r\n"_s.arg(i), u"\"Definition\" %1, caf\u00E9 \u20AC"_s.arg(i) + QString(i, u'x')));
+        // Another order than the table's, leaving entries out.
+        QList<int> positions;
+        QList<WordRecord> listed;
+        for (int i = 39; i >= 0; i -= 2) {
+            positions.append(i);
+            listed.append(table.at(i));
+        }
+
+        const WriteHeader header = headerFor(table, positions);
+        QCOMPARE(header.count, 20);
+        QCOMPARE(header.longestWord, headerFor(listed).longestWord);
+        QCOMPARE(header.longestDefinition, qint16(table.at(39).Definition.size()));
+        const QByteArray bytes = serialize(header, table, positions);
+        QCOMPARE(bytes, serialize(headerFor(listed), listed));
+        QVERIFY(bytes.contains("\r\n\"word39\"\r\n\"'Definition' 39, caf\xE9 \x80xxx"));
     }
 
     void figAndYewAreWrittenByteForByte()
@@ -318,6 +421,45 @@ private Q_SLOTS:
         QFETCH(QStringList, words);
         QFETCH(QList<int>, order);
         QCOMPARE(WordListFormat::alphabeticalOrder(words), order);
+    }
+
+    // The order is QString::compare's ignoring case, equal words in their list order,
+    // for words of any script: letters whose folding is special, words that share long
+    // beginnings, one a beginning of another, characters beyond 16 bits.
+    void alphabeticalOrderFoldsCaseAsCompareDoes()
+    {
+        const QStringList pieces{
+            u"a"_s, u"A"_s, u"b"_s, u"Z"_s, u"z"_s, u"0"_s, u" "_s, u"'"_s, u"-"_s, QString(QChar(0)),
+            u"\u00E9"_s, u"\u00C9"_s, u"\u00DF"_s, u"ss"_s, u"\u1E9E"_s, u"\u00FF"_s, u"\u0178"_s,
+            u"\u03A3"_s, u"\u03C3"_s, u"\u03C2"_s, u"\u0130"_s, u"\u0131"_s, u"i"_s, u"I"_s, u"\u212A"_s, u"k"_s,
+            u"\uFF21"_s, u"\uFF41"_s, u"\U00010400"_s, u"\U00010428"_s, u"\U0001F600"_s, QString(QChar(0xDC00)),
+            QString(QChar(0xD801)), u"\uE000"_s,
+        };
+        std::mt19937 random(4711);
+        std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
+        std::uniform_int_distribution<int> length(0, 7);
+        QStringList words{u"abcdx"_s, u"ABCDy"_s, u"abcd"_s, u"abc"_s, u"ABC"_s, QString(), u"abcdX"_s};
+        for (int i = 0; i < 3000; ++i) {
+            // Common beginnings, so that many words tie on their first characters.
+            QString word = (i % 3 == 0) ? u"Abc"_s : (i % 3 == 1 ? u"aB"_s : QString());
+            for (int n = length(random); n > 0; --n)
+                word += pieces.at(piece(random));
+            words.append(word);
+        }
+
+        const QList<int> order = WordListFormat::alphabeticalOrder(words);
+        QCOMPARE(order.size(), words.size());
+        QList<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < sorted.size(); ++i)
+            QCOMPARE(sorted.at(i), i);
+        for (int i = 1; i < order.size(); ++i) {
+            const QString &before = words.at(order.at(i - 1));
+            const QString &after = words.at(order.at(i));
+            const int compared = QString::compare(before, after, Qt::CaseInsensitive);
+            QVERIFY2(compared < 0 || (compared == 0 && order.at(i - 1) < order.at(i)),
+                     qPrintable(u"%1 (%2) before %3 (%4)"_s.arg(before).arg(order.at(i - 1)).arg(after).arg(order.at(i))));
+        }
     }
 };
 
