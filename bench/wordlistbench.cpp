@@ -148,7 +148,7 @@ void BM_LoadDatabase(benchmark::State &state)
 QList<int> alphabeticalPositions(const WordList &list)
 {
     const WordListModel &box = list.DatabaseBox();
-    QStringList words;
+    QList<QStringView> words;
     words.reserve(box.count());
     QList<bool> saved(box.count());
     for (int row = 0; row < box.count(); ++row) {

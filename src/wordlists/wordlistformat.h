@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <utility>
@@ -141,5 +142,7 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 // The positions of words in alphabetical order: ascending, ignoring case, equal
 // words keeping their relative order.
 QList<int> alphabeticalOrder(const QStringList &words);
+// The same over views of texts held elsewhere (a list box's), so none is copied.
+QList<int> alphabeticalOrder(const QList<QStringView> &words);
 
 } // namespace WordListFormat

@@ -433,7 +433,7 @@ private Q_SLOTS:
             u"\u00E9"_s, u"\u00C9"_s, u"\u00DF"_s, u"ss"_s, u"\u1E9E"_s, u"\u00FF"_s, u"\u0178"_s,
             u"\u03A3"_s, u"\u03C3"_s, u"\u03C2"_s, u"\u0130"_s, u"\u0131"_s, u"i"_s, u"I"_s, u"\u212A"_s, u"k"_s,
             u"\uFF21"_s, u"\uFF41"_s, u"\U00010400"_s, u"\U00010428"_s, u"\U0001F600"_s, QString(QChar(0xDC00)),
-            QString(QChar(0xD801)), u"\uE000"_s,
+            QString(QChar(0xD801)), u"\uE000"_s, u"\uFFFF"_s,
         };
         std::mt19937 random(4711);
         std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
