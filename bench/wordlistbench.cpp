@@ -1,6 +1,7 @@
 // Loading and saving the largest word list the format allows (32767 entries), each
 // measured against the floor of reading the same file's raw bytes. Goal: load and save
-// each at most five times that floor in the same run.
+// each at most five times that floor in the same run. The save is measured twice: as the
+// program makes it, flushed to the disk, and without the flush, to tell the two costs apart.
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/prompter.h"

@@ -45,7 +45,9 @@ public:
     QItemSelectionModel &DatabaseBoxSelection() const { return *m_databaseBoxSelection; }
 
     // Reads the file named by CurrentWordList into WordTable and DatabaseBox, converting
-    // a file of the old format first. A missing file gives an empty list.
+    // a file of the old format first. A missing file gives an empty list; a file that
+    // cannot be opened leaves the list as it was. Once the file is open the previous
+    // list is emptied at once, so it is empty while a conversion runs.
     void LoadDatabase();
     // Closes file when path is not empty.
     void CloseDatabase(const QString &path, QFile &file);

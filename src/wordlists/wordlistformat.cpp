@@ -118,16 +118,21 @@ char16_t unchanged(char16_t c)
     return c;
 }
 
-// The part of text the writer keeps: spaces at both ends go, and so do line breaks
-// there, as the spaces they become.
+// The characters the writer trims from both ends of a text: spaces, and the line breaks
+// that become spaces.
+bool trimmedByWriter(QChar c)
+{
+    return c == u' ' || c == u'\r' || c == u'\n';
+}
+
+// The part of text the writer keeps.
 QStringView keptByWriter(QStringView text)
 {
-    const auto trimmed = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && trimmed(text[begin]))
+    while (begin < end && trimmedByWriter(text[begin]))
         ++begin;
-    while (end > begin && trimmed(text[end - 1]))
+    while (end > begin && trimmedByWriter(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
 }
@@ -220,7 +225,7 @@ bool BasicFieldReader<Text>::atEnd() const
 }
 
 template<typename Text>
-qsizetype BasicFieldReader<Text>::find(char unit, qsizetype &next, qsizetype from) const
+qsizetype BasicFieldReader<Text>::find(char unit, qsizetype &next, qsizetype from)
 {
     if (next < from) {
         next = indexOf(m_text, unit, from);

@@ -63,7 +63,7 @@ public:
 
 private:
     // The first position at or after from that holds unit, or the text's size.
-    qsizetype find(char unit, qsizetype &next, qsizetype from) const;
+    qsizetype find(char unit, qsizetype &next, qsizetype from);
     // The first position at or after from that holds closing or a line end.
     qsizetype findFieldEnd(char closing, qsizetype &nextClosing, qsizetype from);
 
@@ -129,6 +129,8 @@ QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries
 // only when complete, so a failed save leaves the previous file intact.
 // Throws Failure when the file cannot be written.
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
+// Writes bytes to path in the same safe way.
+void writeBytes(const QString &path, const QByteArray &bytes);
 
 // The same for the entries of table at positions, in that order (a save in another
 // order than the table's), without copying them into a list of their own.
@@ -136,8 +138,6 @@ WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &position
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions);
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &table,
            const QList<int> &positions);
-// Writes bytes to path in the same safe way.
-void writeBytes(const QString &path, const QByteArray &bytes);
 
 // The positions of words in alphabetical order: ascending, ignoring case, equal
 // words keeping their relative order.

@@ -304,6 +304,35 @@ private Q_SLOTS:
         QCOMPARE(f.list.WordListFile.fileName(), path);
     }
 
+    void listIsEmptyWhileAConversionRuns()
+    {
+        Fixture f;
+        f.load(u"LIST.DAT"_s, listWithPairs("3", 3));
+        QSignalSpy boxesCleared(&f.list, &WordList::entryBoxesCleared);
+        // What a window would find if it ran while the notice is shown: no item of the
+        // box may point into a table that no longer holds its entry.
+        int boxCount = -1;
+        int wordCount = -1;
+        qsizetype tableSize = -1;
+        qsizetype clearedSignals = -1;
+        f.prompter.whileShown = [&](const ScriptedPrompter::Call &) {
+            boxCount = f.list.DatabaseBox().count();
+            wordCount = f.list.WordCount;
+            tableSize = f.list.WordTable.size();
+            clearedSignals = boxesCleared.size();
+        };
+
+        f.load(u"OLD.DAT"_s, fixture(u"old_two_records.DAT"_s));
+
+        QCOMPARE(boxCount, 0);
+        QCOMPARE(wordCount, 0);
+        QCOMPARE(tableSize, 0);
+        QCOMPARE(clearedSignals, 1);
+        QCOMPARE(boxesCleared.size(), 1);
+        QCOMPARE(f.boxWords(), (QStringList{u"apple"_s, u"pear"_s}));
+        QCOMPARE(f.list.WordCount, 2);
+    }
+
     void emptyFileIsConvertedToAnEmptyList()
     {
         Fixture f;

@@ -90,7 +90,8 @@ private Q_SLOTS:
         QTest::newRow("lone_cr") << fixture("lone_cr.DAT");
         QTest::newRow("unquoted_fields") << fixture("unquoted_fields.DAT");
         QTest::newRow("high_controls_in_fields") << QByteArray("1\r\n2\r\n1\r\n\"\x80\x81\x9F\xA0\"\r\n\"x\x8D,\x9D\"\r\n");
-        QTest::newRow("nul_bytes_in_fields") << QByteArray("1\r\n2\r\n1\r\n\"a\0b\"\r\n\0,\0\r\n", 24);
+        static const char nulBytes[] = "1\r\n2\r\n1\r\n\"a\0b\"\r\n\0,\0\r\n";
+        QTest::newRow("nul_bytes_in_fields") << QByteArray(nulBytes, sizeof nulBytes - 1);
         QTest::newRow("open_quotes_with_a_quote_far_on") << QByteArray("1\r\n2\r\n3\r\n\"a\r\n\"b\n\"c\r\"d,e\r\nf\"g\"");
         QTest::newRow("comma_far_after_closing_quote") << QByteArray("1\r\n\"a\" junk\r\n\"b\"\r\n\"c\" more, \"d\"");
         QTest::newRow("blanks_and_blank_lines_at_the_end") << QByteArray("1,2,3,\"a\",\"b\" \t\r\n\r\n \n\r");
