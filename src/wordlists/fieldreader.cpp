@@ -1,0 +1,233 @@
+#include "fieldreader.h"
+
+#include "diagnostics/failure.h"
+#include "numbertext.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace WordListFormat {
+
+namespace {
+
+// A text's code units: UTF-16 for decoded text, single bytes for a file's bytes.
+const char16_t *unitsOf(const QString &text)
+{
+    return reinterpret_cast<const char16_t *>(text.utf16());
+}
+
+const char *unitsOf(const QByteArray &bytes)
+{
+    return bytes.constData();
+}
+
+template<typename Unit>
+bool isBlank(Unit c)
+{
+    return c == Unit(' ') || c == Unit('\t');
+}
+
+template<typename Unit>
+bool isLineEnd(Unit c)
+{
+    return c == Unit('\r') || c == Unit('\n');
+}
+
+// The first position at or after from that holds unit; -1 when there is none.
+qsizetype indexOf(const QString &text, char unit, qsizetype from)
+{
+    return QStringView(text).indexOf(QChar(char16_t(unit)), from);
+}
+
+qsizetype indexOf(const QByteArray &bytes, char unit, qsizetype from)
+{
+    return QByteArrayView(bytes).indexOf(unit, from);
+}
+
+// The text of the field that lies from begin to end.
+QString fieldText(const QString &text, qsizetype begin, qsizetype end)
+{
+    return text.mid(begin, end - begin);
+}
+
+QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    return decode(QByteArrayView(bytes).sliced(begin, end - begin));
+}
+
+QByteArray readBytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            throw Failure::fileNotFound(path);
+        throw Failure::fileAccess(path, file.errorString());
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+template<typename Text>
+BasicFieldReader<Text>::BasicFieldReader(Text text)
+    : m_text(std::move(text))
+{
+}
+
+template<typename Text>
+bool BasicFieldReader<Text>::atEnd() const
+{
+    const auto *units = unitsOf(m_text);
+    const qsizetype size = m_text.size();
+    // Trailing blanks and empty lines hold no field.
+    for (qsizetype i = m_pos; i < size; ++i) {
+        if (!isBlank(units[i]) && !isLineEnd(units[i]))
+            return false;
+    }
+    return true;
+}
+
+template<typename Text>
+qsizetype BasicFieldReader<Text>::find(char unit, qsizetype &next, qsizetype from)
+{
+    if (next < from) {
+        next = indexOf(m_text, unit, from);
+        if (next < 0)
+            next = m_text.size();
+    }
+    return next;
+}
+
+template<typename Text>
+qsizetype BasicFieldReader<Text>::findFieldEnd(char closing, qsizetype &nextClosing, qsizetype from)
+{
+    return std::min({find(closing, nextClosing, from), find('\r', m_nextCr, from), find('\n', m_nextLf, from)});
+}
+
+template<typename Text>
+std::optional<QString> BasicFieldReader<Text>::readField()
+{
+    const auto *units = unitsOf(m_text);
+    using Unit = std::remove_cv_t<std::remove_pointer_t<decltype(units)>>;
+    const qsizetype size = m_text.size();
+    qsizetype pos = m_pos;
+    // Blanks before a field, and empty lines between fields, are skipped.
+    while (pos < size && (isBlank(units[pos]) || isLineEnd(units[pos])))
+        ++pos;
+    if (pos >= size) {
+        m_pos = pos;
+        return std::nullopt;
+    }
+
+    qsizetype begin = pos;
+    qsizetype end = pos;
+    if (units[pos] == Unit('"')) {
+        begin = pos + 1;
+        // A quote left open ends at its line end, so one damaged field cannot swallow the file.
+        end = findFieldEnd('"', m_nextQuote, begin);
+        pos = end;
+        if (pos < size && units[pos] == Unit('"'))
+            pos = findFieldEnd(',', m_nextComma, pos + 1);
+    } else {
+        end = findFieldEnd(',', m_nextComma, begin);
+        pos = end;
+    }
+    if (pos < size) {
+        // The comma or line end after the field; CR LF is one line end.
+        if (units[pos] == Unit('\r') && pos + 1 < size && units[pos + 1] == Unit('\n'))
+            pos += 2;
+        else
+            ++pos;
+    }
+    m_pos = pos;
+    return fieldText(m_text, begin, end);
+}
+
+template<typename Text>
+std::optional<qint16> BasicFieldReader<Text>::readNumber()
+{
+    const auto field = readField();
+    if (!field)
+        return std::nullopt;
+    return NumberText::toInt16(*field);
+}
+
+template<typename Text>
+Header BasicFieldReader<Text>::readHeader()
+{
+    Header header;
+    header.longestWord = readNumber();
+    header.longestDefinition = readNumber();
+    header.count = readNumber();
+    return header;
+}
+
+template<typename Text>
+std::optional<std::pair<QString, QString>> BasicFieldReader<Text>::readPair()
+{
+    if (atEnd())
+        return std::nullopt;
+    QString word = readField().value_or(QString());
+    QString definition = readField().value_or(QString());
+    return std::pair{std::move(word), std::move(definition)};
+}
+
+template class BasicFieldReader<QString>;
+template class BasicFieldReader<QByteArray>;
+
+bool hasNumericFirstField(const QString &text)
+{
+    FieldReader reader(text);
+    const auto first = reader.readField();
+    return first && NumberText::isNumeric(*first);
+}
+
+bool hasNumericFirstField(const QByteArray &bytes)
+{
+    ByteFieldReader reader(bytes);
+    const auto first = reader.readField();
+    return first && NumberText::isNumeric(*first);
+}
+
+bool isCurrentFormat(const QString &path)
+{
+    return hasNumericFirstField(readBytesOf(path));
+}
+
+namespace {
+
+template<typename Text>
+Contents parseText(const Text &text)
+{
+    Contents contents;
+    BasicFieldReader<Text> reader(text);
+    contents.header = reader.readHeader();
+    if (contents.header.count && *contents.header.count > 0)
+        contents.pairs.reserve(*contents.header.count);
+    while (auto pair = reader.readPair())
+        contents.pairs.append(std::move(*pair));
+    return contents;
+}
+
+} // namespace
+
+Contents parse(const QString &text)
+{
+    return parseText(text);
+}
+
+Contents parse(const QByteArray &bytes)
+{
+    return parseText(bytes);
+}
+
+Contents read(const QString &path)
+{
+    return parse(readBytesOf(path));
+}
+
+} // namespace WordListFormat

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace WordListFormat {
+
+// The three header numbers. A field that could not be read is empty.
+struct Header
+{
+    std::optional<qint16> longestWord;
+    std::optional<qint16> longestDefinition;
+    std::optional<qint16> count;
+};
+
+// A file as read: its header and every word/definition pair, untrimmed, in file order.
+struct Contents
+{
+    Header header;
+    QList<std::pair<QString, QString>> pairs;
+};
+
+// Reads fields from a file's text: a field is quoted text up to the closing quote
+// (the rest of its line up to a comma or line end is skipped), or unquoted text up
+// to the next comma or line end. Blanks before a field, and empty lines, are skipped.
+// A line end is CR LF, a lone LF or a lone CR.
+//
+// Text is either decoded characters (QString) or the file's Windows-1252 bytes
+// (QByteArray). Both are read by the same rules: every character that delimits a field
+// is ASCII and the code page holds one character per byte, so the bytes are split as
+// they are and only each field's text is decoded.
+template<typename Text>
+class BasicFieldReader
+{
+public:
+    explicit BasicFieldReader(Text text);
+
+    // True when nothing but blanks and line ends is left.
+    bool atEnd() const;
+    // The next field's text; empty optional at the end of the text.
+    std::optional<QString> readField();
+    // The next field as a 16-bit number; empty optional at the end of the text or when
+    // its text is not a number (the field is consumed all the same).
+    std::optional<qint16> readNumber();
+
+    // A list is its header, then pairs up to where only blanks and line ends are left.
+    // The header's three numbers, read from the start of the text.
+    Header readHeader();
+    // The next word and definition; a field missing at the end of the text leaves that
+    // text empty. Empty optional when no pair is left.
+    std::optional<std::pair<QString, QString>> readPair();
+
+private:
+    // The first position at or after from that holds unit, or the text's size.
+    qsizetype find(char unit, qsizetype &next, qsizetype from);
+    // The first position at or after from that holds closing or a line end.
+    qsizetype findFieldEnd(char closing, qsizetype &nextClosing, qsizetype from);
+
+    // Const, so that reading it never detaches (and copies) a shared text.
+    const Text m_text;
+    qsizetype m_pos = 0;
+    // Where each delimiter was last found (-1: not looked for yet). A search starts no
+    // earlier than the one before it, so a position found stays valid until the reader
+    // passes it: each delimiter is searched for once over the text, at indexOf's speed
+    // (memchr's, for bytes), however the fields are laid out.
+    qsizetype m_nextQuote = -1;
+    qsizetype m_nextComma = -1;
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
+};
+
+using FieldReader = BasicFieldReader<QString>;
+using ByteFieldReader = BasicFieldReader<QByteArray>;
+extern template class BasicFieldReader<QString>;
+extern template class BasicFieldReader<QByteArray>;
+
+// The format test on a file's text or bytes: true when its first field is numeric.
+bool hasNumericFirstField(const QString &text);
+bool hasNumericFirstField(const QByteArray &bytes);
+
+// The format test: true when the file's first field is numeric. An empty file fails.
+// Throws Failure when the file cannot be opened (FileNotFound when it does not exist).
+bool isCurrentFormat(const QString &path);
+
+// Reads a whole file. Throws Failure when it cannot be opened.
+Contents read(const QString &path);
+// Reads a file's text or bytes: the header, then word and definition pairs up to the end.
+Contents parse(const QString &text);
+Contents parse(const QByteArray &bytes);
+
+} // namespace WordListFormat

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringView>
+
+// Shared by the word list format's own files; not for use outside this folder.
+namespace WordListFormat {
+
+// Encodes text into out, one byte per character (at most one per UTF-16 unit), each
+// character first passed through rule; returns the end of what was written.
+char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t));
+
+// How many entries ahead of the one being written its texts are fetched.
+constexpr qsizetype prefetchDistance = 8;
+
+} // namespace WordListFormat

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "wordrecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace WordListFormat {
+
+// The writer's rules: double quotes (in the word too) become apostrophes, carriage
+// returns and line feeds become spaces, spaces at both ends are removed.
+WordRecord applyWriterRules(const WordRecord &record);
+
+// Header lengths measured on the texts as held (before the writer's rules), count exact;
+// each capped at 32767, the largest header number.
+struct WriteHeader
+{
+    qint16 longestWord = 0;
+    qint16 longestDefinition = 0;
+    qint16 count = 0;
+};
+WriteHeader headerFor(const QList<WordRecord> &entries);
+
+// The file's bytes: the header, then each entry with the writer's rules applied. Every
+// entry given is written (the Deleted flag and blank words are the caller's to filter).
+QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries);
+
+// Writes safely: to a temporary file in the same folder, renamed over the old file
+// only when complete, so a failed save leaves the previous file intact.
+// Throws Failure when the file cannot be written.
+void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
+// Writes bytes to path in the same safe way.
+void writeBytes(const QString &path, const QByteArray &bytes);
+
+// The same for the entries of table at positions, in that order (a save in another
+// order than the table's), without copying them into a list of their own.
+WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &positions);
+QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions);
+void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &table,
+           const QList<int> &positions);
+
+} // namespace WordListFormat
