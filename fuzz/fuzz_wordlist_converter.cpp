@@ -2,8 +2,9 @@
 // whose entries are the old records under the writer's rules, with the old file kept whole
 // in the backup.
 
+#include "fuzzsupport.h"
+
 #include "diagnostics/errorreporter.h"
-#include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
@@ -19,23 +20,6 @@ namespace {
 
 constexpr qsizetype recordSize = 133;
 constexpr qsizetype wordWidth = 11;
-
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-// The user cannot decline the conversion's message; this one only counts them.
-class ScriptedPrompter : public Prompter
-{
-public:
-    void message(const QString &, Icon) override { ++messages; }
-    Answer question(const QString &, Icon) override { return No; }
-    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
-    int messages = 0;
-};
 
 QByteArray bytesOf(const QString &path)
 {
@@ -59,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(file.write(old) == old.size());
     }
 
-    ScriptedPrompter prompter;
+    CountingPrompter prompter;
     TraceLog log(folder.path());
     ErrorReporter errors(log, prompter);
     WordList list(log, errors, prompter, folder.path());

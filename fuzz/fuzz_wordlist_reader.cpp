@@ -1,8 +1,9 @@
 // Fuzzes the word list reader: any bytes must decode, read and load without a crash, and
 // what is read must survive being written and read again under the writer's rules.
 
+#include "fuzzsupport.h"
+
 #include "diagnostics/errorreporter.h"
-#include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
@@ -16,23 +17,6 @@
 #include <cstdint>
 
 namespace {
-
-// Stops the run with a crash report, so that libFuzzer keeps the input.
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-class CountingPrompter : public Prompter
-{
-public:
-    void message(const QString &, Icon) override { ++messages; }
-    Answer question(const QString &, Icon) override { return No; }
-    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
-    int messages = 0;
-};
 
 void checkFieldReader(const QString &text)
 {
