@@ -51,7 +51,7 @@ QList<WordRecord> generateEntries()
         QStringLiteral("river"),  QStringLiteral("caf\u00e9"),   QStringLiteral("meadow"), QStringLiteral("cr\u00e8me"),
         QStringLiteral("lantern"), QStringLiteral("na\u00efve"), QStringLiteral("harbour"), QStringLiteral("gar\u00e7on"),
         QStringLiteral("small"),  QStringLiteral("green"),        QStringLiteral("often"),  QStringLiteral("se\u00f1or"),
-        QStringLiteral("a"),      QStringLiteral("the"),          QStringLiteral("with"),   QStringLiteral("f\u00fchrer"),
+        QStringLiteral("a"),      QStringLiteral("the"),          QStringLiteral("with"),   QStringLiteral("m\u00fcsli"),
     };
     std::uniform_int_distribution<int> wordLength(3, 20);
     std::uniform_int_distribution<qsizetype> letter(0, letters.size() - 1);
