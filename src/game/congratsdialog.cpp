@@ -7,7 +7,6 @@
 
 #include "shell/programstate.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,14 +14,9 @@
 using namespace Qt::StringLiterals;
 
 CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : EndScreenWindow(u"Congrats"_s, QRect(375, 1125, 8700, 5010), parent)
     , m_state(state)
 {
-    setObjectName(u"Congrats"_s);
-    setWindowTitle(tr("Hangman"));
-    setModal(true);
-    setFixedSize(Twips::size(8700, 5010));
-    move(Twips::point(375, 1125));
     setFont(GameFonts::sans(15.75));
     setAutoFillBackground(true);
     QPalette yellow = palette();
@@ -107,15 +101,6 @@ void CongratsDialog::okClicked()
     accept();
 }
 
-void CongratsDialog::keyPressEvent(QKeyEvent *event)
-{
-    // The screen has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void CongratsDialog::tick()
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "shell/activationtracker.h"
-
-#include <QDialog>
+#include "endscreenwindow.h"
 #include <QTimer>
 
 #include <array>
@@ -16,7 +14,7 @@ struct ProgramState;
 // The win screen (Congrats): the word, its definition and a figure that smiles ever
 // wider and winks, drawn frame by frame on two buffers that take turns in front.
 // OK (or the close box) hides it; it is loaded once and shown again for every win.
-class CongratsDialog : public QDialog, public Activatable
+class CongratsDialog : public EndScreenWindow
 {
     Q_OBJECT
 
@@ -25,7 +23,6 @@ public:
 
     explicit CongratsDialog(ProgramState &state, QWidget *parent = nullptr);
 
-    QString formName() const override { return QStringLiteral("Congrats"); }
     // Each showing starts the animation again from its first frame.
     void activateEvent() override;
 
@@ -44,9 +41,6 @@ public:
 Q_SIGNALS:
     // A frame of the animation was drawn on buffer and brought to the front.
     void frameDrawn(int frame, int buffer);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void okClicked();

@@ -6,7 +6,6 @@
 
 #include "shell/programstate.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,14 +13,9 @@
 using namespace Qt::StringLiterals;
 
 SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : EndScreenWindow(u"Sorry"_s, QRect(375, 1110, 8130, 4485), parent)
     , m_state(state)
 {
-    setObjectName(u"Sorry"_s);
-    setWindowTitle(tr("Hangman"));
-    setModal(true);
-    setFixedSize(Twips::size(8130, 4485));
-    move(Twips::point(375, 1110));
     const QFont text = GameFonts::sans(15.75);
 
     Label1 = new QLabel(tr("SORRY !"), this);
@@ -81,12 +75,3 @@ void SorryDialog::okClicked()
     accept();
 }
 
-void SorryDialog::keyPressEvent(QKeyEvent *event)
-{
-    // The screen has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "shell/activationtracker.h"
-
-#include <QDialog>
+#include "endscreenwindow.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -11,14 +9,12 @@ struct ProgramState;
 
 // The loss screen (Sorry): a straight-mouthed face, the word and its definition.
 // OK (or the close box) hides it.
-class SorryDialog : public QDialog, public Activatable
+class SorryDialog : public EndScreenWindow
 {
     Q_OBJECT
 
 public:
     explicit SorryDialog(ProgramState &state, QWidget *parent = nullptr);
-
-    QString formName() const override { return QStringLiteral("Sorry"); }
 
     // Puts word and definition on the screen; an empty definition hides "DEFINITION:".
     void fill(const QString &word, const QString &definition);
@@ -27,9 +23,6 @@ public:
     QLabel *defLabel() const { return DefLabel; }
     QPlainTextEdit *definitionLabel() const { return DefinitionLabel; }
     QPushButton *okButton() const { return OKButton; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void okClicked();
