@@ -59,17 +59,6 @@ QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end)
     return decode(QByteArrayView(bytes).sliced(begin, end - begin));
 }
 
-QByteArray readBytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            throw Failure::fileNotFound(path);
-        throw Failure::fileAccess(path, file.errorString());
-    }
-    return file.readAll();
-}
-
 } // namespace
 
 template<typename Text>
@@ -195,7 +184,7 @@ bool hasNumericFirstField(const QByteArray &bytes)
 
 bool isCurrentFormat(const QString &path)
 {
-    return hasNumericFirstField(readBytesOf(path));
+    return hasNumericFirstField(readBytes(path));
 }
 
 namespace {
@@ -225,9 +214,23 @@ Contents parse(const QByteArray &bytes)
     return parseText(bytes);
 }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            throw Failure::fileNotFound(path);
+        throw Failure::fileAccess(path, file.errorString());
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure::fileAccess(path, file.errorString());
+    return bytes;
+}
+
 Contents read(const QString &path)
 {
-    return parse(readBytesOf(path));
+    return parse(readBytes(path));
 }
 
 } // namespace WordListFormat

@@ -88,6 +88,11 @@ bool isCurrentFormat(const QString &path);
 
 // Reads a whole file. Throws Failure when it cannot be opened.
 Contents read(const QString &path);
+
+// A file's bytes. Throws Failure when it cannot be opened or read (FileNotFound when it
+// does not exist).
+QByteArray readBytes(const QString &path);
+
 // Reads a file's text or bytes: the header, then word and definition pairs up to the end.
 Contents parse(const QString &text);
 Contents parse(const QByteArray &bytes);

@@ -37,20 +37,6 @@ qsizetype oldRecordCount(qsizetype bytes)
     return bytes / oldRecordSize + (bytes % oldRecordSize >= (oldRecordSize + 1) / 2 ? 1 : 0);
 }
 
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            throw Failure::fileNotFound(path);
-        throw Failure::fileAccess(path, file.errorString());
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure::fileAccess(path, file.errorString());
-    return bytes;
-}
-
 bool isSameFile(const QString &a, const QString &b)
 {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -194,11 +180,11 @@ void WordList::UpdateDatabase(const QString &path)
 
     QByteArray old;
     if (!handler.step([&] {
-            old = readWholeFile(path);
+            old = WordListFormat::readBytes(path);
             if (!pathIsBackup)
                 WordListFormat::writeBytes(backup, old);
             // The old file is replaced only once its backup is known to be complete.
-            if (readWholeFile(backup) != old)
+            if (WordListFormat::readBytes(backup) != old)
                 throw Failure::fileAccess(backup, tr("the backup copy is incomplete"));
         }))
         return;
