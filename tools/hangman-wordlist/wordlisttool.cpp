@@ -340,16 +340,12 @@ int WordListTool::check(const QString &path)
     const QByteArray bytes = file.readAll();
     file.close();
 
-    WordListFormat::Contents contents;
-    try {
-        if (!WordListFormat::isCurrentFormat(path)) {
-            m_out << tr("%1: old fixed-record format; 'hangman-wordlist convert' converts it").arg(path) << '\n';
-            return OldFormat;
-        }
-        contents = WordListFormat::read(path);
-    } catch (const Failure &failure) {
-        return fail(tr("cannot read %1: %2").arg(path, failure.description()));
+    // The bytes read once serve the format test and the reading.
+    if (!WordListFormat::hasNumericFirstField(bytes)) {
+        m_out << tr("%1: old fixed-record format; 'hangman-wordlist convert' converts it").arg(path) << '\n';
+        return OldFormat;
     }
+    const WordListFormat::Contents contents = WordListFormat::parse(bytes);
 
     const WordListFormat::Header &header = contents.header;
     m_out << tr("%1: current word list format").arg(path) << '\n'
