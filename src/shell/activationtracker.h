@@ -43,6 +43,8 @@ public:
     void track(QWidget *window, Activatable *target);
 
     QWidget *activeWindow() const { return m_active; }
+    // True while window's activateEvent runs.
+    bool isActivating(const QWidget *window) const { return m_activating.contains(window); }
     // The active window's form name; empty when none is active.
     QString activeFormName() const;
 

@@ -72,7 +72,8 @@ private:
     {
         auto *screen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         // As a player would: only once the screen is up and has become active.
-        if (!screen || !screen->isVisible() || m_activation.activeWindow() != screen)
+        if (!screen || !screen->isVisible() || m_activation.activeWindow() != screen
+            || m_activation.isActivating(screen))
             return;
         if (readyToClose && !readyToClose(screen))
             return;
