@@ -156,7 +156,7 @@ QList<int> alphabeticalPositions(const WordList &list)
         const WordListModel::Item &item = box.item(row);
         words.append(item.text);
         saved[row] = item.itemData < list.WordTable.size()
-            && !WordListFormat::trimSpaces(list.WordTable.at(item.itemData).Word).isEmpty();
+            && !WordListFormat::isBlank(list.WordTable.at(item.itemData).Word);
     }
     QList<int> positions;
     positions.reserve(box.count());

@@ -5,6 +5,7 @@
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
 #include "wordlists/wordlist.h"
+#include "wordlists/wordlistformat.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -100,8 +101,8 @@ void GameBoard::LoadNextGameWord()
         // An index the table does not hold is passed over: the word stays as it was.
         if (i >= 0 && i < m_wordList.WordTable.size()) {
             const WordRecord &entry = m_wordList.WordTable.at(i);
-            GameWord = GameRules::trimSpaces(entry.Word);
-            GameDefinition = GameRules::trimSpaces(entry.Definition);
+            GameWord = WordListFormat::trimSpaces(entry.Word);
+            GameDefinition = WordListFormat::trimSpaces(entry.Definition);
         }
         used = WordAlreadyUsed(GameWord);
         letPendingEventsRun();

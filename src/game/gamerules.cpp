@@ -9,17 +9,6 @@
 
 namespace GameRules {
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QChar letterCell(QChar c)
 {
     // Character by character, so that a letter whose capital is two letters (ß) stays

@@ -22,9 +22,6 @@ inline QString hiddenSlotCaption()
     return QStringLiteral("   ");
 }
 
-// Text with spaces (and only spaces) removed at both ends.
-QString trimSpaces(const QString &text);
-
 // A character of the word as it stands in WordLetters: upper case by the platform's
 // rules, one character for one.
 QChar letterCell(QChar c);

@@ -57,16 +57,16 @@ char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t))
 {
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
-    // Fast path: most texts are narrowed as they are. The test looks at every character
-    // with no early exit, gathered in a byte rather than a bool, so both loops vectorize.
+    // Fast path: most texts are narrowed as they are. Each character is narrowed and
+    // tested in one loop with no early exit, the test gathered in a byte rather than a
+    // bool, so the loop vectorizes; a text that needs more is written again below.
     unsigned char needsMore = 0;
-    for (qsizetype i = 0; i < size; ++i)
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = char(units[i]);
         needsMore |= mayNeedMoreThanNarrowing(units[i]);
-    if (!needsMore) {
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = char(units[i]);
-        return out + size;
     }
+    if (!needsMore)
+        return out + size;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = rule(units[i]);
         // A character outside the 16-bit range is one character, so it becomes one "?".

@@ -1,5 +1,7 @@
 #include "wordlistformat.h"
 
+#include <algorithm>
+
 namespace WordListFormat {
 
 QString trimSpaces(const QString &text)
@@ -11,6 +13,11 @@ QString trimSpaces(const QString &text)
     while (end > begin && text[end - 1] == u' ')
         --end;
     return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
 } // namespace WordListFormat

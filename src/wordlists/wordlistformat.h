@@ -14,5 +14,7 @@ namespace WordListFormat {
 
 // Removes spaces (not tabs) at both ends: the trimming of every reader and writer of lists.
 QString trimSpaces(const QString &text);
+// Whether text is empty once trimmed so: an entry with such a word is not saved.
+bool isBlank(QStringView text);
 
 } // namespace WordListFormat

@@ -9,7 +9,4 @@ namespace WordListFormat {
 // character first passed through rule; returns the end of what was written.
 char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t));
 
-// How many entries ahead of the one being written its texts are fetched.
-constexpr qsizetype prefetchDistance = 8;
-
 } // namespace WordListFormat

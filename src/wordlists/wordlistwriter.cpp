@@ -7,6 +7,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace WordListFormat {
@@ -84,17 +85,9 @@ WordRecord applyWriterRules(const WordRecord &record)
 
 namespace {
 
-// The header and the bytes of count entries, the i-th being entryAt(i).
-template<typename EntryAt>
-WriteHeader headerOf(qsizetype count, EntryAt entryAt)
+// The header of count entries whose longest texts are given.
+WriteHeader headerWith(qsizetype longestWord, qsizetype longestDefinition, qsizetype count)
 {
-    qsizetype longestWord = 0;
-    qsizetype longestDefinition = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const WordRecord &entry = entryAt(i);
-        longestWord = std::max(longestWord, entry.Word.size());
-        longestDefinition = std::max(longestDefinition, entry.Definition.size());
-    }
     WriteHeader header;
     header.longestWord = clampedLength(longestWord);
     header.longestDefinition = clampedLength(longestDefinition);
@@ -102,60 +95,131 @@ WriteHeader headerOf(qsizetype count, EntryAt entryAt)
     return header;
 }
 
-template<typename EntryAt>
-QByteArray bytesOf(const WriteHeader &header, qsizetype count, EntryAt entryAt)
+// The header's lines.
+QByteArray headerBytes(const WriteHeader &header)
 {
-    const QByteArray head = QByteArray::number(header.longestWord) + "\r\n"
-        + QByteArray::number(header.longestDefinition) + "\r\n" + QByteArray::number(header.count) + "\r\n";
-    // Written straight into one array sized for the whole file: a field's text takes one
-    // byte per UTF-16 unit at most, exactly one unless the writer trims it or it holds
-    // characters outside the 16-bit range.
-    qsizetype capacity = head.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const WordRecord &entry = entryAt(i);
-        capacity += entry.Word.size() + entry.Definition.size() + 2 * stringFieldFrame;
-    }
-    QByteArray bytes(capacity, Qt::Uninitialized);
-    char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
-    for (qsizetype i = 0; i < count; ++i) {
-        // Entries written in another order than the table's (a sorted save) lie scattered
-        // in memory, and each would wait for its record and then its texts to come from
-        // memory: they are asked for ahead, the record first, its texts once it is there.
-        if (i + 2 * prefetchDistance < count)
-            __builtin_prefetch(&entryAt(i + 2 * prefetchDistance));
-        if (i + prefetchDistance < count) {
-            __builtin_prefetch(entryAt(i + prefetchDistance).Word.constData());
-            __builtin_prefetch(entryAt(i + prefetchDistance).Definition.constData());
-        }
-        const WordRecord &entry = entryAt(i);
-        out = writeStringField(out, entry.Word);
-        out = writeStringField(out, entry.Definition);
-    }
-    bytes.truncate(out - bytes.constData());
-    return bytes;
+    return QByteArray::number(header.longestWord) + "\r\n" + QByteArray::number(header.longestDefinition) + "\r\n"
+        + QByteArray::number(header.count) + "\r\n";
+}
+
+// The most bytes an entry can take: a field's text takes one byte per UTF-16 unit at
+// most, exactly one unless the writer trims it or it holds characters outside the
+// 16-bit range.
+qsizetype mostBytesOf(const WordRecord &entry)
+{
+    return entry.Word.size() + entry.Definition.size() + 2 * stringFieldFrame;
+}
+
+char *writeEntry(char *out, const WordRecord &entry)
+{
+    out = writeStringField(out, entry.Word);
+    return writeStringField(out, entry.Definition);
 }
 
 } // namespace
 
 WriteHeader headerFor(const QList<WordRecord> &entries)
 {
-    return headerOf(entries.size(), [&](qsizetype i) -> const WordRecord & { return entries.at(i); });
+    qsizetype longestWord = 0;
+    qsizetype longestDefinition = 0;
+    for (const WordRecord &entry : entries) {
+        longestWord = std::max(longestWord, entry.Word.size());
+        longestDefinition = std::max(longestDefinition, entry.Definition.size());
+    }
+    return headerWith(longestWord, longestDefinition, entries.size());
 }
 
 WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &positions)
 {
-    return headerOf(positions.size(), [&](qsizetype i) -> const WordRecord & { return table.at(positions.at(i)); });
+    // The longest texts do not depend on the order: the table is visited in its own
+    // order, which reads its memory straight through, looking at the entries listed.
+    QList<bool> listed(table.size());
+    for (const int position : positions)
+        listed[position] = true;
+    qsizetype longestWord = 0;
+    qsizetype longestDefinition = 0;
+    for (qsizetype slot = 0; slot < table.size(); ++slot) {
+        if (listed.at(slot)) {
+            longestWord = std::max(longestWord, table.at(slot).Word.size());
+            longestDefinition = std::max(longestDefinition, table.at(slot).Definition.size());
+        }
+    }
+    return headerWith(longestWord, longestDefinition, positions.size());
 }
 
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries)
 {
-    return bytesOf(header, entries.size(), [&](qsizetype i) -> const WordRecord & { return entries.at(i); });
+    const QByteArray head = headerBytes(header);
+    qsizetype capacity = head.size();
+    for (const WordRecord &entry : entries)
+        capacity += mostBytesOf(entry);
+    // Written straight into one array sized for the whole file.
+    QByteArray bytes(capacity, Qt::Uninitialized);
+    char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
+    for (const WordRecord &entry : entries)
+        out = writeEntry(out, entry);
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }
 
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions)
 {
-    return bytesOf(header, positions.size(),
-                   [&](qsizetype i) -> const WordRecord & { return table.at(positions.at(i)); });
+    // Entries saved in another order than the table's (alphabetically) lie scattered in
+    // memory, and fetching each one's texts in the file's order would wait on memory at
+    // every entry. So the table is read in its own order, and each entry is written at
+    // its place in the file: where its position puts it, with room for the most bytes
+    // every entry before it can take. The file is closed up afterwards where an entry
+    // took less.
+    const QByteArray head = headerBytes(header);
+    const qsizetype count = positions.size();
+
+    QList<qsizetype> mostBytes(table.size());
+    for (qsizetype slot = 0; slot < table.size(); ++slot)
+        mostBytes[slot] = mostBytesOf(table.at(slot));
+    // start[i] is where the i-th entry of the file goes, start[count] the end.
+    QList<qsizetype> start(count + 1);
+    start[0] = head.size();
+    for (qsizetype i = 0; i < count; ++i)
+        start[i + 1] = start[i] + mostBytes.at(positions.at(i));
+
+    // The places in the file of each slot, in the table's order (a slot may be listed
+    // more than once): a counting sort of the positions by slot.
+    QList<int> firstPlace(table.size() + 1);
+    for (const int position : positions)
+        ++firstPlace[position + 1];
+    for (qsizetype slot = 0; slot < table.size(); ++slot)
+        firstPlace[slot + 1] += firstPlace[slot];
+    QList<int> places(count);
+    {
+        QList<int> next(firstPlace.cbegin(), firstPlace.cend() - 1);
+        for (qsizetype i = 0; i < count; ++i)
+            places[next[positions.at(i)]++] = int(i);
+    }
+
+    QByteArray bytes(start[count], Qt::Uninitialized);
+    char *const data = bytes.data();
+    std::copy(head.cbegin(), head.cend(), data);
+    // Where each entry's bytes end as written.
+    QList<qsizetype> end(count);
+    bool allTookTheMost = true;
+    for (qsizetype slot = 0; slot < table.size(); ++slot) {
+        for (int p = firstPlace.at(slot); p < firstPlace.at(slot + 1); ++p) {
+            const int i = places.at(p);
+            end[i] = writeEntry(data + start.at(i), table.at(slot)) - data;
+            allTookTheMost = allTookTheMost && end.at(i) == start.at(i + 1);
+        }
+    }
+    if (allTookTheMost)
+        return bytes;
+    // Each entry moves down to follow the one before it.
+    qsizetype written = start[0];
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype length = end.at(i) - start.at(i);
+        std::memmove(data + written, data + start.at(i), length);
+        written += length;
+    }
+    bytes.truncate(written);
+    return bytes;
 }
 
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries)

@@ -106,13 +106,6 @@ private Q_SLOTS:
         QVERIFY(!GameRules::isGuessedLetter(u'-'));
     }
 
-    void trimSpacesRemovesOnlySpaces()
-    {
-        QCOMPARE(GameRules::trimSpaces(u"  ice cream "_s), u"ice cream"_s);
-        QCOMPARE(GameRules::trimSpaces(u"\tfig\t"_s), u"\tfig\t"_s);
-        QCOMPARE(GameRules::trimSpaces(u"   "_s), QString());
-    }
-
     void hintBlanksTheWordOut_data()
     {
         QTest::addColumn<QString>("word");

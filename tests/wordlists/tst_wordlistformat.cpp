@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include <unistd.h>
@@ -186,6 +187,25 @@ private Q_SLOTS:
         QVERIFY(canEncode(u"caf\u00E9 \u20AC \u00DF"_s));
     }
 
+    void trimmingRemovesOnlySpaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trimmed");
+
+        QTest::newRow("spaces_at_both_ends") << u"  ice cream "_s << u"ice cream"_s;
+        QTest::newRow("tabs_kept") << u"\tfig\t"_s << u"\tfig\t"_s;
+        QTest::newRow("line_breaks_kept") << u" fig\r\n"_s << u"fig\r\n"_s;
+        QTest::newRow("spaces_only") << u"   "_s << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void trimmingRemovesOnlySpaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, trimmed);
+        QCOMPARE(trimSpaces(text), trimmed);
+        QCOMPARE(isBlank(text), trimmed.isEmpty());
+    }
+
     void writerRules_data()
     {
         QTest::addColumn<QString>("word");
@@ -260,26 +280,63 @@ private Q_SLOTS:
         QVERIFY(serialize(header, entries).startsWith("6\r\n7\r\n2\r\n\"fig\"\r\n\"fruit\"\r\n"));
     }
 
-    void entriesAtPositionsAreWrittenAsTheirOwnList()
+    // The table of the tests below: words the writer trims, definitions with quotes,
+    // accents, a character beyond 16 bits (written as one "?") and lengths that grow.
+    static QList<WordRecord> positionsTable()
     {
         QList<WordRecord> table;
-        for (int i = 0; i < 40; ++i)
-            table.append(entry(u" word%1\r\n"_s.arg(i), u"\"Definition\" %1, caf\u00E9 \u20AC"_s.arg(i) + QString(i, u'x')));
-        // Another order than the table's, leaving entries out.
-        QList<int> positions;
-        QList<WordRecord> listed;
-        for (int i = 39; i >= 0; i -= 2) {
-            positions.append(i);
-            listed.append(table.at(i));
+        for (int i = 0; i < 40; ++i) {
+            const QString word = (i % 3 == 0) ? u" word%1\r\n"_s.arg(i) : u"word%1"_s.arg(i);
+            QString definition = u"\"Definition\" %1, caf\u00E9 \u20AC"_s.arg(i) + QString(i, u'x');
+            if (i % 5 == 0)
+                definition += u" \U0001F600 "_s;
+            table.append(entry(word, definition));
         }
+        return table;
+    }
+
+    void entriesAtPositionsAreWrittenAsTheirOwnList_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+
+        QList<int> everyOtherBackwards;
+        for (int i = 39; i >= 0; i -= 2)
+            everyOtherBackwards.append(i);
+        QList<int> all(40);
+        std::iota(all.begin(), all.end(), 0);
+        QList<int> shuffled = all;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(17));
+
+        QTest::newRow("every_other_backwards") << everyOtherBackwards;
+        QTest::newRow("table_order") << all;
+        QTest::newRow("shuffled") << shuffled;
+        QTest::newRow("a_slot_twice") << QList<int>{5, 3, 5, 0};
+        QTest::newRow("one") << QList<int>{39};
+        QTest::newRow("none") << QList<int>();
+    }
+    void entriesAtPositionsAreWrittenAsTheirOwnList()
+    {
+        QFETCH(QList<int>, positions);
+        const QList<WordRecord> table = positionsTable();
+        QList<WordRecord> listed;
+        for (const int position : positions)
+            listed.append(table.at(position));
 
         const WriteHeader header = headerFor(table, positions);
-        QCOMPARE(header.count, 20);
-        QCOMPARE(header.longestWord, headerFor(listed).longestWord);
-        QCOMPARE(header.longestDefinition, qint16(table.at(39).Definition.size()));
-        const QByteArray bytes = serialize(header, table, positions);
-        QCOMPARE(bytes, serialize(headerFor(listed), listed));
-        QVERIFY(bytes.contains("\r\n\"word39\"\r\n\"'Definition' 39, caf\xE9 \x80xxx"));
+        const WriteHeader listedHeader = headerFor(listed);
+        QCOMPARE(header.count, listedHeader.count);
+        QCOMPARE(header.longestWord, listedHeader.longestWord);
+        QCOMPARE(header.longestDefinition, listedHeader.longestDefinition);
+        QCOMPARE(serialize(header, table, positions), serialize(listedHeader, listed));
+    }
+
+    void entriesAtPositionsAreWrittenUnderTheRules()
+    {
+        const QList<WordRecord> table = positionsTable();
+        const QByteArray bytes = serialize(headerFor(table, {39, 30}), table, {39, 30});
+        QCOMPARE(bytes,
+                 "9\r\n" + QByteArray::number(std::max(table.at(39).Definition.size(), table.at(30).Definition.size())) + "\r\n2\r\n\"word39\"\r\n\"'Definition' 39, caf\xE9 \x80"
+                     + QByteArray(39, 'x') + "\"\r\n\"word30\"\r\n\"'Definition' 30, caf\xE9 \x80" + QByteArray(30, 'x') + " ?\"\r\n");
     }
 
     void figAndYewAreWrittenByteForByte()

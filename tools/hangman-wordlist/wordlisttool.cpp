@@ -289,8 +289,8 @@ int WordListTool::importText(const QString &textPath, const QString &listPath)
             continue;
         }
         // The editor's save leaves out an entry whose word is empty once its spaces are removed.
-        if (WordListFormat::trimSpaces(line.record.Word).isEmpty()) {
-            if (!WordListFormat::trimSpaces(line.record.Definition).isEmpty())
+        if (WordListFormat::isBlank(line.record.Word)) {
+            if (!WordListFormat::isBlank(line.record.Definition))
                 m_err << "hangman-wordlist: " << tr("%1, line %2: no word; the line is left out").arg(textPath).arg(line.number)
                       << '\n';
             continue;
