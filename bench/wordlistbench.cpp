@@ -143,30 +143,6 @@ void BM_LoadDatabase(benchmark::State &state)
         state.SkipWithError("the list was not loaded whole");
 }
 
-// The entries the editor saves in alphabetical order, as WordTable positions: the box's
-// texts sorted, each item's entry in that order, entries with a blank word left out.
-// Whether a word is blank is looked at in the box's order, as the header is counted.
-QList<int> alphabeticalPositions(const WordList &list)
-{
-    const WordListModel &box = list.DatabaseBox();
-    QList<QStringView> words;
-    words.reserve(box.count());
-    QList<bool> saved(box.count());
-    for (int row = 0; row < box.count(); ++row) {
-        const WordListModel::Item &item = box.item(row);
-        words.append(item.text);
-        saved[row] = item.itemData < list.WordTable.size()
-            && !WordListFormat::isBlank(list.WordTable.at(item.itemData).Word);
-    }
-    QList<int> positions;
-    positions.reserve(box.count());
-    for (const int row : WordListFormat::alphabeticalOrder(words)) {
-        if (saved.at(row))
-            positions.append(box.itemDataAt(row));
-    }
-    return positions;
-}
-
 // Saves the loaded list in alphabetical order; save writes the bytes to path.
 template<typename Save>
 void measureSave(benchmark::State &state, Save save)
@@ -180,7 +156,7 @@ void measureSave(benchmark::State &state, Save save)
 
     QFile::remove(bench.savePath);
     for (auto _ : state) {
-        const QList<int> positions = alphabeticalPositions(list);
+        const QList<int> positions = WordListFormat::savedPositions(list.DatabaseBox(), list.WordTable, WordListFormat::SaveOrder::Alphabetical);
         const WordListFormat::WriteHeader header = WordListFormat::headerFor(list.WordTable, positions);
         save(bench.savePath, WordListFormat::serialize(header, list.WordTable, positions));
     }

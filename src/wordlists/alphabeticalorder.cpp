@@ -1,5 +1,7 @@
 #include "alphabeticalorder.h"
 
+#include "wordlistformat_p.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -114,6 +116,9 @@ QList<int> alphabeticalOrder(const QList<QStringView> &words)
     QList<SortItem> items(words.size());
     QList<bool> whole(words.size());
     for (int i = 0; i < words.size(); ++i) {
+        // The words lie apart in memory: those ahead are asked for while this one is keyed.
+        if (i + prefetchDistance < words.size())
+            __builtin_prefetch(words.at(i + prefetchDistance).data());
         bool isWhole = false;
         items[i] = {keyOf(words.at(i), &isWhole), i};
         whole[i] = isWhole;

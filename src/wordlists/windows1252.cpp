@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace WordListFormat {
 
 namespace {
@@ -51,21 +55,53 @@ bool mayNeedMoreThanNarrowing(char16_t c)
     return c < 0x20 || c == u'"' || (c >= 0x80 && c < 0xA0) || c > 0xFF;
 }
 
+// Writes each of size units as its low byte; returns whether any may need more than that.
+bool narrowed(char *out, const char16_t *units, qsizetype size)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time. Most texts are short (a word, a definition), so a text
+    // of eight or more ends with its last eight characters, overlapping those before;
+    // only a shorter text is done one character at a time.
+    __m128i needsMore = _mm_setzero_si128();
+    const auto narrowEight = [&](qsizetype at) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+        // Signed comparison: characters from 0x8000 count as below 0x20, and need more anyway.
+        __m128i more = _mm_cmplt_epi16(eight, _mm_set1_epi16(0x20));
+        more = _mm_or_si128(more, _mm_cmpeq_epi16(eight, _mm_set1_epi16(u'"')));
+        more = _mm_or_si128(more, _mm_cmpeq_epi16(_mm_and_si128(eight, _mm_set1_epi16(short(0xFFE0))),
+                                                  _mm_set1_epi16(0x80)));
+        more = _mm_or_si128(more, _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(eight, _mm_set1_epi16(short(0xFF00))),
+                                                                   _mm_setzero_si128()),
+                                                   _mm_set1_epi16(-1)));
+        needsMore = _mm_or_si128(needsMore, more);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(eight, eight));
+    };
+    if (size >= 8) {
+        for (; i + 8 <= size; i += 8)
+            narrowEight(i);
+        if (i < size)
+            narrowEight(size - 8);
+        return _mm_movemask_epi8(needsMore) != 0;
+    }
+#endif
+    unsigned char needsMoreHere = 0;
+    for (; i < size; ++i) {
+        out[i] = char(units[i]);
+        needsMoreHere |= mayNeedMoreThanNarrowing(units[i]);
+    }
+    return needsMoreHere;
+}
+
 } // namespace
 
 char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t))
 {
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
-    // Fast path: most texts are narrowed as they are. Each character is narrowed and
-    // tested in one loop with no early exit, the test gathered in a byte rather than a
-    // bool, so the loop vectorizes; a text that needs more is written again below.
-    unsigned char needsMore = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        out[i] = char(units[i]);
-        needsMore |= mayNeedMoreThanNarrowing(units[i]);
-    }
-    if (!needsMore)
+    // Fast path: most texts are narrowed as they are, and written again below only when
+    // a character may need more.
+    if (!narrowed(out, units, size))
         return out + size;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = rule(units[i]);

@@ -2,6 +2,7 @@
 
 #include "alphabeticalorder.h"
 #include "fieldreader.h"
+#include "saveorder.h"
 #include "windows1252.h"
 #include "wordlistwriter.h"
 

@@ -9,4 +9,7 @@ namespace WordListFormat {
 // character first passed through rule; returns the end of what was written.
 char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t));
 
+// How many entries ahead of the one being worked on their texts are asked for from memory.
+constexpr qsizetype prefetchDistance = 8;
+
 } // namespace WordListFormat

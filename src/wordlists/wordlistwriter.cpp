@@ -7,7 +7,6 @@
 #include <QStringBuilder>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace WordListFormat {
@@ -165,60 +164,46 @@ QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions)
 {
     // Entries saved in another order than the table's (alphabetically) lie scattered in
-    // memory, and fetching each one's texts in the file's order would wait on memory at
-    // every entry. So the table is read in its own order, and each entry is written at
-    // its place in the file: where its position puts it, with room for the most bytes
-    // every entry before it can take. The file is closed up afterwards where an entry
-    // took less.
-    const QByteArray head = headerBytes(header);
-    const qsizetype count = positions.size();
-
-    QList<qsizetype> mostBytes(table.size());
-    for (qsizetype slot = 0; slot < table.size(); ++slot)
-        mostBytes[slot] = mostBytesOf(table.at(slot));
-    // start[i] is where the i-th entry of the file goes, start[count] the end.
-    QList<qsizetype> start(count + 1);
-    start[0] = head.size();
-    for (qsizetype i = 0; i < count; ++i)
-        start[i + 1] = start[i] + mostBytes.at(positions.at(i));
-
-    // The places in the file of each slot, in the table's order (a slot may be listed
-    // more than once): a counting sort of the positions by slot.
-    QList<int> firstPlace(table.size() + 1);
-    for (const int position : positions)
-        ++firstPlace[position + 1];
-    for (qsizetype slot = 0; slot < table.size(); ++slot)
-        firstPlace[slot + 1] += firstPlace[slot];
-    QList<int> places(count);
-    {
-        QList<int> next(firstPlace.cbegin(), firstPlace.cend() - 1);
-        for (qsizetype i = 0; i < count; ++i)
-            places[next[positions.at(i)]++] = int(i);
-    }
-
-    QByteArray bytes(start[count], Qt::Uninitialized);
-    char *const data = bytes.data();
-    std::copy(head.cbegin(), head.cend(), data);
-    // Where each entry's bytes end as written.
-    QList<qsizetype> end(count);
-    bool allTookTheMost = true;
-    for (qsizetype slot = 0; slot < table.size(); ++slot) {
-        for (int p = firstPlace.at(slot); p < firstPlace.at(slot + 1); ++p) {
-            const int i = places.at(p);
-            end[i] = writeEntry(data + start.at(i), table.at(slot)) - data;
-            allTookTheMost = allTookTheMost && end.at(i) == start.at(i + 1);
+    // memory, and encoding them in the file's order would wait on memory for every text.
+    // So the entries listed are encoded in the table's order, which reads the texts
+    // straight through, and their bytes are then copied in the file's order.
+    QList<bool> listed(table.size());
+    qsizetype capacity = 0;
+    for (const int position : positions) {
+        if (!listed.at(position)) {
+            listed[position] = true;
+            capacity += mostBytesOf(table.at(position));
         }
     }
-    if (allTookTheMost)
-        return bytes;
-    // Each entry moves down to follow the one before it.
-    qsizetype written = start[0];
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype length = end.at(i) - start.at(i);
-        std::memmove(data + written, data + start.at(i), length);
-        written += length;
+    QByteArray encoded(capacity, Qt::Uninitialized);
+    // The bytes of slot are encoded[pieceStart[slot], pieceStart[slot + 1]) when listed.
+    QList<qsizetype> pieceStart(table.size() + 1);
+    char *out = encoded.data();
+    for (qsizetype slot = 0; slot < table.size(); ++slot) {
+        pieceStart[slot] = out - encoded.constData();
+        if (listed.at(slot))
+            out = writeEntry(out, table.at(slot));
     }
-    bytes.truncate(written);
+    pieceStart[table.size()] = out - encoded.constData();
+
+    const QByteArray head = headerBytes(header);
+    qsizetype size = head.size();
+    for (const int position : positions)
+        size += pieceStart.at(position + 1) - pieceStart.at(position);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *to = std::copy(head.cbegin(), head.cend(), bytes.data());
+    constexpr qsizetype ahead = 8;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (i + ahead < positions.size()) {
+            const char *next = encoded.constData() + pieceStart.at(positions.at(i + ahead));
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+            __builtin_prefetch(next + 128);
+        }
+        const int position = positions.at(i);
+        const char *piece = encoded.constData() + pieceStart.at(position);
+        to = std::copy(piece, encoded.constData() + pieceStart.at(position + 1), to);
+    }
     return bytes;
 }
 

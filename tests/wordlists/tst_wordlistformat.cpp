@@ -179,6 +179,40 @@ private Q_SLOTS:
         QCOMPARE(text.at(0xE9), QChar(0xE9));
     }
 
+    // Texts are encoded several characters at a time: every byte, characters the code
+    // page cannot hold and those the writer's rules change come out right at every place
+    // of texts of every short length.
+    void everyCharacterEncodesAtEveryPlace()
+    {
+        const QList<QChar> unholdable{QChar(0x100), QChar(0x80), QChar(0x8000), QChar(0xFFFF), QChar(0x4E2D)};
+        for (qsizetype length = 1; length <= 25; ++length) {
+            for (qsizetype place = 0; place < length; ++place) {
+                QByteArray bytes(length, 'a');
+                for (int b = 0; b < 256; ++b) {
+                    bytes[place] = char(b);
+                    if (encode(decode(bytes)) != bytes)
+                        QFAIL(qPrintable(u"byte %1 at %2 of %3"_s.arg(b).arg(place).arg(length)));
+                }
+                // Characters the writer's rules change.
+                for (const QChar c : {QChar(u'"'), QChar(u'\r'), QChar(u'\n')}) {
+                    QString text(length, u'a');
+                    text[place] = c;
+                    const WordRecord record = entry(text, text);
+                    const QByteArray field = '"' + encode(applyWriterRules(record).Word) + "\"\r\n";
+                    if (!serialize(headerFor({record}), {record}).endsWith(QByteArray(field + field)))
+                        QFAIL(qPrintable(u"U+%1 at %2 of %3 written"_s.arg(int(c.unicode()), 4, 16, QChar(u'0')).arg(place).arg(length)));
+                }
+                bytes[place] = '?';
+                for (const QChar c : unholdable) {
+                    QString text(length, u'a');
+                    text[place] = c;
+                    if (encode(text) != bytes)
+                        QFAIL(qPrintable(u"U+%1 at %2 of %3"_s.arg(int(c.unicode()), 4, 16, QChar(u'0')).arg(place).arg(length)));
+                }
+            }
+        }
+    }
+
     void charactersOutsideTheCodePageBecomeQuestionMarks()
     {
         const QString text = u"a\u4E2D\U0001F600b\u0080"_s;
@@ -462,6 +496,57 @@ private Q_SLOTS:
         const QString notAFolder = folders.write(u"FILE"_s, "x");
         QVERIFY_THROWS_EXCEPTION(Failure, write(notAFolder + u"/LIST.DAT"_s, WriteHeader{}, {}));
         QCOMPARE(folders.read(u"FILE"_s), QByteArray("x"));
+    }
+
+    // A list box as a load leaves it: each item the trimmed word of its entry.
+    static void fillBox(WordListModel &box, const QList<WordRecord> &table)
+    {
+        QList<WordListModel::Item> items;
+        for (int i = 0; i < table.size(); ++i)
+            items.append({trimSpaces(table.at(i).Word), i});
+        box.setItems(items);
+    }
+
+    void savedPositions_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<int>>("alphabetical");
+        QTest::addColumn<QList<int>>("entryOrder");
+
+        QTest::newRow("pear_apple_fig") << QStringList{u"pear"_s, u"apple"_s, u"fig"_s} << QList<int>{1, 2, 0}
+                                        << QList<int>{0, 1, 2};
+        QTest::newRow("case_ignored") << QStringList{u"pear"_s, u"Apple"_s, u"banana"_s} << QList<int>{1, 2, 0}
+                                      << QList<int>{0, 1, 2};
+        QTest::newRow("blank_words_left_out") << QStringList{u"pear"_s, u"   "_s, u"fig"_s, QString(), u" apple "_s}
+                                              << QList<int>{4, 2, 0} << QList<int>{0, 2, 4};
+        QTest::newRow("only_blank_words") << QStringList{u" "_s, QString()} << QList<int>() << QList<int>();
+        QTest::newRow("empty") << QStringList() << QList<int>() << QList<int>();
+    }
+    void savedPositions()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, alphabetical);
+        QFETCH(QList<int>, entryOrder);
+        QList<WordRecord> table;
+        for (const QString &word : words)
+            table.append(entry(word, u"definition"_s));
+        WordListModel box;
+        fillBox(box, table);
+
+        QCOMPARE(WordListFormat::savedPositions(box, table, SaveOrder::Alphabetical), alphabetical);
+        QCOMPARE(WordListFormat::savedPositions(box, table, SaveOrder::Entry), entryOrder);
+    }
+
+    // The box decides the order: the texts of its items (not the table's words), its
+    // own order for an entry-order save, and only the entries it lists.
+    void savedPositionsFollowTheBox()
+    {
+        const QList<WordRecord> table{entry(u"pear"_s, {}), entry(u"apple"_s, {}), entry(u"fig"_s, {}),
+                                      entry(u"kiwi"_s, {})};
+        WordListModel box;
+        box.setItems({{u"zucchini"_s, 1}, {u"fig"_s, 2}, {u"pear"_s, 0}, {u"lost"_s, 7}, {u"gone"_s, -1}});
+        QCOMPARE(WordListFormat::savedPositions(box, table, SaveOrder::Alphabetical), (QList<int>{2, 0, 1}));
+        QCOMPARE(WordListFormat::savedPositions(box, table, SaveOrder::Entry), (QList<int>{1, 2, 0}));
     }
 
     void alphabeticalOrder_data()
