@@ -93,6 +93,38 @@ bool narrowed(char *out, const char16_t *units, qsizetype size)
     return needsMoreHere;
 }
 
+// Writes each of size bytes as the character of the same value; returns whether any is
+// one of 0x80 to 0x9F, which the code page puts elsewhere.
+bool widened(char16_t *out, const char *bytes, qsizetype size)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time; a text of sixteen or more ends with its last sixteen,
+    // overlapping those before, and only a shorter one is done a byte at a time.
+    __m128i highControl = _mm_setzero_si128();
+    const auto widenSixteen = [&](qsizetype at) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+        highControl = _mm_or_si128(highControl, _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xE0))),
+                                                               _mm_set1_epi8(char(0x80))));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(sixteen, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(sixteen, _mm_setzero_si128()));
+    };
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16)
+            widenSixteen(i);
+        if (i < size)
+            widenSixteen(size - 16);
+        return _mm_movemask_epi8(highControl) != 0;
+    }
+#endif
+    unsigned char anyHighControl = 0;
+    for (; i < size; ++i) {
+        out[i] = static_cast<unsigned char>(bytes[i]);
+        anyHighControl |= isHighControl(bytes[i]);
+    }
+    return anyHighControl;
+}
+
 } // namespace
 
 char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t))
@@ -116,19 +148,14 @@ char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t))
 
 QString decode(QByteArrayView bytes)
 {
-    // Every byte but 0x80 to 0x9F is the Latin-1 character of the same value, which Qt
-    // converts at speed; only a text that holds one of those bytes needs the table.
-    QString text = QString::fromLatin1(bytes);
-    // A flag gathered over every byte with no early exit, held in a byte (not a bool), so
-    // the compiler vectorizes the loop.
-    unsigned char hasHighControls = 0;
-    for (const char byte : bytes)
-        hasHighControls |= isHighControl(byte);
-    if (hasHighControls) {
-        QChar *out = text.data();
+    // Every byte but 0x80 to 0x9F is the Latin-1 character of the same value; only a
+    // text that holds one of those bytes needs the table.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *const out = reinterpret_cast<char16_t *>(text.data());
+    if (widened(out, bytes.data(), bytes.size())) {
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             if (isHighControl(bytes[i]))
-                out[i] = QChar(highControls[static_cast<unsigned char>(bytes[i]) - 0x80]);
+                out[i] = highControls[static_cast<unsigned char>(bytes[i]) - 0x80];
         }
     }
     return text;

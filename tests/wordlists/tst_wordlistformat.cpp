@@ -179,9 +179,9 @@ private Q_SLOTS:
         QCOMPARE(text.at(0xE9), QChar(0xE9));
     }
 
-    // Texts are encoded several characters at a time: every byte, characters the code
-    // page cannot hold and those the writer's rules change come out right at every place
-    // of texts of every short length.
+    // Texts are decoded and encoded several characters at a time: every byte, characters
+    // the code page cannot hold and those the writer's rules change come out right at
+    // every place of texts of every short length.
     void everyCharacterEncodesAtEveryPlace()
     {
         const QList<QChar> unholdable{QChar(0x100), QChar(0x80), QChar(0x8000), QChar(0xFFFF), QChar(0x4E2D)};
