@@ -192,10 +192,10 @@ QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, 
         size += pieceStart.at(position + 1) - pieceStart.at(position);
     QByteArray bytes(size, Qt::Uninitialized);
     char *to = std::copy(head.cbegin(), head.cend(), bytes.data());
-    constexpr qsizetype ahead = 8;
     for (qsizetype i = 0; i < positions.size(); ++i) {
-        if (i + ahead < positions.size()) {
-            const char *next = encoded.constData() + pieceStart.at(positions.at(i + ahead));
+        // The pieces lie apart: those ahead are asked for from memory while this one is copied.
+        if (i + prefetchDistance < positions.size()) {
+            const char *next = encoded.constData() + pieceStart.at(positions.at(i + prefetchDistance));
             __builtin_prefetch(next);
             __builtin_prefetch(next + 64);
             __builtin_prefetch(next + 128);
