@@ -8,7 +8,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace WordListFormat {
 
@@ -37,15 +42,39 @@ bool isLineEnd(Unit c)
     return c == Unit('\r') || c == Unit('\n');
 }
 
-// The first position at or after from that holds unit; -1 when there is none.
-qsizetype indexOf(const QString &text, char unit, qsizetype from)
+// The first position at or after from that holds a, b or c; the text's size when none does.
+qsizetype indexOfAny(const QString &text, qsizetype from, char a, char b, char c)
 {
-    return QStringView(text).indexOf(QChar(char16_t(unit)), from);
+    const QStringView rest = QStringView(text).sliced(from);
+    const auto found = std::find_if(rest.cbegin(), rest.cend(), [&](QChar unit) {
+        return unit == QLatin1Char(a) || unit == QLatin1Char(b) || unit == QLatin1Char(c);
+    });
+    return from + (found - rest.cbegin());
 }
 
-qsizetype indexOf(const QByteArray &bytes, char unit, qsizetype from)
+qsizetype indexOfAny(const QByteArray &bytes, qsizetype from, char a, char b, char c)
 {
-    return QByteArrayView(bytes).indexOf(unit, from);
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a field is found in one pass over its bytes.
+    const __m128i wantedA = _mm_set1_epi8(a);
+    const __m128i wantedB = _mm_set1_epi8(b);
+    const __m128i wantedC = _mm_set1_epi8(c);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(sixteen, wantedA), _mm_cmpeq_epi8(sixteen, wantedB)),
+                                           _mm_cmpeq_epi8(sixteen, wantedC));
+        if (const int mask = _mm_movemask_epi8(found))
+            return i + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == a || data[i] == b || data[i] == c)
+            return i;
+    }
+    return size;
 }
 
 // The text of the field that lies from begin to end.
@@ -81,20 +110,9 @@ bool BasicFieldReader<Text>::atEnd() const
 }
 
 template<typename Text>
-qsizetype BasicFieldReader<Text>::find(char unit, qsizetype &next, qsizetype from)
+qsizetype BasicFieldReader<Text>::findFieldEnd(char closing, qsizetype from) const
 {
-    if (next < from) {
-        next = indexOf(m_text, unit, from);
-        if (next < 0)
-            next = m_text.size();
-    }
-    return next;
-}
-
-template<typename Text>
-qsizetype BasicFieldReader<Text>::findFieldEnd(char closing, qsizetype &nextClosing, qsizetype from)
-{
-    return std::min({find(closing, nextClosing, from), find('\r', m_nextCr, from), find('\n', m_nextLf, from)});
+    return indexOfAny(m_text, from, closing, '\r', '\n');
 }
 
 template<typename Text>
@@ -117,12 +135,12 @@ std::optional<QString> BasicFieldReader<Text>::readField()
     if (units[pos] == Unit('"')) {
         begin = pos + 1;
         // A quote left open ends at its line end, so one damaged field cannot swallow the file.
-        end = findFieldEnd('"', m_nextQuote, begin);
+        end = findFieldEnd('"', begin);
         pos = end;
         if (pos < size && units[pos] == Unit('"'))
-            pos = findFieldEnd(',', m_nextComma, pos + 1);
+            pos = findFieldEnd(',', pos + 1);
     } else {
-        end = findFieldEnd(',', m_nextComma, begin);
+        end = findFieldEnd(',', begin);
         pos = end;
     }
     if (pos < size) {

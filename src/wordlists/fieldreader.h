@@ -55,22 +55,14 @@ public:
     std::optional<std::pair<QString, QString>> readPair();
 
 private:
-    // The first position at or after from that holds unit, or the text's size.
-    qsizetype find(char unit, qsizetype &next, qsizetype from);
-    // The first position at or after from that holds closing or a line end.
-    qsizetype findFieldEnd(char closing, qsizetype &nextClosing, qsizetype from);
+    // The first position at or after from that holds closing or a line end, or the
+    // text's size. Each search ends where the reader goes on from, so the text is looked
+    // through once however its fields are laid out.
+    qsizetype findFieldEnd(char closing, qsizetype from) const;
 
     // Const, so that reading it never detaches (and copies) a shared text.
     const Text m_text;
     qsizetype m_pos = 0;
-    // Where each delimiter was last found (-1: not looked for yet). A search starts no
-    // earlier than the one before it, so a position found stays valid until the reader
-    // passes it: each delimiter is searched for once over the text, at indexOf's speed
-    // (memchr's, for bytes), however the fields are laid out.
-    qsizetype m_nextQuote = -1;
-    qsizetype m_nextComma = -1;
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
 };
 
 using FieldReader = BasicFieldReader<QString>;

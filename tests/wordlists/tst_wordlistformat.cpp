@@ -82,6 +82,29 @@ private Q_SLOTS:
         QCOMPARE(allFields(encode(text)), fields);
     }
 
+    // Bytes are searched several at a time: delimiters at every place of fields of every
+    // length up to beyond two such steps end their fields, and a quoted comma stays text.
+    void fieldsOfEveryLengthEndAtTheirDelimiters()
+    {
+        for (qsizetype length = 0; length <= 40; ++length) {
+            for (qsizetype place = 0; place <= length; ++place) {
+                const QByteArray quoted = QByteArray(place, 'q') + ',' + QByteArray(length - place, 'q');
+                const QByteArray unquoted = 'U' + QByteArray(length, 'u');
+                const QByteArray lineEnded = 'L' + QByteArray(place, 'l');
+                const QByteArray crEnded = 'C' + QByteArray(length - place, 'c');
+                const QByteArray leftOpen = QByteArray(place, 'o');
+                const QByteArray bytes = '"' + quoted + "\"," + unquoted + "\r\n" + lineEnded + '\n' + crEnded + "\r\""
+                    + leftOpen + "\nend";
+                const QStringList expected{QString::fromLatin1(quoted),   QString::fromLatin1(unquoted),
+                                           QString::fromLatin1(lineEnded), QString::fromLatin1(crEnded),
+                                           QString::fromLatin1(leftOpen),  u"end"_s};
+                const QStringList fields = allFields(bytes);
+                if (fields != expected || allFields(decode(bytes)) != expected)
+                    QFAIL(qPrintable(u"%1 at %2: %3"_s.arg(length).arg(place).arg(fields.join(u'|'))));
+            }
+        }
+    }
+
     void bytesParseAsTheirDecodedText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
