@@ -48,8 +48,7 @@ char16_t unchanged(char16_t c)
 // Whether a character may need more than narrowing to its byte: one outside Latin-1, one
 // of 0x80 to 0x9F (which the code page puts elsewhere), a double quote, or a control
 // character (CR and LF among them, which the writer's rules change). All control
-// characters are taken, not CR and LF alone, because the compiler cannot vectorize the
-// bit test that it makes of several single comparisons.
+// characters are taken, not CR and LF alone, so that one comparison covers them.
 bool mayNeedMoreThanNarrowing(char16_t c)
 {
     return c < 0x20 || c == u'"' || (c >= 0x80 && c < 0xA0) || c > 0xFF;
@@ -71,9 +70,8 @@ bool narrowed(char *out, const char16_t *units, qsizetype size)
         more = _mm_or_si128(more, _mm_cmpeq_epi16(eight, _mm_set1_epi16(u'"')));
         more = _mm_or_si128(more, _mm_cmpeq_epi16(_mm_and_si128(eight, _mm_set1_epi16(short(0xFFE0))),
                                                   _mm_set1_epi16(0x80)));
-        more = _mm_or_si128(more, _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(eight, _mm_set1_epi16(short(0xFF00))),
-                                                                   _mm_setzero_si128()),
-                                                   _mm_set1_epi16(-1)));
+        const __m128i inLatin1 = _mm_cmpeq_epi16(_mm_and_si128(eight, _mm_set1_epi16(short(0xFF00))), _mm_setzero_si128());
+        more = _mm_or_si128(more, _mm_andnot_si128(inLatin1, _mm_set1_epi16(-1)));
         needsMore = _mm_or_si128(needsMore, more);
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(eight, eight));
     };
