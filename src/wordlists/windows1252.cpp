@@ -54,14 +54,26 @@ bool mayNeedMoreThanNarrowing(char16_t c)
     return c < 0x20 || c == u'"' || (c >= 0x80 && c < 0xA0) || c > 0xFF;
 }
 
+#if defined(__SSE2__)
+// Calls step(at) for each block of width units of a text of size >= width units: a text
+// ends with its last width units, overlapping those before, since most texts are short
+// (a word, a definition) and a step may safely be done twice.
+template<qsizetype width, typename Step>
+void forEachBlock(qsizetype size, Step step)
+{
+    qsizetype at = 0;
+    for (; at + width <= size; at += width)
+        step(at);
+    if (at < size)
+        step(size - width);
+}
+#endif
+
 // Writes each of size units as its low byte; returns whether any may need more than that.
 bool narrowed(char *out, const char16_t *units, qsizetype size)
 {
-    qsizetype i = 0;
 #if defined(__SSE2__)
-    // Eight characters at a time. Most texts are short (a word, a definition), so a text
-    // of eight or more ends with its last eight characters, overlapping those before;
-    // only a shorter text is done one character at a time.
+    // Eight characters at a time; only a shorter text is done one character at a time.
     __m128i needsMore = _mm_setzero_si128();
     const auto narrowEight = [&](qsizetype at) {
         const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
@@ -76,15 +88,12 @@ bool narrowed(char *out, const char16_t *units, qsizetype size)
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(eight, eight));
     };
     if (size >= 8) {
-        for (; i + 8 <= size; i += 8)
-            narrowEight(i);
-        if (i < size)
-            narrowEight(size - 8);
+        forEachBlock<8>(size, narrowEight);
         return _mm_movemask_epi8(needsMore) != 0;
     }
 #endif
     unsigned char needsMoreHere = 0;
-    for (; i < size; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         out[i] = char(units[i]);
         needsMoreHere |= mayNeedMoreThanNarrowing(units[i]);
     }
@@ -95,10 +104,8 @@ bool narrowed(char *out, const char16_t *units, qsizetype size)
 // one of 0x80 to 0x9F, which the code page puts elsewhere.
 bool widened(char16_t *out, const char *bytes, qsizetype size)
 {
-    qsizetype i = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time; a text of sixteen or more ends with its last sixteen,
-    // overlapping those before, and only a shorter one is done a byte at a time.
+    // Sixteen bytes at a time; only a shorter text is done a byte at a time.
     __m128i highControl = _mm_setzero_si128();
     const auto widenSixteen = [&](qsizetype at) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
@@ -108,15 +115,12 @@ bool widened(char16_t *out, const char *bytes, qsizetype size)
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(sixteen, _mm_setzero_si128()));
     };
     if (size >= 16) {
-        for (; i + 16 <= size; i += 16)
-            widenSixteen(i);
-        if (i < size)
-            widenSixteen(size - 16);
+        forEachBlock<16>(size, widenSixteen);
         return _mm_movemask_epi8(highControl) != 0;
     }
 #endif
     unsigned char anyHighControl = 0;
-    for (; i < size; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         out[i] = static_cast<unsigned char>(bytes[i]);
         anyHighControl |= isHighControl(bytes[i]);
     }
