@@ -83,16 +83,23 @@ void ActivationTracker::settle()
     m_active = top;
     Q_EMIT activeWindowChanged(top);
 
-    if (previous && previous->isVisible()) {
-        if (Activatable *target = targetOf(previous))
-            target->deactivateEvent();
-    }
-    if (!top || m_activating.contains(top))
-        return;
-    if (Activatable *target = targetOf(top)) {
+    // The new window counts as activating from here on, while the previous one is told it
+    // is no longer active: that may let events run (a trace written to the log does), and
+    // they must not take the new window for one whose activation is over. A window whose
+    // own activation is still running is not activated again.
+    Activatable *target = (top && !m_activating.contains(top)) ? targetOf(top) : nullptr;
+    const QPointer<QWidget> guard = top;
+    if (target)
         m_activating.append(top);
-        QPointer<QWidget> guard = top;
-        target->activateEvent();
-        m_activating.removeOne(guard.data());
+    if (previous && previous->isVisible()) {
+        if (Activatable *previousTarget = targetOf(previous))
+            previousTarget->deactivateEvent();
     }
+    if (!target)
+        return;
+    // A window hidden (or replaced as the active one) meanwhile is not activated; the
+    // settling that its hiding scheduled hands over.
+    if (guard && guard->isVisible() && m_active == guard)
+        target->activateEvent();
+    m_activating.removeOne(guard.data());
 }

@@ -43,7 +43,8 @@ public:
     void track(QWidget *window, Activatable *target);
 
     QWidget *activeWindow() const { return m_active; }
-    // True while window's activateEvent runs.
+    // True from the moment window is made the active window until its activateEvent has
+    // returned (the previous window's deactivateEvent runs in between).
     bool isActivating(const QWidget *window) const { return m_activating.contains(window); }
     // The active window's form name; empty when none is active.
     QString activeFormName() const;

@@ -23,9 +23,15 @@ public:
         if (onActivate)
             onActivate();
     }
-    void deactivateEvent() override { m_journal << m_name + QStringLiteral(" deactivate"); }
+    void deactivateEvent() override
+    {
+        m_journal << m_name + QStringLiteral(" deactivate");
+        if (onDeactivate)
+            onDeactivate();
+    }
 
     std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
 
 private:
     QString m_name;
@@ -108,6 +114,34 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(journal.count(QStringLiteral("Hangman activate")), 1);
         QCOMPARE(tracker.activeFormName(), QStringLiteral("Hangman"));
+    }
+
+    // Events may run while the previous window is told it is no longer active (its trace
+    // lets them): they see the new window as activating, and a new window hidden meanwhile
+    // (its OK button clicked) is never activated; the one beneath becomes active again.
+    void aWindowHiddenWhileTheOneBeforeDeactivatesIsNotActivated()
+    {
+        QStringList journal;
+        ActivationTracker tracker;
+        Window main(QStringLiteral("Hangman"), journal);
+        Window screen(QStringLiteral("Congrats"), journal);
+        tracker.track(&main, &main);
+        tracker.track(&screen, &screen);
+        main.show();
+        tracker.settle();
+        bool activatingWhileDeactivating = false;
+        main.onDeactivate = [&] {
+            activatingWhileDeactivating = tracker.activeWindow() == &screen && tracker.isActivating(&screen);
+            screen.hide();
+        };
+        screen.show();
+        tracker.settle();
+        QVERIFY(activatingWhileDeactivating);
+        QVERIFY(!tracker.isActivating(&screen));
+        tracker.settle();
+        QCOMPARE(journal, (QStringList{QStringLiteral("Hangman activate"), QStringLiteral("Hangman deactivate"),
+                                       QStringLiteral("Hangman activate")}));
+        QCOMPARE(tracker.activeWindow(), &main);
     }
 
     void destroyedWindowHandsOver()

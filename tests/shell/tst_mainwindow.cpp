@@ -369,7 +369,7 @@ private Q_SLOTS:
         const QString log = f.log();
         const qsizetype won = log.indexOf(u"Congrats FormActivate\r\n"_s);
         QVERIFY(won > 0);
-        QVERIFY(log.indexOf(u"Congrats OKButtonClick\r\nHangman Form.Activate\r\nHangman SetUpGameWord\r\n"_s, won) > won);
+        QVERIFY2(log.indexOf(u"Congrats OKButtonClick\r\nHangman Form.Activate\r\nHangman SetUpGameWord\r\n"_s, won) > won, qPrintable(log.mid(won, 300)));
         QVERIFY(log.lastIndexOf(u"Hangman Form.Deactivate\r\n"_s, won) > 0);
     }
 
