@@ -16,11 +16,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANGMAN_SANITIZE=ON -DHANGMAN_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-# Instrumented code runs several times slower; one window test that reads the order of
-# trace lines written while events run can then, rarely, see them interleave otherwise:
-# a test that fails is run again (at most three times) before it counts as failed.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:3
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if [ -x fuzz/run.sh ]; then
     echo "== fuzzing"
