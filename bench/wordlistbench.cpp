@@ -8,6 +8,7 @@
 // load (which read from the page cache) are. BM_SaveListToDisk makes the same save in a
 // folder on the disk the benchmark runs from, flush included: the difference is what the
 // disk takes to store the file, which no code can shorten while saves stay durable.
+
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
