@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include "wordlistformat_p.h"
+
 #include <cmath>
 #include <limits>
 
@@ -14,13 +16,7 @@ bool isBlank(QChar c)
 
 QStringView trimBlanks(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
+    return WordListFormat::trimmedBy(text, isBlank);
 }
 
 bool isDigit(QChar c)

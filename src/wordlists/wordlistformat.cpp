@@ -1,18 +1,16 @@
 #include "wordlistformat.h"
 
+#include "wordlistformat_p.h"
+
 #include <algorithm>
 
 namespace WordListFormat {
 
 QString trimSpaces(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+    const QStringView kept = trimmedBy(text, [](QChar c) { return c == u' '; });
+    // A text with nothing to trim is shared, not copied.
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 bool isBlank(QStringView text)

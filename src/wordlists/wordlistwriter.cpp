@@ -34,13 +34,7 @@ bool trimmedByWriter(QChar c)
 // The part of text the writer keeps.
 QStringView keptByWriter(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && trimmedByWriter(text[begin]))
-        ++begin;
-    while (end > begin && trimmedByWriter(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
+    return trimmedBy(text, trimmedByWriter);
 }
 
 // The bytes a string field takes around its text: two quotes and CR LF.
