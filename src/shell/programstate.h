@@ -4,6 +4,7 @@
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
 #include "settingsstore.h"
+#include "ui/helprequester.h"
 #include "wordlists/wordlist.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ struct ProgramState
     SettingsStore settings;
     WordList wordList;
     ActivationTracker activation;
+
+    // Where every help request goes: the program's help viewer, or a recorder in tests.
+    // Shows nothing until one is set.
+    HelpRequester *help = &noHelp;
+    NoHelp noHelp;
 
     // True while the OK of the Create a New Word List dialog runs.
     bool CreatingNewList = false;
