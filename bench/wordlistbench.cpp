@@ -12,6 +12,7 @@
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
+#include "transfer/wordtransfer.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -214,10 +216,61 @@ void BM_SaveListToDisk(benchmark::State &state)
     measureSave(state, *benchList().onDisk);
 }
 
+// The transfer window's source and destination as it holds them.
+struct TransferLists
+{
+    QList<WordRecord> sourceTable;
+    WordListModel source;
+    QItemSelectionModel sourceSelection{&source};
+    QList<WordRecord> destinationTable;
+    WordListModel destination;
+};
+
+// Every entry of the largest source selected, then Add, into an empty destination: the
+// selection read as rows, the records copied and the destination's items appended.
+void BM_TransferAddAll(benchmark::State &state)
+{
+    const BenchList &bench = benchList();
+    TransferLists lists;
+    WordTransfer::read(WordListFormat::readBytes(bench.path), lists.sourceTable, lists.source);
+    for (auto _ : state) {
+        state.PauseTiming();
+        lists.destination.clear();
+        lists.destinationTable.clear();
+        lists.sourceSelection.clearSelection();
+        state.ResumeTiming();
+        lists.sourceSelection.select(QItemSelection(lists.source.index(0), lists.source.index(lists.source.count() - 1)),
+                                     QItemSelectionModel::Select);
+        WordTransfer::add(lists.sourceTable, lists.source, WordTransfer::selectedRows(lists.sourceSelection),
+                          lists.destinationTable, lists.destination);
+    }
+    if (lists.destination.count() != largestList)
+        state.SkipWithError("not every word was added");
+}
+
+// The save of a destination of the largest size, in alphabetical order: the header and
+// order planned, then the safe write.
+void BM_SaveDestFile(benchmark::State &state)
+{
+    const BenchList &bench = benchList();
+    TransferLists lists;
+    WordTransfer::read(WordListFormat::readBytes(bench.path), lists.destinationTable, lists.destination);
+    const QString savePath = bench.folder->filePath(QStringLiteral("DEST.DAT"));
+    for (auto _ : state) {
+        const WordTransfer::SavePlan plan = WordTransfer::planSave(lists.destinationTable, lists.destination,
+                                                                   WordListFormat::SaveOrder::Alphabetical);
+        WordListFormat::write(savePath, plan.header, lists.destinationTable, plan.positions);
+    }
+    if (QFileInfo(savePath).size() != QFileInfo(bench.path).size())
+        state.SkipWithError("the destination was not saved whole");
+}
+
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveListToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferAddAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDestFile)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by each measure as a multiple of the baseline.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -243,6 +296,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        // The transfer window's work against loading the same list in the same run.
+        if (const auto load = m_times.find("BM_LoadDatabase"); load != m_times.end() && load->second.first > 0) {
+            for (const char *name : {"BM_TransferAddAll", "BM_SaveDestFile"}) {
+                const auto measured = m_times.find(name);
+                if (measured != m_times.end())
+                    std::printf("%s: %.2f x BM_LoadDatabase in real time (goal: at most 1)\n", name,
+                                measured->second.first / load->second.first);
+            }
+        }
         const auto baseline = m_times.find("BM_ReadBaseline");
         if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)
             return;

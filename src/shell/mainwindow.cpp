@@ -84,6 +84,7 @@ void MainWindow::createActions()
         return action;
     };
     CreateNewMenu = newAction(tr("Create New Word List"), "CreateNewMenu");
+    connect(CreateNewMenu, &QAction::triggered, this, &MainWindow::createNewListRequested);
     SelectDatabaseMenu = newAction(tr("Select Word List"), "SelectDatabaseMenu");
     connect(SelectDatabaseMenu, &QAction::triggered, this, &MainWindow::selectWordList);
     BeginGameMenu = newAction(tr("Restart Game"), "BeginGameMenu");

@@ -38,6 +38,9 @@ Q_SIGNALS:
     // The first activation found no list to open: the receiver shows the Welcome chooser
     // modally (connected directly, so the activation goes on once the chooser is closed).
     void wordListNeeded();
+    // Create New Word List: the receiver shows the Create a New Word List dialog without
+    // waiting for it.
+    void createNewListRequested();
     // Edit Word List and Transfer Words, after the board is cleared: the receiver shows
     // the editor or the transfer window modally. Unconnected, the items do nothing.
     void editWordListRequested();

@@ -4,9 +4,14 @@
 #include "titlepage.h"
 #include "welcomedialog.h"
 
+#include "transfer/createnewlist.h"
+#include "transfer/customwordlisteditor.h"
 #include "ui/programstate.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <utility>
 
 ProgramWindows::ProgramWindows(ProgramState &state)
     : m_state(state)
@@ -29,8 +34,9 @@ void ProgramWindows::showMainWindow()
     MainWindow *main = m_mainWindow.get();
     connect(main, &MainWindow::wordListNeeded, this, &ProgramWindows::chooseWordList);
     connect(main, &MainWindow::programEnded, this, [] { QCoreApplication::exit(0); });
-    // Edit Word List (editWordListRequested) and Transfer Words (transferWordsRequested)
-    // are connected here as their windows arrive.
+    connect(main, &MainWindow::createNewListRequested, this, &ProgramWindows::showCreateNewList);
+    connect(main, &MainWindow::transferWordsRequested, this, &ProgramWindows::runTransferWindow);
+    // Edit Word List (editWordListRequested) is connected here when the editor arrives.
     main->show();
 }
 
@@ -38,19 +44,38 @@ WelcomeDialog &ProgramWindows::welcomeDialog()
 {
     if (!m_welcome) {
         m_welcome = new WelcomeDialog(m_state, m_mainWindow.get());
-        // "Create a new word list" (createNewListRequested) is connected here when the
-        // Create a New Word List dialog arrives.
+        connect(m_welcome, &WelcomeDialog::createNewListRequested, this, &ProgramWindows::runCreateNewList);
     }
     return *m_welcome;
 }
 
 void ProgramWindows::chooseWordList()
 {
+    m_choosing = true;
     welcomeDialog().exec();
+    m_choosing = false;
+    // The main window's activation goes on when this returns; the windows asked for
+    // meanwhile come up after it, in the order asked.
+    for (std::function<void()> &show : std::exchange(m_afterChoosing, {}))
+        QTimer::singleShot(0, this, std::move(show));
+}
+
+void ProgramWindows::showWhenUsable(std::function<void()> show)
+{
+    if (m_choosing)
+        m_afterChoosing.append(std::move(show));
+    else
+        show();
 }
 
 void ProgramWindows::offerWordList()
 {
+    if (m_choosing) {
+        // Asked for from inside the modal chooser (its Create a New Word List cancelled):
+        // it comes back, modeless, once it has closed.
+        showWhenUsable([this] { offerWordList(); });
+        return;
+    }
     WelcomeDialog &welcome = welcomeDialog();
     welcome.setModal(false);
     welcome.show();
@@ -60,4 +85,73 @@ void ProgramWindows::offerWordList()
 WelcomeDialog *ProgramWindows::welcome() const
 {
     return m_welcome;
+}
+
+CreateNewList *ProgramWindows::createNewList() const
+{
+    return m_createNewList;
+}
+
+CustomWordListEditor *ProgramWindows::transferWindow() const
+{
+    return m_transferWindow;
+}
+
+CreateNewList &ProgramWindows::createNewListDialog()
+{
+    if (!m_createNewList) {
+        m_createNewList = new CreateNewList(m_state, m_mainWindow.get());
+        connect(m_createNewList, &CreateNewList::transferRequested, this, [this] {
+            showWhenUsable([this] { showTransferWindow(); });
+        });
+        connect(m_createNewList, &CreateNewList::editorRequested, this, [this] {
+            showWhenUsable([this] { showEditor(); });
+        });
+        connect(m_createNewList, &CreateNewList::wordListNeeded, this, &ProgramWindows::offerWordList);
+        // editorFileNamed goes to the editor's file-name label when the editor arrives.
+    }
+    return *m_createNewList;
+}
+
+CustomWordListEditor &ProgramWindows::transferWindowDialog()
+{
+    if (!m_transferWindow) {
+        m_transferWindow = new CustomWordListEditor(m_state, m_mainWindow.get());
+        connect(m_transferWindow, &CustomWordListEditor::wordListNeeded, this, &ProgramWindows::offerWordList);
+    }
+    return *m_transferWindow;
+}
+
+void ProgramWindows::showCreateNewList()
+{
+    CreateNewList &dialog = createNewListDialog();
+    dialog.setModal(false);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void ProgramWindows::runCreateNewList()
+{
+    createNewListDialog().exec();
+}
+
+void ProgramWindows::runTransferWindow()
+{
+    transferWindowDialog().exec();
+}
+
+void ProgramWindows::showTransferWindow()
+{
+    CustomWordListEditor &window = transferWindowDialog();
+    window.setModal(false);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void ProgramWindows::showEditor()
+{
+    // The word list editor comes up here, modeless, or takes the focus when it is shown
+    // already; it is not part of the program yet.
 }

@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
+class CreateNewList;
+class CustomWordListEditor;
 class MainWindow;
 class TitlePage;
 class WelcomeDialog;
@@ -32,6 +35,8 @@ public:
     // The windows once created; null before their first use.
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WelcomeDialog *welcome() const;
+    CreateNewList *createNewList() const;
+    CustomWordListEditor *transferWindow() const;
 
 private:
     void showMainWindow();
@@ -42,9 +47,30 @@ private:
     // the main window.
     void offerWordList();
 
+    CreateNewList &createNewListDialog();
+    CustomWordListEditor &transferWindowDialog();
+    // Game, Create New Word List: the dialog, modeless.
+    void showCreateNewList();
+    // The chooser's "Create a new word list": the dialog, modally over the chooser.
+    void runCreateNewList();
+    // Edit, Transfer Words: the transfer window, modally.
+    void runTransferWindow();
+    // A new list was named: the transfer window or the editor comes up modeless.
+    void showTransferWindow();
+    void showEditor();
+    // Runs show now, or, while the chooser is up modally, once it has closed and the main
+    // window's activation has finished: a modeless window that came up under a modal
+    // chooser could not be used until the chooser closed.
+    void showWhenUsable(std::function<void()> show);
+
     ProgramState &m_state;
     std::unique_ptr<TitlePage> m_titlePage;
     std::unique_ptr<MainWindow> m_mainWindow;
     // Children of the main window (so that they stay over it): they go with it.
     QPointer<WelcomeDialog> m_welcome;
+    QPointer<CreateNewList> m_createNewList;
+    QPointer<CustomWordListEditor> m_transferWindow;
+    // The chooser is shown modally by the main window's first activation.
+    bool m_choosing = false;
+    QList<std::function<void()>> m_afterChoosing;
 };

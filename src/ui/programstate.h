@@ -44,6 +44,9 @@ struct ProgramState
 
     // True while the OK of the Create a New Word List dialog runs.
     bool CreatingNewList = false;
+    // Full path of the transfer window's destination list; empty when there is none. Kept
+    // for the rest of the run, never stored.
+    QString DestinationWordList;
     // The list open in the editor or the transfer window's destination has unsaved changes.
     bool UnsavedChanges = false;
 

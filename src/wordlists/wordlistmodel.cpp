@@ -44,6 +44,15 @@ void WordListModel::append(const QString &text, int itemData)
     insert(count(), text, itemData);
 }
 
+void WordListModel::append(QList<Item> items)
+{
+    if (items.isEmpty())
+        return;
+    beginInsertRows({}, count(), count() + int(items.size()) - 1);
+    m_items.append(std::move(items));
+    endInsertRows();
+}
+
 void WordListModel::insert(int row, const QString &text, int itemData)
 {
     row = std::clamp(row, 0, count());
@@ -58,6 +67,15 @@ void WordListModel::remove(int row)
         return;
     beginRemoveRows({}, row, row);
     m_items.removeAt(row);
+    endRemoveRows();
+}
+
+void WordListModel::remove(int row, int count)
+{
+    if (count <= 0 || row < 0 || row + count > this->count())
+        return;
+    beginRemoveRows({}, row, row + count - 1);
+    m_items.remove(row, count);
     endRemoveRows();
 }
 

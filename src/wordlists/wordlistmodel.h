@@ -36,8 +36,12 @@ public:
     // Replaces every item at once (one reset, not one insertion per item).
     void setItems(QList<Item> items);
     void append(const QString &text, int itemData);
+    // Appends every item at once (one insertion, not one per item).
+    void append(QList<Item> items);
     void insert(int row, const QString &text, int itemData);
     void remove(int row);
+    // Removes count items from row on; a range not wholly inside the list is ignored.
+    void remove(int row, int count);
     void setText(int row, const QString &text);
 
 private:

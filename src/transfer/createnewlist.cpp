@@ -1,0 +1,211 @@
+#include "createnewlist.h"
+
+#include "diagnostics/errorhandler.h"
+#include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
+#include "ui/programstate.h"
+#include "ui/twips.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The existence test: opening the file for reading. A file that cannot be found is new
+// (FileNotFound); one that cannot be opened for any other reason is a failure of its own.
+void testExists(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return;
+    if (!QFileInfo::exists(path))
+        throw Failure::fileNotFound(path);
+    throw Failure::fileAccess(path, file.errorString());
+}
+
+} // namespace
+
+CreateNewList::CreateNewList(ProgramState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_state(state)
+{
+    setObjectName(u"CreateNewList"_s);
+    setWindowTitle(tr("Create a New Word List"));
+
+    CreateOption0 = new QRadioButton(tr("Create by &entering words"), this);
+    CreateOption1 = new QRadioButton(tr("Create by &transferring words from another word list"), this);
+    OKCommand = new QPushButton(tr("OK"), this);
+    CancelCommand = new QPushButton(tr("Cancel"), this);
+    CreateOption0->setObjectName(u"CreateOption0"_s);
+    CreateOption1->setObjectName(u"CreateOption1"_s);
+    OKCommand->setObjectName(u"OKCommand"_s);
+    CancelCommand->setObjectName(u"CancelCommand"_s);
+    OKCommand->setDefault(true);
+
+    auto *options = new QButtonGroup(this);
+    options->addButton(CreateOption0);
+    options->addButton(CreateOption1);
+    CreateOption0->setChecked(true);
+
+    // 6270 x 1620 twips: the two options on the left, OK and Cancel at the top right.
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(Twips::toPixels(480), Twips::toPixels(120), Twips::toPixels(330), Twips::toPixels(240));
+    layout->setHorizontalSpacing(Twips::toPixels(285));
+    auto *optionColumn = new QVBoxLayout;
+    optionColumn->addSpacing(Twips::toPixels(300));
+    optionColumn->addWidget(CreateOption0);
+    optionColumn->addSpacing(Twips::toPixels(105));
+    optionColumn->addWidget(CreateOption1);
+    optionColumn->addStretch();
+    layout->addLayout(optionColumn, 0, 0, 3, 1);
+    layout->addWidget(OKCommand, 0, 1);
+    layout->addWidget(CancelCommand, 1, 1);
+    layout->setRowStretch(2, 1);
+    OKCommand->setMinimumSize(Twips::size(1200, 375));
+    CancelCommand->setMinimumSize(Twips::size(1200, 375));
+    setMinimumSize(Twips::size(6270, 1620) - QSize(0, 30));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OKCommand, &QPushButton::clicked, this, &CreateNewList::okClicked);
+    connect(CancelCommand, &QPushButton::clicked, this, &CreateNewList::reject);
+    m_state.activation.track(this, this);
+}
+
+void CreateNewList::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen when it is first shown.
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void CreateNewList::activateEvent()
+{
+    raise();
+    activateWindow();
+}
+
+void CreateNewList::reject()
+{
+    hide();
+    if (m_state.wordList.WordCount <= 0)
+        Q_EMIT wordListNeeded();
+}
+
+void CreateNewList::okClicked()
+{
+    m_state.CreatingNewList = true;
+    // However OK is left, a game may start again when the main window becomes active.
+    const auto done = qScopeGuard([this] { m_state.CreatingNewList = false; });
+    if (CreateOption0->isChecked())
+        createByEnteringWords();
+    else
+        createByTransferringWords();
+}
+
+namespace {
+
+// The file dialog of both paths: an open dialog that also takes a name that does not
+// exist yet and asks nothing about overwriting, since nothing is written here.
+// Cancelling is a failure.
+QString askForNewName(Prompter &prompter)
+{
+    const auto chosen = prompter.openFile({QObject::tr("Enter a name for the new file"), wordListFileFilter(),
+                                           QString(), /*acceptNewName=*/true});
+    if (!chosen)
+        throw Failure::dialogCancelled();
+    return *chosen;
+}
+
+} // namespace
+
+void CreateNewList::createByEnteringWords()
+{
+    WordList &list = m_state.wordList;
+    Prompter &prompter = m_state.prompter;
+    // A failed existence test counts as an existing file unless it found no file.
+    bool exists = true;
+    ErrorHandler handler(m_state.errors, u"CreateNewList.OKCommand_Click"_s, ErrorHandler::AskToContinue);
+    handler.on(Failure::DialogCancelled, ErrorHandler::Outcome::LogThenLeave);
+    handler.on(Failure::FileNotFound, [&](const Failure &) {
+        exists = false;
+        return ErrorHandler::Outcome::LogThenContinue;
+    });
+
+    if (!handler.step([&] {
+            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+            list.CurrentWordList.clear();
+            list.InitializeVariables();
+        }))
+        return;
+    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter); }))
+        return;
+    const QString path = list.CurrentWordList;
+    if (path.isEmpty()) {
+        prompter.message(tr("You must enter the name for the new file."));
+        return;
+    }
+    if (!handler.step([&] { testExists(path); }))
+        return;
+    if (!handler.step([&] {
+            list.DatabaseBox().clear();
+            Q_EMIT editorFileNamed(path);
+        }))
+        return;
+    if (exists && !handler.step([&] { prompter.message(tr("%1 already exists. Opening existing file.").arg(path)); }))
+        return;
+    if (!handler.step([&] { list.LoadDatabase(); }))
+        return;
+    if (!handler.step([&] { hide(); }))
+        return;
+    handler.step([&] { Q_EMIT editorRequested(); });
+}
+
+void CreateNewList::createByTransferringWords()
+{
+    WordList &list = m_state.wordList;
+    Prompter &prompter = m_state.prompter;
+    bool exists = true;
+    ErrorHandler handler(m_state.errors, u"CreateNewList.OKCommand_Click"_s, ErrorHandler::AskToContinue);
+    handler.on(Failure::DialogCancelled, ErrorHandler::Outcome::LogThenLeave);
+    handler.on(Failure::FileNotFound, [&](const Failure &) {
+        exists = false;
+        return ErrorHandler::Outcome::LogThenContinue;
+    });
+
+    // The current list stays: it becomes the transfer window's source.
+    if (!handler.step([&] { list.InitializeVariables(); }))
+        return;
+    if (!handler.step([&] { m_state.DestinationWordList = askForNewName(prompter); }))
+        return;
+    const QString path = m_state.DestinationWordList;
+    if (path.isEmpty()) {
+        prompter.message(tr("You must enter the name for the new file."));
+        return;
+    }
+    if (!handler.step([&] { testExists(path); }))
+        return;
+    if (exists && !handler.step([&] { prompter.message(tr("%1 already exists. Opening existing file.").arg(path)); }))
+        return;
+    if (!handler.step([&] { list.DatabaseBox().clear(); }))
+        return;
+    if (!handler.step([&] { hide(); }))
+        return;
+    handler.step([&] { Q_EMIT transferRequested(); });
+}

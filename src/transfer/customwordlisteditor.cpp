@@ -1,0 +1,687 @@
+#include "customwordlisteditor.h"
+
+#include "wordtransfer.h"
+
+#include "diagnostics/errorhandler.h"
+#include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
+#include "ui/helprequester.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
+#include "ui/twips.h"
+#include "wordlists/fieldreader.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int typeMismatch = 13;
+
+// An order tick from the settings; a value that is no truth value is a failure.
+bool readTick(const SettingsStore &settings, const SettingKey &key)
+{
+    const QString text = settings.read(key);
+    const std::optional<bool> tick = SettingsStore::toTruth(text);
+    if (!tick)
+        throw Failure(typeMismatch, QCoreApplication::translate("CustomWordListEditor", "Type mismatch: %1").arg(text));
+    return *tick;
+}
+
+// The file dialog of Open Source and Open Destination: it also takes the name of a file
+// that does not exist yet. Cancelling is a failure.
+QString askForList(Prompter &prompter)
+{
+    const auto chosen = prompter.openFile({QCoreApplication::translate("CustomWordListEditor", "Open"),
+                                           wordListFileFilter(), QString(), /*acceptNewName=*/true});
+    if (!chosen)
+        throw Failure::dialogCancelled();
+    return *chosen;
+}
+
+} // namespace
+
+CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_sourceItems(new WordListModel(this))
+    , m_destinationItems(new WordListModel(this))
+{
+    setObjectName(u"CustomWordListEditor"_s);
+    setWindowTitle(tr("Word Transfer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    createActions();
+    createControls();
+    createMenus();
+    resize(Twips::size(6585, 5265) - QSize(0, 30));
+    m_state.activation.track(this, this);
+}
+
+CustomWordListEditor::~CustomWordListEditor() = default;
+
+void CustomWordListEditor::createActions()
+{
+    const auto newAction = [this](const QString &text, const char *name) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1StringView(name));
+        return action;
+    };
+    OpenSourceMenu = newAction(tr("Open &Source Word List"), "OpenSourceMenu");
+    connect(OpenSourceMenu, &QAction::triggered, this, &CustomWordListEditor::openSource);
+    OpenDestinationMenu = newAction(tr("Open &Destination Word List"), "OpenDestinationMenu");
+    connect(OpenDestinationMenu, &QAction::triggered, this, &CustomWordListEditor::openDestination);
+
+    SaveAlphaMenu = newAction(tr("Save In &Alphabetical Order"), "SaveAlphaMenu");
+    SaveAlphaMenu->setCheckable(true);
+    connect(SaveAlphaMenu, &QAction::triggered, this, &CustomWordListEditor::toggleSaveAlpha);
+    SaveEntryMenu = newAction(tr("Save In &Entry Order"), "SaveEntryMenu");
+    SaveEntryMenu->setCheckable(true);
+    connect(SaveEntryMenu, &QAction::triggered, this, &CustomWordListEditor::toggleSaveEntry);
+
+    SaveMenu = newAction(tr("Sa&ve"), "SaveMenu");
+    SaveMenu->setShortcut(QKeySequence::Save);
+    connect(SaveMenu, &QAction::triggered, this, &CustomWordListEditor::save);
+    ExitMenu = newAction(tr("Save and E&xit"), "ExitMenu");
+    connect(ExitMenu, &QAction::triggered, this, [this] { saveAndExit(u"CustomWordListEditor.ExitMenu_Click"_s); });
+
+    HelpMenu = newAction(tr("&Help"), "HelpMenu");
+    HelpMenu->setShortcut(QKeySequence::HelpContents);
+    connect(HelpMenu, &QAction::triggered, this, &CustomWordListEditor::showHelp);
+    // The shortcuts work wherever the focus is in the window.
+    addActions({SaveMenu, HelpMenu});
+}
+
+void CustomWordListEditor::createMenus()
+{
+    auto *menuBar = new QMenuBar(this);
+    QMenu *file = menuBar->addMenu(tr("&File"));
+    file->setObjectName(u"FileMenu"_s);
+    file->addAction(OpenSourceMenu);
+    file->addAction(OpenDestinationMenu);
+    file->addSeparator();
+    file->addAction(SaveAlphaMenu);
+    file->addAction(SaveEntryMenu);
+    file->addSeparator();
+    file->addAction(SaveMenu);
+    file->addAction(ExitMenu);
+    menuBar->addAction(HelpMenu);
+    layout()->setMenuBar(menuBar);
+}
+
+void CustomWordListEditor::createControls()
+{
+    const auto newLabel = [this](const QString &text, const char *name) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QLatin1StringView(name));
+        return label;
+    };
+    const auto newButton = [this](const QString &text, const char *name) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1StringView(name));
+        button->setAutoDefault(false);
+        button->setMinimumSize(Twips::size(1095, 375));
+        return button;
+    };
+    const auto newList = [this](WordListModel *items, const QString &accessibleName, const char *name) {
+        auto *list = new QListView(this);
+        list->setObjectName(QLatin1StringView(name));
+        list->setAccessibleName(accessibleName);
+        list->setModel(items);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // All rows are one line of one font: the view need not measure each of them.
+        list->setUniformItemSizes(true);
+        list->setMinimumSize(Twips::size(1875, 1500));
+        return list;
+    };
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(u"Line1"_s);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(u"Frame1"_s);
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Label1 = newLabel(tr("Source Word List:"), "Label1");
+    SourceName = newLabel(QString(), "SourceName");
+    Label2 = newLabel(tr("Destination Word List:"), "Label2");
+    DestinationName = newLabel(QString(), "DestinationName");
+    for (QLabel *label : {Label1, SourceName, Label2, DestinationName})
+        label->setParent(Frame1);
+    SourceName->setAccessibleName(Label1->text());
+    DestinationName->setAccessibleName(Label2->text());
+    for (QLabel *path : {SourceName, DestinationName}) {
+        // A long path does not widen the window; the whole path is in its tooltip, and it
+        // can be selected and copied.
+        path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        path->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    auto *frameLayout = new QGridLayout(Frame1);
+    frameLayout->addWidget(Label1, 0, 0);
+    frameLayout->addWidget(SourceName, 0, 1);
+    frameLayout->addWidget(Label2, 1, 0);
+    frameLayout->addWidget(DestinationName, 1, 1);
+    frameLayout->setColumnStretch(1, 1);
+
+    Label3 = newLabel(tr("S&ource"), "Label3");
+    Label4 = newLabel(tr("Des&tination"), "Label4");
+    DatabaseListBox = newList(m_sourceItems, tr("Source"), "DatabaseListBox");
+    CustomWordListBox = newList(m_destinationItems, tr("Destination"), "CustomWordListBox");
+    Label3->setBuddy(DatabaseListBox);
+    Label4->setBuddy(CustomWordListBox);
+
+    AddButton = newButton(tr("&Add"), "AddButton");
+    DeleteButton = newButton(tr("De&lete"), "DeleteButton");
+    OKCommand = newButton(tr("Save and E&xit"), "OKCommand");
+    CancelCommand = newButton(tr("Cancel"), "CancelCommand");
+    OKCommand->setMinimumSize(Twips::size(1275, 375));
+    CancelCommand->setMinimumSize(Twips::size(1275, 375));
+    AddButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Line1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(Frame1, 1);
+    auto *commands = new QVBoxLayout;
+    commands->addWidget(OKCommand);
+    commands->addWidget(CancelCommand);
+    commands->addStretch();
+    top->addLayout(commands);
+    layout->addLayout(top);
+
+    auto *lists = new QGridLayout;
+    lists->setHorizontalSpacing(Twips::toPixels(825));
+    lists->addWidget(Label3, 0, 0, Qt::AlignHCenter);
+    lists->addWidget(Label4, 0, 1, Qt::AlignHCenter);
+    lists->addWidget(DatabaseListBox, 1, 0);
+    lists->addWidget(CustomWordListBox, 1, 1);
+    lists->addWidget(AddButton, 2, 0, Qt::AlignHCenter);
+    lists->addWidget(DeleteButton, 2, 1, Qt::AlignHCenter);
+    lists->setRowStretch(1, 1);
+    layout->addLayout(lists, 1);
+    layout->setContentsMargins(Twips::toPixels(480), 0, Twips::toPixels(150), Twips::toPixels(90));
+
+    // Keyboard users pick words with the arrow keys, Shift and Ctrl as others click.
+    const auto onChange = [this](QListView *list, void (CustomWordListEditor::*clicked)()) {
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, clicked);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, clicked);
+    };
+    onChange(DatabaseListBox, &CustomWordListEditor::sourceClicked);
+    onChange(CustomWordListBox, &CustomWordListEditor::destinationClicked);
+
+    connect(AddButton, &QPushButton::clicked, this, &CustomWordListEditor::addWords);
+    connect(DeleteButton, &QPushButton::clicked, this, &CustomWordListEditor::deleteWords);
+    connect(OKCommand, &QPushButton::clicked, this, [this] { saveAndExit(u"CustomWordListEditor.OKCommand_Click"_s); });
+    connect(CancelCommand, &QPushButton::clicked, this, &CustomWordListEditor::cancel);
+}
+
+void CustomWordListEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen at its first showing.
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void CustomWordListEditor::setSourceText(const QString &path)
+{
+    SourceName->setText(path);
+    SourceName->setToolTip(path);
+}
+
+void CustomWordListEditor::setDestinationText(const QString &path)
+{
+    DestinationName->setText(path);
+    DestinationName->setToolTip(path);
+}
+
+void CustomWordListEditor::clearSource()
+{
+    m_sourceItems->clear();
+    SourceTable.clear();
+}
+
+void CustomWordListEditor::clearDestination()
+{
+    m_destinationItems->clear();
+}
+
+void CustomWordListEditor::setNoCurrentEntry(QListView *list)
+{
+    // No current entry and nothing highlighted: a selection that Add or Delete no
+    // longer acts on is not left on the screen.
+    list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+}
+
+void CustomWordListEditor::activateEvent()
+{
+    WordList &list = m_state.wordList;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.Form_Activate"_s, ErrorHandler::AskToContinue);
+    if (!handler.step([&] {
+            SaveAlphaMenu->setChecked(readTick(m_state.settings, SettingKeys::TransferSaveAlpha));
+            SaveEntryMenu->setChecked(readTick(m_state.settings, SettingKeys::TransferSaveEntry));
+        }))
+        return;
+    if (!handler.step([&] {
+            clearSource();
+            clearDestination();
+        }))
+        return;
+    // The same file cannot be both: the game's list is dropped as the source.
+    if (!handler.step([&] {
+            if (list.CurrentWordList == m_state.DestinationWordList)
+                list.CurrentWordList.clear();
+        }))
+        return;
+    if (!handler.step([&] {
+            if (!list.CurrentWordList.isEmpty())
+                LoadSourceDatabase();
+        }))
+        return;
+    if (!handler.step([&] {
+            if (!m_state.DestinationWordList.isEmpty())
+                LoadDestDatabase();
+        }))
+        return;
+    if (!handler.step([&] {
+            setSourceText(list.CurrentWordList);
+            setDestinationText(m_state.DestinationWordList);
+        }))
+        return;
+    handler.step([&] {
+        AddButton->setEnabled(false);
+        DeleteButton->setEnabled(false);
+    });
+}
+
+void CustomWordListEditor::LoadSourceDatabase()
+{
+    WordList &list = m_state.wordList;
+    const QString path = list.CurrentWordList;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadSourceDatabase"_s, ErrorHandler::AskToContinue);
+    handler.on(Failure::FileNotFound, ErrorHandler::Outcome::LogThenLeave);
+
+    // The list is emptied before the file is read, so that a source that cannot be
+    // read never shows the words of the previous one.
+    if (!handler.step([&] { clearSource(); }))
+        return;
+    QByteArray bytes;
+    if (!handler.step([&] { bytes = WordListFormat::readBytes(path); }))
+        return;
+    if (!handler.step([&] {
+            if (WordListFormat::hasNumericFirstField(bytes))
+                return;
+            // The conversion replaces the file, so what it left is read anew.
+            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+            list.UpdateDatabase(path);
+            bytes = WordListFormat::readBytes(path);
+        }))
+        return;
+    if (!handler.step([&] { WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
+        return;
+    if (!handler.step([&] { setSourceText(path); }))
+        return;
+    handler.step([&] { list.LoadDatabase(); });
+}
+
+void CustomWordListEditor::LoadDestDatabase()
+{
+    WordList &list = m_state.wordList;
+    const QString path = m_state.DestinationWordList;
+    bool isNew = false;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadDestDatabase"_s, ErrorHandler::AskToContinue);
+    // A destination that does not exist yet is an empty list, and nothing to report.
+    handler.on(Failure::FileNotFound, [&](const Failure &) {
+        isNew = true;
+        return ErrorHandler::Outcome::Continue;
+    });
+
+    QByteArray bytes;
+    if (!handler.step([&] { bytes = WordListFormat::readBytes(path); }))
+        return;
+    if (!handler.step([&] { clearDestination(); }))
+        return;
+    if (isNew) {
+        DestinationTable.clear();
+    } else {
+        if (!handler.step([&] {
+                if (WordListFormat::hasNumericFirstField(bytes))
+                    return;
+                list.UpdateDatabase(path);
+                bytes = WordListFormat::readBytes(path);
+            }))
+            return;
+        if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
+            return;
+    }
+    handler.step([&] { setDestinationText(path); });
+}
+
+void CustomWordListEditor::openSource()
+{
+    WordList &list = m_state.wordList;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.OpenSourceMenu_Click"_s, ErrorHandler::AskToContinue);
+    // Cancelled: the source it had is read again.
+    handler.on(Failure::DialogCancelled, [&](const Failure &) {
+        setSourceText(list.CurrentWordList);
+        clearSource();
+        if (!list.CurrentWordList.isEmpty())
+            LoadSourceDatabase();
+        return ErrorHandler::Outcome::Leave;
+    });
+
+    if (!handler.step([&] {
+            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+            list.InitializeVariables();
+        }))
+        return;
+    QString chosen;
+    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
+        return;
+    list.CurrentWordList = chosen;
+    if (chosen.isEmpty())
+        return;
+    if (chosen != m_state.DestinationWordList) {
+        handler.step([&] { LoadSourceDatabase(); });
+        return;
+    }
+    handler.step([&] {
+        m_state.prompter.message(tr("Source file name must be different than destination file name."));
+        list.CurrentWordList.clear();
+        setSourceText(QString());
+        clearSource();
+    });
+}
+
+void CustomWordListEditor::openDestination()
+{
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.OpenDestinationMenu_Click"_s,
+                         ErrorHandler::AskToContinue);
+    // Cancelled: the destination it had is read again, as just saved.
+    handler.on(Failure::DialogCancelled, [&](const Failure &) {
+        setDestinationText(m_state.DestinationWordList);
+        if (!m_state.DestinationWordList.isEmpty())
+            LoadDestDatabase();
+        return ErrorHandler::Outcome::Leave;
+    });
+
+    // The present destination is saved first, changed or not.
+    if (!handler.step([&] {
+            if (!m_state.DestinationWordList.isEmpty())
+                SaveDestFile();
+        }))
+        return;
+    QString chosen;
+    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
+        return;
+    m_state.DestinationWordList = chosen;
+    if (chosen.isEmpty())
+        return;
+    if (chosen != m_state.wordList.CurrentWordList) {
+        handler.step([&] { LoadDestDatabase(); });
+        return;
+    }
+    handler.step([&] {
+        m_state.prompter.message(tr("Destination file name must be different than source file name."));
+        m_state.DestinationWordList.clear();
+        setDestinationText(QString());
+        clearDestination();
+    });
+}
+
+void CustomWordListEditor::sourceClicked()
+{
+    if (InListClick)
+        return;
+    InListClick = true;
+    setNoCurrentEntry(CustomWordListBox);
+    AddButton->setEnabled(true);
+    DeleteButton->setEnabled(false);
+    InListClick = false;
+}
+
+void CustomWordListEditor::destinationClicked()
+{
+    if (InListClick)
+        return;
+    InListClick = true;
+    setNoCurrentEntry(DatabaseListBox);
+    AddButton->setEnabled(false);
+    DeleteButton->setEnabled(true);
+    InListClick = false;
+}
+
+void CustomWordListEditor::addWords()
+{
+    Prompter &prompter = m_state.prompter;
+    if (m_state.DestinationWordList.isEmpty()) {
+        prompter.message(tr("You must select a destination word list."));
+        return;
+    }
+    if (m_state.wordList.CurrentWordList.isEmpty()) {
+        prompter.message(tr("You must select a source word list."));
+        return;
+    }
+    if (!DatabaseListBox->selectionModel()->currentIndex().isValid()) {
+        prompter.message(tr("This word is not in the source database."));
+        return;
+    }
+
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.AddButton_Click"_s, ErrorHandler::AskToContinue);
+    int last = -1;
+    if (!handler.step([&] {
+            last = WordTransfer::add(SourceTable, *m_sourceItems, WordTransfer::selectedRows(*DatabaseListBox->selectionModel()), DestinationTable,
+                                     *m_destinationItems);
+        }))
+        return;
+    if (!handler.step([&] {
+            if (last >= 0) {
+                const QModelIndex added = m_destinationItems->index(last);
+                CustomWordListBox->selectionModel()->setCurrentIndex(added, QItemSelectionModel::NoUpdate);
+                CustomWordListBox->scrollTo(added);
+            }
+            setNoCurrentEntry(CustomWordListBox);
+            setNoCurrentEntry(DatabaseListBox);
+        }))
+        return;
+    if (!handler.step([&] {
+            AddButton->setEnabled(false);
+            DeleteButton->setEnabled(false);
+        }))
+        return;
+    m_state.UnsavedChanges = true;
+}
+
+void CustomWordListEditor::deleteWords()
+{
+    if (!CustomWordListBox->selectionModel()->currentIndex().isValid()) {
+        m_state.prompter.beep();
+        return;
+    }
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.DeleteButton_Click"_s, ErrorHandler::AskToContinue);
+    int topmost = -1;
+    if (!handler.step([&] {
+            topmost = WordTransfer::remove(DestinationTable, *m_destinationItems, WordTransfer::selectedRows(*CustomWordListBox->selectionModel()));
+        }))
+        return;
+    if (!handler.step([&] {
+            // The entry above the topmost one removed (or the first) comes into view.
+            const int removedAt = std::max(topmost, 0);
+            const int nearest = removedAt - 1 < 0 ? removedAt : removedAt - 1;
+            if (nearest < m_destinationItems->count()) {
+                const QModelIndex shown = m_destinationItems->index(nearest);
+                CustomWordListBox->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+                CustomWordListBox->scrollTo(shown);
+            }
+            setNoCurrentEntry(CustomWordListBox);
+            setNoCurrentEntry(DatabaseListBox);
+        }))
+        return;
+    if (!handler.step([&] {
+            AddButton->setEnabled(false);
+            DeleteButton->setEnabled(false);
+        }))
+        return;
+    m_state.UnsavedChanges = true;
+}
+
+bool CustomWordListEditor::SaveDestFile()
+{
+    WordList &list = m_state.wordList;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.SaveDestFile"_s, ErrorHandler::AskToContinue);
+    if (!handler.step([&] { list.WordListFile.close(); }))
+        return false;
+    // No backup file is deleted or written: the safe writer replaces the destination only
+    // with a complete new file, and a failed save leaves it as it was.
+    WordTransfer::SavePlan plan;
+    if (!handler.step([&] {
+            plan = WordTransfer::planSave(DestinationTable, *m_destinationItems,
+                                          SaveAlphaMenu->isChecked() ? WordListFormat::SaveOrder::Alphabetical
+                                                                     : WordListFormat::SaveOrder::Entry);
+        }))
+        return false;
+    if (plan.isEmpty()) {
+        m_state.prompter.message(tr("This word list does not contain any words. It will not be saved."));
+        return true;
+    }
+    bool written = false;
+    if (!handler.step([&] {
+            WordListFormat::write(m_state.DestinationWordList, plan.header, DestinationTable, plan.positions);
+            written = true;
+        }))
+        return false;
+    // A write that failed leaves the changes unsaved, even when the user goes on.
+    if (written)
+        m_state.UnsavedChanges = false;
+    handler.step([&] { list.LoadDatabase(); });
+    return written;
+}
+
+void CustomWordListEditor::save()
+{
+    if (!m_state.DestinationWordList.isEmpty())
+        SaveDestFile();
+}
+
+void CustomWordListEditor::saveAndExit(const QString &label)
+{
+    WordList &list = m_state.wordList;
+    ErrorHandler handler(m_state.errors, label, ErrorHandler::AskToContinue);
+    if (!handler.step([&] {
+            m_state.settings.write(SettingKeys::TransferSaveAlpha, SettingsStore::fromTruth(SaveAlphaMenu->isChecked()));
+            m_state.settings.write(SettingKeys::TransferSaveEntry, SettingsStore::fromTruth(SaveEntryMenu->isChecked()));
+        }))
+        return;
+    // A destination that could not be written keeps the window open with the words in it,
+    // and the game keeps its list: nothing of the user's work is dropped.
+    bool saved = true;
+    if (!handler.step([&] {
+            if (!m_state.DestinationWordList.isEmpty())
+                saved = SaveDestFile();
+        }))
+        return;
+    if (!saved)
+        return;
+    if (!handler.step([&] {
+            if (m_destinationItems->count() >= 2)
+                list.CurrentWordList = m_state.DestinationWordList;
+        }))
+        return;
+    if (!handler.step([&] { list.LoadDatabase(); }))
+        return;
+    if (!handler.step([&] { hide(); }))
+        return;
+    handler.step([&] {
+        if (list.WordCount <= 0)
+            Q_EMIT wordListNeeded();
+    });
+}
+
+void CustomWordListEditor::cancel()
+{
+    WordList &list = m_state.wordList;
+    if (m_state.UnsavedChanges) {
+        const Prompter::Answer answer =
+            m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
+        m_state.errors.LastAnswer = answer;
+        if (answer != Prompter::Yes)
+            return;
+        m_state.UnsavedChanges = false;
+        hide();
+        list.LoadDatabase();
+    } else {
+        hide();
+    }
+    if (list.WordCount <= 0)
+        Q_EMIT wordListNeeded();
+}
+
+void CustomWordListEditor::reject()
+{
+    cancel();
+}
+
+void CustomWordListEditor::closeEvent(QCloseEvent *event)
+{
+    if (!m_state.UnsavedChanges) {
+        event->accept();
+        return;
+    }
+    const Prompter::Answer answer = m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
+    m_state.errors.LastAnswer = answer;
+    if (answer != Prompter::Yes) {
+        event->ignore();
+        return;
+    }
+    WordList &list = m_state.wordList;
+    m_state.UnsavedChanges = false;
+    hide();
+    list.LoadDatabase();
+    if (list.WordCount <= 0)
+        Q_EMIT wordListNeeded();
+    event->accept();
+}
+
+void CustomWordListEditor::toggleSaveAlpha()
+{
+    // QAction has already reversed its own tick.
+    SaveEntryMenu->setChecked(!SaveAlphaMenu->isChecked());
+}
+
+void CustomWordListEditor::toggleSaveEntry()
+{
+    SaveAlphaMenu->setChecked(!SaveEntryMenu->isChecked());
+}
+
+void CustomWordListEditor::showHelp()
+{
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.HelpMenu_Click"_s, ErrorHandler::AskToContinue);
+    handler.step([&] {
+        m_state.help->showHelp(HelpRequester::helpFileName(), HelpRequester::Command::Context, 630);
+    });
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ui/activationtracker.h"
+#include "wordlists/wordrecord.h"
+
+#include <QDialog>
+#include <QList>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListView;
+class QPushButton;
+class WordListModel;
+struct ProgramState;
+
+// The word transfer window (CustomWordListEditor): the source list (always the game's
+// current list) on the left, the destination list on the right. Words with their
+// definitions are copied from the source into the destination and deleted from it in
+// memory; the destination's file is written only by a save. Each time the window becomes
+// active it reads both lists from their files again. "Save and Exit" and "Cancel" hide
+// it; the close box destroys it.
+class CustomWordListEditor : public QDialog, public Activatable
+{
+    Q_OBJECT
+
+public:
+    explicit CustomWordListEditor(ProgramState &state, QWidget *parent = nullptr);
+    ~CustomWordListEditor() override;
+
+    QString formName() const override { return QStringLiteral("CustomWordListEditor"); }
+    // Form_Activate: the order ticks from the settings, then both lists read afresh.
+    void activateEvent() override;
+
+    const QList<WordRecord> &sourceTable() const { return SourceTable; }
+    const QList<WordRecord> &destinationTable() const { return DestinationTable; }
+
+    // Reads CurrentWordList into the source list, converting an old-format file first,
+    // and reloads the game's list from it.
+    void LoadSourceDatabase();
+    // Reads DestinationWordList into the destination list; a file that does not exist
+    // yet is an empty list.
+    void LoadDestDatabase();
+    // Writes the destination's undeleted entries to DestinationWordList in the chosen
+    // order. Returns false when the file could not be written (it is then unchanged).
+    bool SaveDestFile();
+
+    // Escape: the same as Cancel.
+    void reject() override;
+
+Q_SIGNALS:
+    // The window was left while the game has no words: the receiver offers the Welcome
+    // chooser, modeless.
+    void wordListNeeded();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createControls();
+
+    void openSource();
+    void openDestination();
+    void sourceClicked();
+    void destinationClicked();
+    void addWords();
+    void deleteWords();
+    void save();
+    void saveAndExit(const QString &label);
+    void cancel();
+    void toggleSaveAlpha();
+    void toggleSaveEntry();
+    void showHelp();
+
+    void setSourceText(const QString &path);
+    void setDestinationText(const QString &path);
+    void clearSource();
+    void clearDestination();
+    void setNoCurrentEntry(QListView *list);
+
+    ProgramState &m_state;
+    bool m_placed = false;
+    // True while one of the two list click handlers runs: a click that the handler's own
+    // change of the other list raises is passed over.
+    bool InListClick = false;
+
+    QList<WordRecord> SourceTable;
+    QList<WordRecord> DestinationTable;
+    WordListModel *m_sourceItems = nullptr;
+    WordListModel *m_destinationItems = nullptr;
+
+    QFrame *Frame1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *SourceName = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *DestinationName = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QListView *DatabaseListBox = nullptr;
+    QListView *CustomWordListBox = nullptr;
+    QPushButton *AddButton = nullptr;
+    QPushButton *DeleteButton = nullptr;
+    QPushButton *OKCommand = nullptr;
+    QPushButton *CancelCommand = nullptr;
+    QFrame *Line1 = nullptr;
+
+    QAction *OpenSourceMenu = nullptr;
+    QAction *OpenDestinationMenu = nullptr;
+    QAction *SaveAlphaMenu = nullptr;
+    QAction *SaveEntryMenu = nullptr;
+    QAction *SaveMenu = nullptr;
+    QAction *ExitMenu = nullptr;
+    QAction *HelpMenu = nullptr;
+};

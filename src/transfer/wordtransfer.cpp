@@ -1,0 +1,118 @@
+#include "wordtransfer.h"
+
+#include "wordlists/fieldreader.h"
+#include "wordlists/wordlistformat.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QItemSelectionModel>
+
+#include <algorithm>
+#include <limits>
+
+namespace WordTransfer {
+
+namespace {
+
+qint16 capped(qsizetype value)
+{
+    return qint16(std::min<qsizetype>(value, std::numeric_limits<qint16>::max()));
+}
+
+} // namespace
+
+void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
+{
+    WordListFormat::ByteFieldReader reader(bytes);
+    // The header's numbers are not used: the records run to the end of the file.
+    reader.readHeader();
+    QList<WordRecord> records;
+    QList<WordListModel::Item> items;
+    for (int k = 0; auto pair = reader.readPair(); ++k) {
+        auto &[word, definition] = *pair;
+        items.append({WordListFormat::trimSpaces(word), k});
+        records.append(WordRecord{std::move(word), std::move(definition), false});
+    }
+    table = std::move(records);
+    box.setItems(std::move(items));
+}
+
+QList<int> selectedRows(const QItemSelectionModel &selection)
+{
+    QList<int> rows;
+    for (const QItemSelectionRange &range : selection.selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int add(const QList<WordRecord> &sourceTable, const WordListModel &sourceBox, QList<int> sourceRows,
+        QList<WordRecord> &destinationTable, WordListModel &destinationBox)
+{
+    std::sort(sourceRows.begin(), sourceRows.end());
+    sourceRows.erase(std::unique(sourceRows.begin(), sourceRows.end()), sourceRows.end());
+    QList<WordListModel::Item> added;
+    added.reserve(sourceRows.size());
+    // An emptied list starts its table afresh: the records marked deleted go with it.
+    if (destinationBox.count() == 0)
+        destinationTable.clear();
+    destinationTable.reserve(destinationTable.size() + sourceRows.size());
+    for (const int row : sourceRows) {
+        if (row < 0 || row >= sourceBox.count())
+            continue;
+        const WordListModel::Item &item = sourceBox.item(row);
+        if (item.itemData < 0 || item.itemData >= sourceTable.size())
+            continue;
+        const int slot = int(destinationTable.size());
+        added.append({item.text, slot});
+        destinationTable.append(sourceTable.at(item.itemData));
+    }
+    if (added.isEmpty())
+        return -1;
+    destinationBox.append(std::move(added));
+    return destinationBox.count() - 1;
+}
+
+int remove(QList<WordRecord> &destinationTable, WordListModel &destinationBox, QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([&](int row) { return row < 0 || row >= destinationBox.count(); });
+    for (const int row : rows) {
+        const int slot = destinationBox.itemDataAt(row);
+        if (slot >= 0 && slot < destinationTable.size())
+            destinationTable[slot].Deleted = true;
+    }
+    // Runs of neighbouring rows go in one removal each, from the bottom up, so that
+    // deleting a whole long list does not move the rest of it once per item.
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i + 1;
+        while (j < rows.size() && rows.at(j) == rows.at(j - 1) - 1)
+            ++j;
+        destinationBox.remove(rows.at(j - 1), int(j - i));
+        i = j;
+    }
+    return rows.isEmpty() ? -1 : rows.last();
+}
+
+SavePlan planSave(const QList<WordRecord> &table, const WordListModel &box, WordListFormat::SaveOrder order)
+{
+    SavePlan plan;
+    qsizetype longestWord = 0;
+    qsizetype longestDefinition = 0;
+    qsizetype count = 0;
+    for (const WordRecord &record : table) {
+        if (record.Deleted)
+            continue;
+        ++count;
+        longestWord = std::max(longestWord, record.Word.size());
+        longestDefinition = std::max(longestDefinition, record.Definition.size());
+    }
+    plan.header = {capped(longestWord), capped(longestDefinition), capped(count)};
+    if (!plan.isEmpty())
+        plan.positions = WordListFormat::savedPositions(box, table, order);
+    return plan;
+}
+
+} // namespace WordTransfer

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "wordlists/saveorder.h"
+#include "wordlists/wordlistwriter.h"
+#include "wordlists/wordrecord.h"
+
+#include <QByteArray>
+#include <QList>
+
+class QItemSelectionModel;
+class WordListModel;
+
+// Moving words between two lists in memory and planning the save of the one that
+// receives them. Each list is a table of records and a box whose items show the
+// undeleted records in table order, each item's value the index of its record.
+namespace WordTransfer {
+
+// Reads every word and definition of a list's bytes (a file of the current format), to
+// the end of the bytes whatever the header's count says: the table starts afresh with
+// every flag clear, and the box gets one item per record, the word trimmed of spaces.
+void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box);
+
+// The rows of a list's selected items, top to bottom.
+QList<int> selectedRows(const QItemSelectionModel &selection);
+
+// Copies the records shown at sourceRows (rows of sourceBox, in any order; taken top to
+// bottom) to the end of the destination, with items of their own. A destination box
+// without items first empties its table, so that the records deleted from it are
+// dropped. Words the destination holds already are added again. Returns the destination
+// row added last, or -1 when none was.
+int add(const QList<WordRecord> &sourceTable, const WordListModel &sourceBox, QList<int> sourceRows,
+        QList<WordRecord> &destinationTable, WordListModel &destinationBox);
+
+// Removes the items at rows (in any order), bottom up, setting the Deleted flag of
+// their records, which stay in the table. Returns the topmost row removed, or -1 when
+// none was.
+int remove(QList<WordRecord> &destinationTable, WordListModel &destinationBox, QList<int> rows);
+
+// What a save of the destination writes.
+struct SavePlan
+{
+    // Measured on the undeleted records as held, untrimmed; the count includes those
+    // whose word is blank, though they are not written.
+    WordListFormat::WriteHeader header;
+    // The records written, in the file's order: blank words left out.
+    QList<int> positions;
+
+    // Nothing to save: no undeleted record, or every undeleted word empty.
+    bool isEmpty() const { return header.longestWord == 0; }
+};
+SavePlan planSave(const QList<WordRecord> &table, const WordListModel &box, WordListFormat::SaveOrder order);
+
+} // namespace WordTransfer

@@ -1,0 +1,488 @@
+#include "transfer/customwordlisteditor.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
+
+#include "support/controls.h"
+#include "support/programfixture.h"
+#include "support/scriptedhelp.h"
+#include "support/testlists.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using TestLists::ofWords;
+
+namespace {
+
+QStringList shown(const QListView *list)
+{
+    QStringList words;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        words.append(list->model()->index(row, 0).data().toString());
+    return words;
+}
+
+// A click on the row of a list, as a user makes it, with the keys held.
+void clickRow(QListView *list, int row, Qt::KeyboardModifiers keys = {})
+{
+    const QRect place = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, place.center());
+}
+
+// A file holding entries in the old fixed-record format.
+QByteArray oldList(const QList<std::pair<QByteArray, QByteArray>> &entries)
+{
+    QByteArray bytes;
+    for (const auto &[word, definition] : entries)
+        bytes += word.leftJustified(11, ' ') + definition.leftJustified(120, ' ') + "\r\n";
+    return bytes;
+}
+
+// The transfer window over a source and a destination, as the program shows it: it has
+// become active and read both lists.
+struct Transfer
+{
+    explicit Transfer(const QByteArray &source, const std::optional<QByteArray> &destination = ofWords({"yak", "elk"}))
+    {
+        sourcePath = f.folders.write(u"SOURCE.DAT"_s, source);
+        destinationPath = f.folders.file(u"DEST.DAT"_s);
+        if (destination)
+            f.folders.write(u"DEST.DAT"_s, *destination);
+        f.state.wordList.CurrentWordList = sourcePath;
+        f.state.DestinationWordList = destinationPath;
+        f.state.help = &help;
+        open();
+    }
+
+    void open()
+    {
+        window = new CustomWordListEditor(f.state);
+        window->show();
+        f.state.activation.settle();
+    }
+
+    QListView *source() const { return control<QListView>(window, u"DatabaseListBox"_s); }
+    QListView *destination() const { return control<QListView>(window, u"CustomWordListBox"_s); }
+    QPushButton *button(const QString &name) const { return control<QPushButton>(window, name); }
+    QAction *action(const QString &name) const { return control<QAction>(window, name); }
+    QByteArray destinationBytes() const { return f.folders.read(u"DEST.DAT"_s); }
+
+    ProgramFixture f;
+    ScriptedHelp help;
+    QString sourcePath;
+    QString destinationPath;
+    QPointer<CustomWordListEditor> window;
+
+    ~Transfer() { delete window; }
+};
+
+} // namespace
+
+class TestTransferWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void becomingActiveReadsBothListsAndTheGameTakesTheSource()
+    {
+        Transfer t(ofWords({"ant", "bee", "cat"}));
+        QCOMPARE(shown(t.source()), (QStringList{u"ant"_s, u"bee"_s, u"cat"_s}));
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s}));
+        QCOMPARE(control<QLabel>(t.window, u"SourceName"_s)->text(), t.sourcePath);
+        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->text(), t.destinationPath);
+        QVERIFY(!t.button(u"AddButton"_s)->isEnabled());
+        QVERIFY(!t.button(u"DeleteButton"_s)->isEnabled());
+        QCOMPARE(t.f.state.wordList.WordCount, 3);
+        QVERIFY(t.action(u"SaveAlphaMenu"_s)->isChecked());
+        QVERIFY(!t.action(u"SaveEntryMenu"_s)->isChecked());
+        QVERIFY(t.f.prompter.calls().isEmpty());
+    }
+
+    void becomingActiveAgainDropsChangesThatWereNotSaved()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(shown(t.destination()).size(), 3);
+        t.window->hide();
+        t.f.state.activation.settle();
+        t.window->show();
+        t.f.state.activation.settle();
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s}));
+        QVERIFY(t.f.state.UnsavedChanges);
+    }
+
+    void aDestinationThatIsTheSourceDropsTheSource()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        t.window->hide();
+        t.f.state.activation.settle();
+        t.f.state.DestinationWordList = t.sourcePath;
+        t.window->show();
+        t.f.state.activation.settle();
+        QVERIFY(t.f.state.wordList.CurrentWordList.isEmpty());
+        QVERIFY(shown(t.source()).isEmpty());
+        QCOMPARE(shown(t.destination()), (QStringList{u"ant"_s, u"bee"_s}));
+    }
+
+    void listsThatDoNotExistYetAreEmptyWithoutAMessage()
+    {
+        Transfer t(ofWords({"ant"}), std::nullopt);
+        QVERIFY(shown(t.destination()).isEmpty());
+        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->text(), t.destinationPath);
+        t.f.state.wordList.CurrentWordList = t.f.folders.file(u"NOSUCH.DAT"_s);
+        t.window->LoadSourceDatabase();
+        QVERIFY(shown(t.source()).isEmpty());
+        QVERIFY(t.f.prompter.calls().isEmpty());
+        QVERIFY(!QFileInfo::exists(t.destinationPath));
+    }
+
+    void oldFormatListsAreConvertedWithTheMessage()
+    {
+        Transfer t(oldList({{"owl", "A bird"}, {"newt", "A small animal"}}));
+        QCOMPARE(shown(t.source()), (QStringList{u"owl"_s, u"newt"_s}));
+        QCOMPARE(t.f.prompter.messages().size(), 1);
+        QVERIFY(t.f.prompter.messages().constFirst().startsWith(u"This file does not appear to be in the current word list format."_s));
+        QVERIFY(t.f.folders.read(u"SOURCE.DAT"_s).startsWith("11\r\n120\r\n2\r\n"));
+    }
+
+    void aClickInOneListMakesOnlyItsButtonUsable()
+    {
+        Transfer t(ofWords({"ant", "bee", "cat"}));
+        clickRow(t.destination(), 1);
+        QVERIFY(t.button(u"DeleteButton"_s)->isEnabled());
+        QVERIFY(!t.button(u"AddButton"_s)->isEnabled());
+        clickRow(t.source(), 2);
+        QVERIFY(t.button(u"AddButton"_s)->isEnabled());
+        QVERIFY(!t.button(u"DeleteButton"_s)->isEnabled());
+        QVERIFY(!t.destination()->selectionModel()->currentIndex().isValid());
+        QVERIFY(!t.destination()->selectionModel()->hasSelection());
+    }
+
+    void controlClickedWordsAreAddedInSourceOrderAtTheEnd()
+    {
+        Transfer t(ofWords({"ant", "bee", "cat", "dog", "eel"}));
+        clickRow(t.source(), 4);
+        clickRow(t.source(), 0, Qt::ControlModifier);
+        clickRow(t.source(), 2, Qt::ControlModifier);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s, u"ant"_s, u"cat"_s, u"eel"_s}));
+        QCOMPARE(t.window->destinationTable().at(3), (WordRecord{u"cat"_s, u"A hint."_s, false}));
+        QVERIFY(t.f.state.UnsavedChanges);
+        QVERIFY(!t.button(u"AddButton"_s)->isEnabled());
+        QVERIFY(!t.button(u"DeleteButton"_s)->isEnabled());
+        QVERIFY(!t.source()->selectionModel()->currentIndex().isValid());
+    }
+
+    void addRefusesWithoutAListOrAWord_data()
+    {
+        QTest::addColumn<bool>("destination");
+        QTest::addColumn<bool>("source");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no_lists") << false << false << true << u"You must select a destination word list."_s;
+        QTest::newRow("no_destination") << false << true << true << u"You must select a destination word list."_s;
+        QTest::newRow("no_source") << true << false << true << u"You must select a source word list."_s;
+        QTest::newRow("no_current_word") << true << true << false << u"This word is not in the source database."_s;
+    }
+
+    void addRefusesWithoutAListOrAWord()
+    {
+        QFETCH(bool, destination);
+        QFETCH(bool, source);
+        QFETCH(bool, current);
+        QFETCH(QString, message);
+        Transfer t(ofWords({"ant", "bee"}));
+        if (current)
+            clickRow(t.source(), 0);
+        if (!destination)
+            t.f.state.DestinationWordList.clear();
+        if (!source)
+            t.f.state.wordList.CurrentWordList.clear();
+        t.button(u"AddButton"_s)->setEnabled(true);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(t.f.prompter.messages(), QStringList{message});
+        QCOMPARE(shown(t.destination()).size(), 2);
+        QVERIFY(!t.f.state.UnsavedChanges);
+    }
+
+    void aCurrentWordThatIsNotSelectedAddsNothingYetCountsAsAChange()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        clickRow(t.source(), 0);
+        clickRow(t.source(), 0, Qt::ControlModifier);
+        QVERIFY(t.source()->selectionModel()->currentIndex().isValid());
+        QVERIFY(!t.source()->selectionModel()->hasSelection());
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(shown(t.destination()).size(), 2);
+        QVERIFY(t.f.state.UnsavedChanges);
+        QVERIFY(!t.button(u"AddButton"_s)->isEnabled());
+    }
+
+    void deleteRemovesTheShiftClickedRangeAndBeepsWithNothingCurrent()
+    {
+        Transfer t(ofWords({"ant"}), ofWords({"pig", "cow", "hen", "emu"}));
+        QTest::mouseClick(t.button(u"DeleteButton"_s), Qt::LeftButton); // disabled: nothing happens
+        t.button(u"DeleteButton"_s)->setEnabled(true);
+        QTest::mouseClick(t.button(u"DeleteButton"_s), Qt::LeftButton);
+        QCOMPARE(t.f.prompter.beeps(), 1);
+        QCOMPARE(t.f.prompter.calls().size(), 1);
+        QVERIFY(!t.f.state.UnsavedChanges);
+
+        clickRow(t.destination(), 1);
+        clickRow(t.destination(), 2, Qt::ShiftModifier);
+        QTest::mouseClick(t.button(u"DeleteButton"_s), Qt::LeftButton);
+        QCOMPARE(shown(t.destination()), (QStringList{u"pig"_s, u"emu"_s}));
+        QVERIFY(t.window->destinationTable().at(2).Deleted);
+        QVERIFY(t.f.state.UnsavedChanges);
+        QVERIFY(!t.button(u"DeleteButton"_s)->isEnabled());
+    }
+
+    void deletingEverythingAndAddingOneWordSavesExactlyThatWord()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        clickRow(t.destination(), 0);
+        clickRow(t.destination(), 1, Qt::ShiftModifier);
+        QTest::mouseClick(t.button(u"DeleteButton"_s), Qt::LeftButton);
+        clickRow(t.source(), 1);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(t.window->destinationTable(), (QList<WordRecord>{WordRecord{u"bee"_s, u"A hint."_s, false}}));
+        QVERIFY(t.window->SaveDestFile());
+        QCOMPARE(t.destinationBytes(), QByteArray("3\r\n7\r\n1\r\n\"bee\"\r\n\"A hint.\"\r\n"));
+    }
+
+    void theSaveWritesTheChosenOrder_data()
+    {
+        QTest::addColumn<QString>("orderItem");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("alphabetical") << u"SaveAlphaMenu"_s
+                                      << QByteArray("6\r\n1\r\n4\r\n\"Apple\"\r\n\"a\"\r\n\"banana\"\r\n\"b\"\r\n"
+                                                    "\"kiwi\"\r\n\"k\"\r\n\"pear\"\r\n\"p\"\r\n");
+        QTest::newRow("entry") << u"SaveEntryMenu"_s
+                               << QByteArray("6\r\n1\r\n4\r\n\"pear\"\r\n\"p\"\r\n\"Apple\"\r\n\"a\"\r\n"
+                                             "\"banana\"\r\n\"b\"\r\n\"kiwi\"\r\n\"k\"\r\n");
+    }
+
+    void theSaveWritesTheChosenOrder()
+    {
+        QFETCH(QString, orderItem);
+        QFETCH(QByteArray, expected);
+        Transfer t(TestLists::of({{"kiwi", "k"}}),
+                   TestLists::of({{"pear", "p"}, {"Apple", "a"}, {"banana", "b"}, {"yak", "y"}}));
+        clickRow(t.destination(), 3);
+        QTest::mouseClick(t.button(u"DeleteButton"_s), Qt::LeftButton);
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        // Clicking the ticked item chooses the other order; the unticked one, its own.
+        t.action(u"SaveEntryMenu"_s)->trigger();
+        t.action(u"SaveEntryMenu"_s)->trigger();
+        t.action(orderItem)->trigger();
+        if (!t.action(orderItem)->isChecked())
+            t.action(orderItem)->trigger();
+        QCOMPARE(t.action(u"SaveAlphaMenu"_s)->isChecked(), !t.action(u"SaveEntryMenu"_s)->isChecked());
+
+        t.action(u"SaveMenu"_s)->trigger();
+        QCOMPARE(t.destinationBytes(), expected);
+        QVERIFY(!t.f.state.UnsavedChanges);
+        // The game's list is read again after the save.
+        QCOMPARE(t.f.state.wordList.CurrentWordList, t.sourcePath);
+        QCOMPARE(t.f.state.wordList.WordCount, 1);
+    }
+
+    void theSaveCleansTextsButMeasuresThemAsHeld()
+    {
+        Transfer t(QByteArray("9\r\n40\r\n2\r\n\" owl \",\"says \"\"hoo\"\"\"\r\n\"ant\",\"two\r\nlines\"\r\n"), std::nullopt);
+        clickRow(t.source(), 0);
+        clickRow(t.source(), 1, Qt::ShiftModifier);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        const WordRecord owl = t.window->destinationTable().at(0);
+        QVERIFY(t.window->SaveDestFile());
+        const QByteArray bytes = t.destinationBytes();
+        QVERIFY2(bytes.startsWith(QByteArray(QByteArray::number(owl.Word.size()) + "\r\n")), bytes.constData());
+        QVERIFY2(!bytes.contains("\" owl"), bytes.constData());
+        QVERIFY2(!bytes.mid(bytes.indexOf("\"ant\"")).contains("two\r\n"), bytes.constData());
+    }
+
+    void aBackupNamedLikeTheProgramsOwnIsNeverDeleted()
+    {
+        Transfer t(ofWords({"ant"}));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(t.f.folders.programFolder());
+        const QString backup = t.f.folders.write(u"DESTFILE.BAK"_s, "a file of the user's");
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        const bool saved = t.window->SaveDestFile();
+        QDir::setCurrent(previous);
+        QVERIFY(saved);
+        QCOMPARE(t.f.folders.read(u"DESTFILE.BAK"_s), QByteArray("a file of the user's"));
+        QVERIFY(QFileInfo::exists(backup));
+    }
+
+    void anEmptyDestinationIsNotSavedAndSaveAndExitStillLeaves()
+    {
+        Transfer t(ofWords({"ant"}), ofWords({"yak"}));
+        clickRow(t.destination(), 0);
+        QTest::mouseClick(t.button(u"DeleteButton"_s), Qt::LeftButton);
+        QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
+        QCOMPARE(t.f.prompter.messages(), QStringList{u"This word list does not contain any words. It will not be saved."_s});
+        QCOMPARE(t.destinationBytes(), ofWords({"yak"}));
+        QVERIFY(t.f.state.UnsavedChanges);
+        QVERIFY(t.window->isHidden());
+        QCOMPARE(t.f.state.wordList.CurrentWordList, t.sourcePath);
+    }
+
+    void saveAndExitMakesADestinationOfTwoOrMoreWordsTheGamesList_data()
+    {
+        QTest::addColumn<QByteArray>("destination");
+        QTest::addColumn<bool>("becomesTheGamesList");
+        QTest::newRow("one_word") << ofWords({"yak"}) << false;
+        QTest::newRow("two_words") << ofWords({"yak", "elk"}) << true;
+    }
+
+    void saveAndExitMakesADestinationOfTwoOrMoreWordsTheGamesList()
+    {
+        QFETCH(QByteArray, destination);
+        QFETCH(bool, becomesTheGamesList);
+        Transfer t(ofWords({"ant", "bee"}), destination);
+        t.action(u"SaveEntryMenu"_s)->trigger();
+        QSignalSpy welcome(t.window.data(), &CustomWordListEditor::wordListNeeded);
+        t.action(u"ExitMenu"_s)->trigger();
+        QVERIFY(t.window->isHidden());
+        QCOMPARE(t.f.state.wordList.CurrentWordList, becomesTheGamesList ? t.destinationPath : t.sourcePath);
+        QCOMPARE(t.f.stored(SettingKeys::TransferSaveAlpha), u"False"_s);
+        QCOMPARE(t.f.stored(SettingKeys::TransferSaveEntry), u"True"_s);
+        QCOMPARE(welcome.count(), 0);
+    }
+
+    void aSaveThatCannotBeWrittenKeepsTheFileTheWordsAndTheWindow()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        // The destination's folder went away since it was chosen.
+        t.f.state.DestinationWordList = t.f.folders.file(u"gone/DEST.DAT"_s);
+        t.f.prompter.queueAnswer(Prompter::No);
+        QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
+        QCOMPARE(t.f.prompter.questions().size(), 1);
+        QVERIFY(t.f.prompter.questions().constFirst().contains(u"CustomWordListEditor.SaveDestFile"_s));
+        QVERIFY(t.window->isVisible());
+        QVERIFY(t.f.state.UnsavedChanges);
+        QCOMPARE(shown(t.destination()).size(), 3);
+        QCOMPARE(t.f.state.wordList.CurrentWordList, t.sourcePath);
+        QCOMPARE(t.destinationBytes(), ofWords({"yak", "elk"}));
+    }
+
+    void leavingWithUnsavedChangesAsksFirst_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::newRow("cancel_no") << false << Prompter::No;
+        QTest::newRow("cancel_yes") << false << Prompter::Yes;
+        QTest::newRow("close_box_no") << true << Prompter::No;
+        QTest::newRow("close_box_yes") << true << Prompter::Yes;
+    }
+
+    void leavingWithUnsavedChangesAsksFirst()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(Prompter::Answer, answer);
+        Transfer t(ofWords({"ant", "bee"}));
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        t.f.prompter.queueAnswer(answer);
+        if (closeBox)
+            t.window->close();
+        else
+            QTest::mouseClick(t.button(u"CancelCommand"_s), Qt::LeftButton);
+        QCOMPARE(t.f.prompter.questions(), QStringList{u"Do you really want to exit without saving changes?"_s});
+        QCOMPARE(t.f.state.errors.LastAnswer, int(answer));
+        if (answer == Prompter::No) {
+            QVERIFY(t.window && t.window->isVisible());
+            QVERIFY(t.f.state.UnsavedChanges);
+            return;
+        }
+        QVERIFY(!t.f.state.UnsavedChanges);
+        if (closeBox)
+            QTRY_VERIFY(!t.window); // the close box destroys the window
+        else
+            QVERIFY(t.window->isHidden());
+        QCOMPARE(t.destinationBytes(), ofWords({"yak", "elk"}));
+    }
+
+    void leavingAGameWithoutWordsAsksForTheWelcomeChooser()
+    {
+        Transfer t(ofWords({"ant"}));
+        t.f.state.wordList.CurrentWordList = t.f.folders.file(u"NOSUCH.DAT"_s);
+        t.f.state.wordList.LoadDatabase();
+        QSignalSpy welcome(t.window.data(), &CustomWordListEditor::wordListNeeded);
+        QTest::mouseClick(t.button(u"CancelCommand"_s), Qt::LeftButton);
+        QCOMPARE(welcome.count(), 1);
+    }
+
+    void openingTheSameFileOnBothSidesIsRefused()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        t.f.prompter.queueOpenFile(t.destinationPath);
+        t.action(u"OpenSourceMenu"_s)->trigger();
+        QCOMPARE(t.f.prompter.messages(), QStringList{u"Source file name must be different than destination file name."_s});
+        QVERIFY(t.f.state.wordList.CurrentWordList.isEmpty());
+        QVERIFY(shown(t.source()).isEmpty());
+        QVERIFY(t.f.prompter.fileRequests().constFirst().acceptNewName);
+
+        t.f.prompter.clear();
+        t.f.state.wordList.CurrentWordList = t.sourcePath;
+        // The present destination is saved first.
+        t.f.prompter.queueOpenFile(t.sourcePath);
+        t.action(u"OpenDestinationMenu"_s)->trigger();
+        QCOMPARE(t.f.prompter.messages(), QStringList{u"Destination file name must be different than source file name."_s});
+        QVERIFY(t.f.state.DestinationWordList.isEmpty());
+        QVERIFY(shown(t.destination()).isEmpty());
+        QCOMPARE(t.destinationBytes(), QByteArray("3\r\n7\r\n2\r\n\"elk\"\r\n\"A hint.\"\r\n\"yak\"\r\n\"A hint.\"\r\n"));
+    }
+
+    void cancellingOpenSourceReadsTheSameSourceAgain()
+    {
+        Transfer t(ofWords({"ant", "bee"}));
+        t.f.prompter.queueOpenFile(std::nullopt);
+        t.action(u"OpenSourceMenu"_s)->trigger();
+        QCOMPARE(shown(t.source()), (QStringList{u"ant"_s, u"bee"_s}));
+        QCOMPARE(t.f.state.wordList.CurrentWordList, t.sourcePath);
+        QCOMPARE(t.f.prompter.questions(), QStringList{});
+
+        const QString other = t.f.folders.write(u"OTHER.DAT"_s, ofWords({"owl"}));
+        t.f.prompter.queueOpenFile(other);
+        t.action(u"OpenSourceMenu"_s)->trigger();
+        QCOMPARE(shown(t.source()), QStringList{u"owl"_s});
+        QCOMPARE(t.f.state.wordList.CurrentWordList, other);
+    }
+
+    void helpAsksForTheTransferWindowsTopic()
+    {
+        Transfer t(ofWords({"ant"}));
+        t.action(u"HelpMenu"_s)->trigger();
+        QCOMPARE(t.help.requests().size(), 1);
+        QCOMPARE(t.help.requests().constFirst().command, HelpRequester::Command::Context);
+        QCOMPARE(t.help.requests().constFirst().context, 630);
+    }
+
+    void everyControlSaysWhatItIs()
+    {
+        Transfer t(ofWords({"ant"}));
+        QCOMPARE(t.window->windowTitle(), u"Word Transfer"_s);
+        QCOMPARE(t.source()->accessibleName(), u"Source"_s);
+        QCOMPARE(t.destination()->accessibleName(), u"Destination"_s);
+        QCOMPARE(control<QLabel>(t.window, u"SourceName"_s)->accessibleName(), u"Source Word List:"_s);
+        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->accessibleName(), u"Destination Word List:"_s);
+        QCOMPARE(t.source()->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(t.destination()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    }
+};
+
+QTEST_MAIN(TestTransferWindow)
+#include "tst_transferwindow.moc"
