@@ -197,8 +197,14 @@ void CustomWordListEditor::createControls()
     AddButton->setEnabled(false);
     DeleteButton->setEnabled(false);
 
+    // Line1 runs along the whole top edge; the rest keeps a margin.
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(Line1);
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(Twips::toPixels(60), Twips::toPixels(120), Twips::toPixels(150), Twips::toPixels(90));
+    layout->addLayout(content, 1);
     auto *top = new QHBoxLayout;
     top->addWidget(Frame1, 1);
     auto *commands = new QVBoxLayout;
@@ -206,9 +212,10 @@ void CustomWordListEditor::createControls()
     commands->addWidget(CancelCommand);
     commands->addStretch();
     top->addLayout(commands);
-    layout->addLayout(top);
+    content->addLayout(top);
 
     auto *lists = new QGridLayout;
+    lists->setContentsMargins(Twips::toPixels(420), 0, 0, 0);
     lists->setHorizontalSpacing(Twips::toPixels(825));
     lists->addWidget(Label3, 0, 0, Qt::AlignHCenter);
     lists->addWidget(Label4, 0, 1, Qt::AlignHCenter);
@@ -217,8 +224,7 @@ void CustomWordListEditor::createControls()
     lists->addWidget(AddButton, 2, 0, Qt::AlignHCenter);
     lists->addWidget(DeleteButton, 2, 1, Qt::AlignHCenter);
     lists->setRowStretch(1, 1);
-    layout->addLayout(lists, 1);
-    layout->setContentsMargins(Twips::toPixels(480), 0, Twips::toPixels(150), Twips::toPixels(90));
+    content->addLayout(lists, 1);
 
     // Keyboard users pick words with the arrow keys, Shift and Ctrl as others click.
     const auto onChange = [this](QListView *list, void (CustomWordListEditor::*clicked)()) {
