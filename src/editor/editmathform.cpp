@@ -140,6 +140,7 @@ void EditMathForm::layOutControls()
     layout->addLayout(buttons, 0, 1);
 
     auto *range = new QHBoxLayout;
+    range->setSpacing(8);
     range->addWidget(Label1);
     range->addWidget(FromText);
     range->addWidget(Label2);
@@ -157,7 +158,7 @@ void EditMathForm::layOutControls()
     random->addStretch();
     layout->addLayout(random, 3, 0, 1, 2);
     auto *randomEnd = new QHBoxLayout;
-    randomEnd->setContentsMargins(16, 0, 0, 0);
+    randomEnd->setContentsMargins(20, 0, 0, 0);
     randomEnd->addWidget(Label4);
     layout->addLayout(randomEnd, 4, 0, 1, 2);
 

@@ -303,6 +303,22 @@ private Q_SLOTS:
         QCOMPARE(f.fixture.stored(SettingKeys::MathFrom), hidden ? u"200"_s : u"<absent>"_s);
     }
 
+    void aRangeEndBeyondSixteenBitsAsksAndNoKeepsTheWindowOpen()
+    {
+        Form f;
+        f.open();
+        f.setRange(u"1"_s, u"40000"_s);
+        f.fixture.prompter.queueAnswer(Prompter::No);
+        f.addFunctions();
+
+        QCOMPARE(f.fixture.prompter.questions().size(), 1);
+        QVERIFY(f.fixture.prompter.questions().first().contains(u"Module: EditMathForm.Command1_Click\r\n"_s));
+        QCOMPARE(f.field(u"ToText"_s)->text(), u"40000"_s);
+        QCOMPARE(f.fixture.state.wordList.DatabaseBox().count(), 0);
+        QVERIFY(f.form->isVisible());
+        QCOMPARE(f.fixture.stored(SettingKeys::MathTo), u"<absent>"_s);
+    }
+
     void cancelMakesNothingStoresNothingAndCloses_data()
     {
         QTest::addColumn<bool>("closeBox");
