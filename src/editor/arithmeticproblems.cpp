@@ -72,7 +72,8 @@ Failure overflow()
 
 std::optional<QString> quotientText(qint16 a, qint16 b, bool fractions)
 {
-    Q_ASSERT(b != 0);
+    if (b == 0)
+        return std::nullopt;
     if (a % b == 0)
         return QString::number(checked(a / b, a, divisionSign, b));
     if (!fractions)

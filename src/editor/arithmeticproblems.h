@@ -35,9 +35,9 @@ struct Format
 // -32768..32767.
 std::optional<WordRecord> makeProblem(Operation op, qint16 a, qint16 b, const Format &format);
 
-// The answer of a / b for b other than 0: the exact quotient, else (fractions allowed)
-// the whole part and the unreduced remainder over b, "3 1/2", "-1/2", "1 2/4"; empty
-// when b does not divide a and fractions are not allowed.
+// The answer of a / b: the exact quotient, else (fractions allowed) the whole part and
+// the unreduced remainder over b, "3 1/2", "-1/2", "1 2/4"; empty when b is 0, or when
+// b does not divide a and fractions are not allowed. Throws Failure as makeProblem does.
 std::optional<QString> quotientText(qint16 a, qint16 b, bool fractions);
 
 // The failure of a number outside the 16-bit range.
