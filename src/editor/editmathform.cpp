@@ -69,6 +69,7 @@ EditMathForm::EditMathForm(ProgramState &state, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &EditMathForm::addFunctions);
     connect(Command2, &QPushButton::clicked, this, &EditMathForm::reject);
 
+    adjustSize();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     m_state.activation.track(this, this);
