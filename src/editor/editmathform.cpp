@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -210,12 +211,20 @@ void EditMathForm::validateRandomText()
 
 void EditMathForm::reject()
 {
+    // The window goes only once a generation has ended.
+    if (m_generating)
+        return;
     QDialog::reject();
     deleteLater();
 }
 
 void EditMathForm::addFunctions()
 {
+    // A failure's question lets events run; a second click arriving then is not a second
+    // generation inside the first.
+    if (m_generating)
+        return;
+    const QScopedValueRollback generating(m_generating, true);
     ErrorHandler handler(m_state.errors, u"EditMathForm.Command1_Click"_s, ErrorHandler::AskToContinue);
 
     // A range end that is not a number falls back to the design's range, unasked.

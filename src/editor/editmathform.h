@@ -45,6 +45,7 @@ private:
 
     ProgramState &m_state;
     ArithmeticProblems::RandomSource m_random;
+    bool m_generating = false;
 
     QCheckBox *AddCheck = nullptr;
     QCheckBox *SubCheck = nullptr;

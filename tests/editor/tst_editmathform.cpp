@@ -303,6 +303,32 @@ private Q_SLOTS:
         QCOMPARE(f.fixture.stored(SettingKeys::MathFrom), hidden ? u"200"_s : u"<absent>"_s);
     }
 
+    void commandsArrivingWhileAQuestionShowsWaitForTheGeneration()
+    {
+        Form f;
+        f.open();
+        f.only(u"MultCheck"_s);
+        f.control<QRadioButton>(u"AllOption"_s)->setChecked(true);
+        f.setRange(u"199"_s, u"200"_s);
+        // Every product overflows; while the first question shows, Add Functions and
+        // Cancel are clicked.
+        f.fixture.prompter.whileShown = [&f](const ScriptedPrompter::Call &) {
+            if (f.fixture.prompter.questions().size() > 1)
+                return;
+            f.addFunctions();
+            QTest::mouseClick(f.control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+        };
+        for (int i = 0; i < 4; ++i)
+            f.fixture.prompter.queueAnswer(Prompter::Yes);
+        f.addFunctions();
+
+        QCOMPARE(f.fixture.prompter.questions().size(), 4);
+        QCOMPARE(f.fixture.state.wordList.DatabaseBox().count(), 4);
+        QVERIFY(f.form);
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(f.fixture.stored(SettingKeys::MathFrom), u"199"_s);
+    }
+
     void aRangeEndBeyondSixteenBitsAsksAndNoKeepsTheWindowOpen()
     {
         Form f;
