@@ -3,7 +3,7 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
-#include "shell/programstate.h"
+#include "ui/programstate.h"
 #include "wordlists/numbertext.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "editor/arithmeticproblems.h"
 #include "editor/mathsettings.h"
-#include "shell/activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "editor/mathsettings.h"
-#include "shell/settingskeys.h"
-#include "shell/settingsstore.h"
+#include "ui/settingskeys.h"
+#include "ui/settingsstore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,11 +16,11 @@ struct Store
 
     void set(const SettingKey &key, const QString &value)
     {
-        store.write(key.applicationName(), key.sectionName(), key.keyName(), value);
+        store.write(key, value);
     }
     QString get(const SettingKey &key) const
     {
-        return store.read(key.applicationName(), key.sectionName(), key.keyName(), u"<absent>"_s);
+        return store.read(key, u"<absent>"_s);
     }
 };
 
