@@ -138,7 +138,14 @@ void ProgramWindows::runCreateNewList()
 
 void ProgramWindows::runTransferWindow()
 {
-    transferWindowDialog().exec();
+    CustomWordListEditor &window = transferWindowDialog();
+    // Already up, modeless, for a new list: it only comes to the front.
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    window.exec();
 }
 
 void ProgramWindows::showTransferWindow()

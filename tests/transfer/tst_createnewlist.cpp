@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
+#include "shell/welcomedialog.h"
 #include "transfer/createnewlist.h"
 #include "transfer/customwordlisteditor.h"
 #include "ui/programstate.h"
@@ -216,6 +217,48 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(f.state.DestinationWordList, name);
         QVERIFY(control<QListView>(windows.transferWindow(), u"CustomWordListBox"_s)->isEnabled());
+    }
+
+    // Cancelled from inside the modal chooser with no list yet: the chooser closes as it
+    // does after any choice, then comes back modeless, so the user can still choose.
+    void cancellingTheDialogFromTheFirstStartsChooserOffersTheChooserAgain()
+    {
+        ProgramFixture f;
+        ProgramWindows windows(f.state);
+        ModalWindowDriver dialog(f.state.activation, u"CreateNewList"_s, [](QWidget &window) {
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        ModalWindowDriver chooser(f.state.activation, u"Welcome"_s, [](QWidget &welcome) {
+            control<QRadioButton>(&welcome, u"Option3"_s)->click();
+            QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
+        });
+        windows.titlePage().timer().setInterval(10);
+        windows.start();
+        QTRY_VERIFY(dialog.done());
+        QVERIFY(chooser.done());
+        QTRY_VERIFY(windows.welcome() && windows.welcome()->isVisible());
+        QVERIFY(!windows.welcome()->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void leavingTheTransferWindowWithoutWordsOffersTheChooserModeless()
+    {
+        ProgramFixture f;
+        f.storeList(u"GAME.DAT"_s, ofWords({"ant", "bee", "cat"}));
+        ProgramWindows windows(f.state);
+        windows.titlePage().timer().setInterval(10);
+        windows.start();
+        QTRY_VERIFY(windows.mainWindow() && !windows.mainWindow()->firstActivate());
+        ModalWindowDriver transfer(f.state.activation, u"CustomWordListEditor"_s, [&](QWidget &window) {
+            // The game's list is gone by the time the window is left.
+            f.state.wordList.CurrentWordList = f.folders.file(u"NOSUCH.DAT"_s);
+            f.state.wordList.LoadDatabase();
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(windows.mainWindow(), u"TransferToDatabaseMenu"_s)->trigger();
+        QVERIFY(transfer.done());
+        QTRY_VERIFY(windows.welcome() && windows.welcome()->isVisible());
+        QVERIFY(!windows.welcome()->isModal());
     }
 
     void theGameMenuShowsTheDialogWithoutWaiting()
