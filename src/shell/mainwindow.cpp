@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutform.h"
 #include "gamesettings.h"
 #include "programstate.h"
 
@@ -102,9 +103,17 @@ void MainWindow::createActions()
     });
 
     HowToPlayMenu = new QAction(tr("How To Play "), this);
+    HowToPlayMenu->setShortcut(QKeySequence::HelpContents);
+    connect(HowToPlayMenu, &QAction::triggered, this, [this] { requestHelp(HelpRequester::Command::Contents); });
     HelpTopicsMenu = new QAction(tr("Help Topics"), this);
+    connect(HelpTopicsMenu, &QAction::triggered, this,
+            [this] { requestHelp(HelpRequester::Command::PartialKeyword); });
     TechSupportMenu = new QAction(tr("Technical Support"), this);
+    connect(TechSupportMenu, &QAction::triggered, this, [this] {
+        requestHelp(HelpRequester::Command::Context, HelpRequester::TechnicalSupportTopic);
+    });
     AboutHangmanMenu = new QAction(tr("About Tamblor Hangman"), this);
+    connect(AboutHangmanMenu, &QAction::triggered, this, &MainWindow::about);
 }
 
 void MainWindow::createMenus()
@@ -232,6 +241,26 @@ void MainWindow::openListTool(const QString &label, void (MainWindow::*request)(
     m_state.log.trace(label);
     m_state.wordList.InitializeVariables();
     Q_EMIT(this->*request)();
+}
+
+void MainWindow::requestHelp(HelpRequester::Command command, int context)
+{
+    // The viewer has told the user what went wrong; the game goes on.
+    passOverFailure([&] { m_state.help->showHelp(HelpRequester::helpFileName(), command, context); });
+}
+
+AboutForm *MainWindow::aboutForm() const
+{
+    return m_about;
+}
+
+void MainWindow::about()
+{
+    if (!m_about)
+        m_about = new AboutForm(m_state, this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void MainWindow::endProgram(const QString &label)

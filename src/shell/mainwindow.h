@@ -1,12 +1,15 @@
 #pragma once
 
 #include "activationtracker.h"
+#include "ui/helprequester.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class AboutForm;
 class BoardView;
 class EndScreenDialogs;
 class GameBoard;
@@ -54,6 +57,8 @@ public:
     QAction *helpTopicsMenu() const { return HelpTopicsMenu; }
     QAction *techSupportMenu() const { return TechSupportMenu; }
     QAction *aboutHangmanMenu() const { return AboutHangmanMenu; }
+    // The About box while it is open; null otherwise.
+    AboutForm *aboutForm() const;
 
 Q_SIGNALS:
     // Edit Word List and Transfer Words, after the board is cleared: the receiver shows
@@ -73,6 +78,8 @@ private:
     void activate();
     void selectWordList();
     void openListTool(const QString &label, void (MainWindow::*request)());
+    void requestHelp(HelpRequester::Command command, int context = 0);
+    void about();
     void endProgram(const QString &label);
 
     ProgramState &m_state;
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<EndScreenDialogs> m_endScreens;
     std::function<void()> m_showWelcome;
     std::function<void()> m_endProgram;
+    QPointer<AboutForm> m_about;
 
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running
