@@ -18,8 +18,9 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(u"AboutForm"_s);
-    // The box has no caption; a screen reader still says what it is.
-    setWindowTitle(QString());
+    // The box has no caption (an empty one would show the program's name instead); a
+    // screen reader still says what it is.
+    setWindowTitle(u" "_s);
     setAccessibleName(tr("About Tamblor Hangman"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(GameFonts::sans(8.25));

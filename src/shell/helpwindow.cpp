@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -27,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int PageRole = Qt::UserRole + 1;
+constexpr int KeywordRole = Qt::UserRole + 2; // what typing in the keyword field narrows by
 
 } // namespace
 
@@ -59,7 +61,7 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     splitter->addWidget(HelpPage);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({240, 620});
+    splitter->setSizes({220, 720});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -118,12 +120,14 @@ void HelpWindow::createIndex()
             text = tr("%1 (%2)").arg(entry.keyword, page->title);
         auto *item = new QStandardItem(text);
         item->setData(entry.page, PageRole);
+        item->setData(entry.keyword, KeywordRole);
         item->setEditable(false);
         m_keywords->appendRow(item);
     }
     m_filtered = new QSortFilterProxyModel(this);
     m_filtered->setSourceModel(m_keywords);
     m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_filtered->setFilterRole(KeywordRole);
 
     KeywordBox = new QLineEdit;
     KeywordBox->setObjectName(u"KeywordBox"_s);
@@ -232,6 +236,11 @@ void HelpWindow::present()
     windowHandle()->setTransientParent(modal && modal != this ? modal->window()->windowHandle() : nullptr);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible() && !testAttribute(Qt::WA_Resized)) {
+        // The first showing: as large as the pages read well, but within the screen.
+        const QSize room = screen()->availableGeometry().size() * 0.9;
+        resize(sizeHint().boundedTo(room));
+    }
     show();
     raise();
     activateWindow();

@@ -190,7 +190,7 @@ void TestHelpAndAbout::aboutBoxCarriesNameVersionNoticeAndMaker()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
     QCOMPARE(about.objectName(), u"AboutForm"_s);
-    QVERIFY(about.windowTitle().isEmpty());
+    QVERIFY(about.windowTitle().trimmed().isEmpty());
     QVERIFY(!about.accessibleName().isEmpty());
     const Qt::WindowFlags flags = about.windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

@@ -124,8 +124,9 @@ void TestHelpViewer::indexNarrowsAsOneTypesAndEnterOpensTheKeyword()
     const QStringList shown = f.keywordsShown();
     QVERIFY(!shown.isEmpty());
     QVERIFY(shown.size() < all);
+    // Narrowed by the keywords themselves, not by the names of their pages ("Hints").
     for (const QString &keyword : shown)
-        QVERIFY2(keyword.contains(u"hin"_s, Qt::CaseInsensitive), qPrintable(keyword));
+        QVERIFY2(keyword.section(u" ("_s, 0, 0).contains(u"hin"_s, Qt::CaseInsensitive), qPrintable(keyword));
     QVERIFY(shown.contains(u"Show Hint button"_s));
 
     f.window().keywordBox()->clear();
