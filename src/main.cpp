@@ -1,9 +1,9 @@
 #include "artwork/artwork.h"
-#include "shell/dialogprompter.h"
+#include "ui/dialogprompter.h"
 #include "shell/helpviewer.h"
 #include "shell/programfolders.h"
-#include "shell/programstate.h"
-#include "shell/startupsequence.h"
+#include "ui/programstate.h"
+#include "shell/programwindows.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     HelpViewer help(programFolder, prompter);
     state.help = &help;
 
-    StartupSequence startup(state);
-    startup.start();
+    ProgramWindows windows(state);
+    windows.start();
     return QApplication::exec();
 }

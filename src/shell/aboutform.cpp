@@ -1,11 +1,11 @@
 #include "aboutform.h"
 
-#include "programstate.h"
 #include "programversion.h"
 
 #include "artwork/artwork.h"
-#include "game/gamefonts.h"
-#include "game/twips.h"
+#include "ui/fonts.h"
+#include "ui/programstate.h"
+#include "ui/twips.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -23,7 +23,7 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
     setWindowTitle(u" "_s);
     setAccessibleName(tr("About Tamblor Hangman"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(GameFonts::sans(8.25));
+    setFont(Fonts::sans(8.25));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_s);
@@ -32,7 +32,7 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
 
     ProductName = new QLabel(tr("Tamblor Hangman"), this);
     ProductName->setObjectName(u"ProductName"_s);
-    ProductName->setFont(GameFonts::sans(9.75, true));
+    ProductName->setFont(Fonts::sans(9.75, true));
     ProductName->setAlignment(Qt::AlignCenter);
 
     VersionLabel = new QLabel(ProgramVersion::versionLine(), this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QDialog>
 

@@ -5,6 +5,9 @@
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/programversion.h"
+#include "shell/programwindows.h"
+#include "shell/titlepage.h"
+#include "support/controls.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
@@ -28,21 +31,26 @@ class TestHelpAndAbout : public QObject
 
     struct Fixture : ProgramFixture
     {
-        std::unique_ptr<MainWindow> window;
+        std::unique_ptr<ProgramWindows> windows;
+        MainWindow *window = nullptr;
 
-        // Shows the main window over a list of three words, with the trace on; true once
+        // Starts the program over a list of three words, with the trace on; true once
         // its first game has started.
         [[nodiscard]] bool open()
         {
             storeList(u"animals.DAT"_s,
                       TestLists::of({{"cat", "A pet that purrs."}, {"dog", "A pet that barks."}, {"owl", "It hoots."}}));
-            state.log.LogEnabled = true;
-            window = std::make_unique<MainWindow>(state);
-            window->setWelcomeChooser([] {});
-            window->setEndProgram([] {});
-            window->show();
-            return QTest::qWaitFor([this] { return !window->firstActivate() && games() == 1; }, 5000);
+            store(SettingKeys::LogOn, u"True"_s); // the title page reads the trace switch
+            windows = std::make_unique<ProgramWindows>(state);
+            windows->titlePage().timer().setInterval(10);
+            windows->start();
+            const bool started = QTest::qWaitFor(
+                [this] { return windows->mainWindow() && !windows->mainWindow()->firstActivate() && games() == 1; },
+                5000);
+            window = windows->mainWindow();
+            return started;
         }
+        QAction *menu(const QString &name) const { return control<QAction>(window, name); }
         int games() const { return QString::fromUtf8(log()).count(u"Hangman SetUpGameWord"_s); }
         int activations() const { return QString::fromUtf8(log()).count(u"Hangman Form.Activate"_s); }
     };
@@ -65,9 +73,9 @@ void TestHelpAndAbout::helpItemsAskForTheirPages_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("context");
 
-    QTest::newRow("how_to_play") << u"How To Play "_s << int(Command::Contents) << 0;
-    QTest::newRow("help_topics") << u"Help Topics"_s << int(Command::PartialKeyword) << 0;
-    QTest::newRow("technical_support") << u"Technical Support"_s << int(Command::Context) << 22;
+    QTest::newRow("how_to_play") << u"HowToPlayMenu"_s << int(Command::Contents) << 0;
+    QTest::newRow("help_topics") << u"HelpTopicsMenu"_s << int(Command::PartialKeyword) << 0;
+    QTest::newRow("technical_support") << u"TechSupportMenu"_s << int(Command::Context) << 22;
 }
 
 void TestHelpAndAbout::helpItemsAskForTheirPages()
@@ -80,13 +88,7 @@ void TestHelpAndAbout::helpItemsAskForTheirPages()
     ScriptedHelp help;
     f.state.help = &help;
     QVERIFY(f.open());
-    QAction *action = nullptr;
-    for (QAction *candidate : {f.window->howToPlayMenu(), f.window->helpTopicsMenu(), f.window->techSupportMenu()}) {
-        if (candidate->text() == item)
-            action = candidate;
-    }
-    QVERIFY(action);
-    action->trigger();
+    f.menu(item)->trigger();
     QCOMPARE(help.requests().size(), 1);
     QCOMPARE(help.requests().constFirst().helpFile, u"HANGMAN.HLP"_s);
     QCOMPARE(int(help.requests().constFirst().command), command);
@@ -101,7 +103,7 @@ void TestHelpAndAbout::helpThatCannotBeFoundLeavesTheGameAsItWas()
     QVERIFY(f.open());
     const QString word = f.window->board().GameWord;
 
-    f.window->techSupportMenu()->trigger();
+    f.menu(u"TechSupportMenu"_s)->trigger();
     QCOMPARE(f.prompter.messages().size(), 1);
     QVERIFY(f.prompter.messages().constFirst().contains(QDir(f.state.programFolder).absoluteFilePath(u"HANGMAN.HLP"_s)));
     QVERIFY(!viewer.window());
@@ -119,12 +121,12 @@ void TestHelpAndAbout::openingAndClosingTheHelpStartsNoGame()
     const QString word = f.window->board().GameWord;
     QTest::keyClick(f.window->windowHandle(), 'e'); // a guess in the game under way
 
-    f.window->howToPlayMenu()->trigger();
+    f.menu(u"HowToPlayMenu"_s)->trigger();
     HelpWindow *help = viewer.window();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->currentPage(), u"index.html"_s);
-    f.window->helpTopicsMenu()->trigger();
+    f.menu(u"HelpTopicsMenu"_s)->trigger();
     QCOMPARE(viewer.window(), help);
     help->close();
     QVERIFY(!help->isVisible());
@@ -132,7 +134,7 @@ void TestHelpAndAbout::openingAndClosingTheHelpStartsNoGame()
     f.state.activation.settle();
     QTest::qWait(0); // queued activations, if any, run now
 
-    QVERIFY(f.state.activation.activeWindow() == f.window.get());
+    QVERIFY(f.state.activation.activeWindow() == f.window);
     QCOMPARE(f.activations(), 1);
     QCOMPARE(f.games(), 1);
     QVERIFY(!QString::fromUtf8(f.log()).contains(u"Hangman Form.Deactivate"_s));
@@ -153,9 +155,9 @@ void TestHelpAndAbout::aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame()
 
     Fixture f;
     QVERIFY(f.open());
-    f.window->aboutHangmanMenu()->trigger();
+    f.menu(u"AboutHangmanMenu"_s)->trigger();
     // The command has returned with the box on the screen: nothing waits for it.
-    QPointer<AboutForm> about = f.window->aboutForm();
+    QPointer<AboutForm> about = f.windows->about();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
@@ -163,23 +165,23 @@ void TestHelpAndAbout::aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame()
     QCOMPARE(f.games(), 1);
 
     // Asked for again while open: the same box, and still no game.
-    f.window->aboutHangmanMenu()->trigger();
-    QVERIFY(f.window->aboutForm() == about.data());
+    f.menu(u"AboutHangmanMenu"_s)->trigger();
+    QVERIFY(f.windows->about() == about.data());
 
     const qsizetype before = QString::fromUtf8(f.log()).size();
     if (byEscape)
         QTest::keyClick(about.data(), Qt::Key_Escape);
     else
         about->close();
-    QTRY_VERIFY(f.state.activation.activeWindow() == f.window.get());
+    QTRY_VERIFY(f.state.activation.activeWindow() == f.window);
     QTRY_COMPARE(f.games(), 2);
     const QString afterClosing = QString::fromUtf8(f.log()).mid(before);
     QVERIFY2(afterClosing.startsWith(u"Hangman Form.Activate\r\nHangman SetUpGameWord\r\n"_s), qPrintable(afterClosing));
     QTRY_VERIFY(!about); // closed boxes are made afresh at their next showing
 
-    f.window->aboutHangmanMenu()->trigger();
-    QVERIFY(f.window->aboutForm());
-    QVERIFY(f.window->aboutForm()->isVisible());
+    f.menu(u"AboutHangmanMenu"_s)->trigger();
+    QVERIFY(f.windows->about());
+    QVERIFY(f.windows->about()->isVisible());
 }
 
 void TestHelpAndAbout::aboutBoxCarriesNameVersionNoticeAndMaker()
