@@ -33,7 +33,7 @@ constexpr int KeywordRole = Qt::UserRole + 2; // what typing in the keyword fiel
 } // namespace
 
 HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QMainWindow(parent, Qt::Window)
     , m_book(book)
 {
     setObjectName(u"HelpWindow"_s);
@@ -49,8 +49,9 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     createIndex();
     createSearch();
 
-    auto *toolBar = new QToolBar(tr("Navigation"), this);
+    QToolBar *toolBar = addToolBar(tr("Navigation"));
     toolBar->setObjectName(u"HelpToolBar"_s);
+    toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar->addAction(BackAction);
     toolBar->addAction(ForwardAction);
@@ -61,13 +62,8 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     splitter->addWidget(HelpPage);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({220, 720});
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolBar);
-    layout->addWidget(splitter, 1);
+    splitter->setSizes({260, 680});
+    setCentralWidget(splitter);
 
     // A page opened any other way than from the search results shows no highlights.
     connect(HelpPage, &QTextBrowser::sourceChanged, this, [this] {
@@ -317,5 +313,5 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QStringList>
-#include <QWidget>
+#include <QMainWindow>
 
 class HelpBook;
 class QAction;
@@ -19,7 +19,7 @@ class QTextBrowser;
 // user types, a search through the pages' text, and back and forward through the pages
 // read. It is no window of the program in the sense of becoming active: the program's
 // ActivationTracker does not track it.
-class HelpWindow : public QWidget
+class HelpWindow : public QMainWindow
 {
     Q_OBJECT
 
