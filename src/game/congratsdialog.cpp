@@ -34,6 +34,7 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     Label2->adjustSize();
 
     WordLabel = new QLabel(this);
+    WordLabel->setTextFormat(Qt::PlainText); // the word as it stands in the list
     WordLabel->setGeometry(Twips::rect(1500, 720, 4155, 435));
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -33,6 +33,7 @@ SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
     Label2->adjustSize();
 
     WordLabel = new QLabel(u" "_s, this);
+    WordLabel->setTextFormat(Qt::PlainText); // the word as it stands in the list
     WordLabel->setFont(text);
     WordLabel->setGeometry(Twips::rect(1800, 900, 3735, 435));
     WordLabel->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "game/sorrydialog.h"
 
 #include "shell/programstate.h"
+#include "support/plaintextlabel.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolders.h"
 
@@ -99,6 +100,30 @@ private Q_SLOTS:
         QVERIFY(sorry.defLabel()->isVisibleTo(&sorry));
         QCOMPARE(sorry.defLabel()->text(), u"DEFINITION:"_s);
         QCOMPARE(sorry.definitionLabel()->toPlainText(), u"A small fruit."_s);
+    }
+
+    void wordAndDefinitionAreShownAsTyped_data()
+    {
+        QTest::addColumn<bool>("win");
+        QTest::newRow("win_screen") << true;
+        QTest::newRow("loss_screen") << false;
+    }
+
+    // A list may hold anything: markup in a word or a definition is shown as text.
+    void wordAndDefinitionAreShownAsTyped()
+    {
+        QFETCH(bool, win);
+        const QString word = u"<b>ox</b>"_s;
+        const QString definition = u"x &lt; y, <i>not</i> in italics"_s;
+        Fixture f;
+        CongratsDialog congrats(f.state);
+        SorryDialog sorry(f.state);
+        if (win)
+            congrats.fill(word, definition);
+        else
+            sorry.fill(word, definition);
+        QVERIFY(showsAsTyped(win ? congrats.wordLabel() : sorry.wordLabel(), word));
+        QCOMPARE(win ? congrats.definitionBox()->toPlainText() : sorry.definitionLabel()->toPlainText(), definition);
     }
 
     void animationIsDrawnUnseenFromLoadingThenRests()

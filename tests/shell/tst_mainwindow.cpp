@@ -8,6 +8,7 @@
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
 #include "shell/gamesettings.h"
+#include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
 
@@ -584,6 +585,15 @@ private Q_SLOTS:
         QVERIFY(!f.state.wordList.WordListFile.isOpen());
         f.window->close();
         QCOMPARE(f.stored(SettingKeys::Words), QString());
+    }
+
+    // A path may hold what reads as markup; the status line shows it as it is.
+    void statusLineShowsThePathAsItIs()
+    {
+        Fixture f;
+        const QString path = f.storeList(u"fig &lt;b&gt;.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        QVERIFY(f.open());
+        QVERIFY(showsAsTyped(f.view().databaseLabel(), path));
     }
 
     void selectWordListLoadsTheChosenListAndStartsAGame()
