@@ -525,20 +525,20 @@ private Q_SLOTS:
                 return;
             duringThePick.stop();
             if (command == u"restart") {
-                f.window->beginGameMenu()->trigger();
+                f.menu(u"BeginGameMenu"_s)->trigger();
             } else if (command == u"select") {
                 f.prompter.queueOpenFile(animals);
-                f.window->selectDatabaseMenu()->trigger();
+                f.menu(u"SelectDatabaseMenu"_s)->trigger();
             } else {
                 if (command == u"exit")
-                    f.window->exitMenu()->trigger();
+                    f.menu(u"ExitMenu"_s)->trigger();
                 else
                     f.window->close();
                 checksAtEnd = board.UsedWordChecks;
             }
         });
         duringThePick.start();
-        f.window->beginGameMenu()->trigger();
+        f.menu(u"BeginGameMenu"_s)->trigger();
         QVERIFY(!duringThePick.isActive());
 
         if (command == u"exit" || command == u"close") {
