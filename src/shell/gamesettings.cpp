@@ -3,7 +3,10 @@
 #include "settingskeys.h"
 #include "settingsstore.h"
 
+#include "wordlists/numbertext.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,8 +32,9 @@ GameSettings GameSettings::read(const SettingsStore &store)
     GameSettings settings;
     settings.Words = readKey(store, SettingKeys::Words);
     settings.ShowHints = readTruth(store, SettingKeys::ShowHints);
-    const auto guesses = SettingsStore::toNumber(readKey(store, SettingKeys::Guesses));
-    settings.Guesses = std::clamp<qint16>(guesses.value_or(1), 0, 10);
+    // A number beyond the 16-bit range is clamped like any other out of 0 to 10.
+    const auto guesses = NumberText::toDouble(readKey(store, SettingKeys::Guesses));
+    settings.Guesses = qint16(std::clamp(std::round(guesses.value_or(1)), 0.0, 10.0));
     settings.Keyboard = readTruth(store, SettingKeys::Keyboard);
     return settings;
 }

@@ -163,6 +163,8 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
             tool.fail(error);
         return tool.fail(tr("nothing was written to %1").arg(listPath));
     }
+    if (entries.isEmpty() && !note.isEmpty())
+        return tool.fail(tr("%1 gives no words%2; nothing was written").arg(source, note));
     if (entries.isEmpty())
         return tool.fail(tr("This word list does not contain any words. It will not be saved."));
     if (entries.size() > maximumEntries)
