@@ -36,6 +36,9 @@ struct ImportEntry
 // The characters of text that Windows-1252 has no code for, each named once.
 QString unencodableCharacters(const QString &text)
 {
+    // Nearly every text is whole: it is looked at character by character only when not.
+    if (WordListFormat::canEncode(text))
+        return QString();
     QStringList found;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
