@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Every message, question, input box and file dialog of the program goes through
+// Every message, question, input box, file dialog and beep of the program goes through
 // this interface, so that tests can answer them. The windows use DialogPrompter;
 // tests use ScriptedPrompter.
 class Prompter
@@ -22,6 +22,9 @@ public:
         QString title;
         QString filter;
         QString initialPath;
+        // The dialog also takes the name of a file that does not exist yet (a list
+        // that a later save creates); otherwise only existing files can be chosen.
+        bool acceptNewName = false;
     };
 
     virtual ~Prompter() = default;
@@ -34,6 +37,8 @@ public:
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &proposed) = 0;
     // An open-file dialog; an empty optional when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
+    // The system beep: a key or a command that has nothing to act on.
+    virtual void beep() = 0;
 };
 
 // The filter of every word list file dialog.

@@ -2,10 +2,11 @@
 
 #include "gallowspicture.h"
 #include "gameboard.h"
-#include "gamefonts.h"
 #include "gamepictures.h"
 #include "lettertile.h"
-#include "twips.h"
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -49,7 +50,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     : QWidget(parent)
     , m_board(board)
 {
-    setFont(GameFonts::sans(9.75));
+    setFont(Fonts::sans(9.75));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(designSize());
 
@@ -75,14 +76,14 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
 
     HintButton = new QPushButton(tr("Show Hint"), this);
     HintButton->setGeometry(Twips::rect(4440, 3300, 1155, 375));
-    HintButton->setFont(GameFonts::sans(8.25));
+    HintButton->setFont(Fonts::sans(8.25));
     connect(HintButton, &QPushButton::clicked, &m_board, &GameBoard::showHint);
 
     SSPanel4 = bevelledPanel(this, Twips::rect(60, 4740, 8835, 615), QFrame::Raised, 2);
     for (int i = 0; i < GameBoard::SlotCount; ++i) {
         auto *slot = new QLabel(SSPanel4);
         slot->setGeometry(Twips::rect(180 + 420 * i, 120, 375, 375));
-        slot->setFont(GameFonts::sans(13.5, true, true));
+        slot->setFont(Fonts::sans(13.5, true, true));
         slot->setAlignment(Qt::AlignCenter);
         Letter.at(std::size_t(i)) = slot;
     }
@@ -91,7 +92,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     SSPanel7 = bevelledPanel(SSPanel5, Twips::rect(60, 60, 8715, 375), QFrame::Sunken, 1);
     DatabaseLabel = new QLabel(SSPanel7);
     DatabaseLabel->setGeometry(Twips::rect(180, 60, 8415, 255));
-    DatabaseLabel->setFont(GameFonts::sans(8.25));
+    DatabaseLabel->setFont(Fonts::sans(8.25));
     QPalette black = DatabaseLabel->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     DatabaseLabel->setPalette(black);

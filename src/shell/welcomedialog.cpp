@@ -1,9 +1,10 @@
 #include "welcomedialog.h"
 
+#include "samplelist.h"
+
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
-#include "programstate.h"
-#include "samplelist.h"
+#include "ui/programstate.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -27,6 +28,11 @@ WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
     Option3 = new QRadioButton(tr("Create a new word list"), this);
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setDefault(true);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option3->setObjectName(QStringLiteral("Option3"));
+    Command1->setObjectName(QStringLiteral("Command1"));
 
     auto *options = new QButtonGroup(this);
     for (QRadioButton *option : {Option1, Option2, Option3})
@@ -89,8 +95,8 @@ bool WelcomeDialog::runChoice()
         list.LoadDatabase();
         return !list.CurrentWordList.isEmpty();
     }
-    if (Option3->isChecked() && m_createNewList)
-        m_createNewList();
+    if (Option3->isChecked())
+        Q_EMIT createNewListRequested();
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
     Answer question(const QString &text, Icon icon = Icon::Question) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> openFile(const FileRequest &request) override;
+    void beep() override;
 
     // "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*" as a Qt filter list, with the
     // patterns matched in either case: "Data Files (*.DAT *.dat)", "All Files (*)".
