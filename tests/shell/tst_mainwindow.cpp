@@ -541,7 +541,7 @@ private Q_SLOTS:
         QDir::setCurrent(startedFrom);
         QVERIFY(opened);
         QCOMPARE(f.state.wordList.CurrentWordList, named);
-        f.window->exitMenu()->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
         QCOMPARE(f.stored(SettingKeys::Words), named);
     }
 
@@ -560,7 +560,7 @@ private Q_SLOTS:
         QCOMPARE(f.folders.read(u"letter.DAT"_s), text);
         QVERIFY(!QFile::exists(f.folders.file(u"DB.TMP"_s)));
         QVERIFY(!f.board().isPlaying());
-        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void selectWordListOfAPipeIsRefusedWithoutWaiting()
@@ -572,14 +572,14 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.prompter.queueOpenFile(pipe);
         alarm(20); // a load that waits for a writer ends the test program
-        f.window->selectDatabaseMenu()->trigger();
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
         alarm(0);
         QCOMPARE(f.prompter.messages().size(), 1);
         QVERIFY(f.prompter.messages().first().startsWith(pipe + u" is not a regular file"_s));
         QCOMPARE(f.state.wordList.CurrentWordList, QString());
         QCOMPARE(f.view().databaseLabel()->text(), QString());
         QVERIFY(!f.board().isPlaying());
-        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void keyboardOffIgnoresTypedLettersUntilSwitchedOn()

@@ -165,9 +165,9 @@ private Q_SLOTS:
         const QString path = f.folders.write(QStringLiteral("export.DAT"), text);
         WelcomeDialog welcome(f.state);
         welcome.show();
-        welcome.selectOption()->click();
+        control<QRadioButton>(&welcome, u"Option2"_s)->click();
         f.prompter.queueOpenFile(path);
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(f.prompter.messages().size(), 1);
         QVERIFY(f.prompter.messages().first().startsWith(path + QStringLiteral(" is not a word list")));
         QVERIFY(welcome.isVisible());
