@@ -205,5 +205,5 @@ ToolCommand importCommand()
                "words the game never plays"),
             {QCommandLineOption(forceOption, tr("replace LIST.DAT if it exists")),
              QCommandLineOption(translationOption, tr("the KVTML translation to import"), tr("ID"))},
-            2, importList};
+            2, importList, {}};
 }

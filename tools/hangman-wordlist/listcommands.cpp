@@ -144,7 +144,7 @@ ToolCommand showCommand()
 {
     return {QStringLiteral("show"), QStringLiteral("show [--json] FILE"),
             tr("print the header numbers and every entry as read"),
-            {QCommandLineOption(QStringLiteral("json"), tr("print JSON"))}, 1, show};
+            {QCommandLineOption(QStringLiteral("json"), tr("print JSON"))}, 1, show, {}};
 }
 
 ToolCommand checkCommand()
@@ -153,7 +153,7 @@ ToolCommand checkCommand()
             tr("report problems a game meets: header numbers, too few words,\n"
                "long words, words with no letter A to Z, duplicates, text that\n"
                "is not Windows-1252"),
-            {}, 1, check};
+            {}, 1, check, {}};
 }
 
 ToolCommand exportCommand()
@@ -164,7 +164,7 @@ ToolCommand exportCommand()
                "warning), since it would split the line on import. --kvtml\n"
                "prints a KVTML 2 document instead: one translation, the\n"
                "definitions as comments"),
-            {QCommandLineOption(QStringLiteral("kvtml"), tr("print KVTML"))}, 1, exportList};
+            {QCommandLineOption(QStringLiteral("kvtml"), tr("print KVTML"))}, 1, exportList, {}};
 }
 
 ToolCommand convertCommand()
@@ -173,5 +173,5 @@ ToolCommand convertCommand()
             tr("convert a list of the old fixed-record format in place, as the\n"
                "game does, keeping the old file as the backup named below; a\n"
                "file that is not an old list is refused and not changed"),
-            {}, 1, convert};
+            {}, 1, convert, {}};
 }

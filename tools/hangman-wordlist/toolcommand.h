@@ -23,6 +23,9 @@ struct ToolCommand
     qsizetype operands = 1;
     // Runs the command; returns the process's exit status.
     std::function<int(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)> run;
+    // Instead of run, for a command that parses its own options: it gets its arguments as
+    // given, and its help (the synopsis and options above unused) is printed as it is.
+    std::function<int(WordListTool &tool, const QStringList &arguments)> runOwnArguments;
 };
 
 // The commands, in the order the usage lists them.
@@ -31,3 +34,4 @@ ToolCommand checkCommand();
 ToolCommand exportCommand();
 ToolCommand importCommand();
 ToolCommand convertCommand();
+ToolCommand arithmeticCommand();

@@ -31,7 +31,7 @@ WordListTool::WordListTool(QTextStream &out, QTextStream &err, QString programFo
 
 QList<ToolCommand> WordListTool::commands()
 {
-    return {showCommand(), checkCommand(), exportCommand(), importCommand(), convertCommand()};
+    return {showCommand(), checkCommand(), exportCommand(), importCommand(), convertCommand(), arithmeticCommand()};
 }
 
 QString WordListTool::version()
@@ -52,8 +52,12 @@ QString WordListTool::usage() const
                       "\"-\" for standard input; only regular files are read by name.\n"
                       "\n"
                       "Commands:\n");
-    constexpr qsizetype column = 34;
+    constexpr qsizetype column = 30;
     for (const ToolCommand &command : commands()) {
+        if (command.runOwnArguments) {
+            text += command.help;
+            continue;
+        }
         const QStringList lines = command.help.split(u'\n');
         QString first = u"  "_s + command.synopsis;
         if (first.size() + 2 > column) {
@@ -64,8 +68,8 @@ QString WordListTool::usage() const
         for (const QString &line : lines.mid(1))
             text += QString(column, u' ') + line + u'\n';
     }
-    text += tr("  --help                          print this help\n"
-               "  --version                       print the version of the program\n"
+    text += tr("  --help                      print this help\n"
+               "  --version                   print the version of the program\n"
                "\n"
                "show, export and check never change a file. A conversion keeps the old file as\n"
                "%1\n"
@@ -118,6 +122,9 @@ int WordListTool::run(const QStringList &arguments)
     const auto command = std::find_if(all.cbegin(), all.cend(), [&](const ToolCommand &c) { return c.name == name; });
     if (command == all.cend())
         return fail(tr("unknown command \"%1\" (see hangman-wordlist --help)").arg(name));
+
+    if (command->runOwnArguments)
+        return command->runOwnArguments(*this, arguments.mid(1));
 
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
