@@ -26,12 +26,21 @@ constexpr int longestPlayableWord = 20;
 const QString forceOption = QStringLiteral("force");
 const QString translationOption = QStringLiteral("translation");
 
-// One entry to write, and where it came from: "line 3", "entry 7 (line 120)".
+// One entry to write, and where it came from: a line of a text, or a KVTML entry (its
+// identifier) and the line it starts on.
 struct ImportEntry
 {
-    QString place;
+    QString id; // null for a line of a text
+    qint64 line = 0;
     WordRecord record;
 };
+
+// Where an entry came from, for a message: "line 3", "entry 7 (line 120)". Made only for
+// the entries a message names.
+QString placeOf(const ImportEntry &entry)
+{
+    return entry.id.isNull() ? tr("line %1").arg(entry.line) : tr("entry %1 (line %2)").arg(entry.id).arg(entry.line);
+}
 
 // The characters of text that Windows-1252 has no code for, each named once.
 QString unencodableCharacters(const QString &text)
@@ -65,19 +74,21 @@ bool isAny(const QString &text, std::initializer_list<const char *> names)
 // words it never plays.
 void warnAboutEntries(WordListTool &tool, const QString &source, const QList<ImportEntry> &entries)
 {
-    QHash<QString, QString> firstPlace;
-    for (const ImportEntry &entry : entries) {
+    QHash<QString, qsizetype> first;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ImportEntry &entry = entries.at(i);
         const QString word = WordListFormat::trimSpaces(entry.record.Word);
         if (word.size() > longestPlayableWord)
             tool.warn(tr("%1, %2: \"%3\" has more than %4 characters; the game never plays it")
-                          .arg(source, entry.place, word, QString::number(longestPlayableWord)));
+                          .arg(source, placeOf(entry), word, QString::number(longestPlayableWord)));
         if (!ListChecker::hasGuessableLetter(word))
-            tool.warn(tr("%1, %2: \"%3\" has no letter A to Z; the game never plays it").arg(source, entry.place, word));
+            tool.warn(tr("%1, %2: \"%3\" has no letter A to Z; the game never plays it").arg(source, placeOf(entry), word));
         const QString key = ListChecker::gameKey(word);
-        if (const auto seen = firstPlace.constFind(key); seen != firstPlace.cend())
-            tool.warn(tr("%1, %2: \"%3\" is the word of %4 again").arg(source, entry.place, word, *seen));
+        if (const auto seen = first.constFind(key); seen != first.cend())
+            tool.warn(tr("%1, %2: \"%3\" is the word of %4 again")
+                          .arg(source, placeOf(entry), word, placeOf(entries.at(*seen))));
         else
-            firstPlace.insert(key, entry.place);
+            first.insert(key, i);
     }
 }
 
@@ -104,13 +115,13 @@ QList<ImportEntry> entriesOfText(WordListTool &tool, const QString &source, cons
                 tool.warn(tr("%1, line %2: no word; the line is left out").arg(source, QString::number(line.number)));
             continue;
         }
-        entries.append({tr("line %1").arg(line.number), line.record});
+        entries.append({QString(), line.number, line.record});
     }
     if (!entries.isEmpty()) {
         const WordRecord &first = entries.first().record;
         if (isAny(first.Word, {"word", "words"}) || isAny(first.Definition, {"definition", "definitions"}))
             tool.warn(tr("%1, %2: \"%3\" looks like the column names of a spreadsheet; it is written as an entry")
-                          .arg(source, entries.first().place, WordListFormat::trimSpaces(first.Word)));
+                          .arg(source, placeOf(entries.first()), WordListFormat::trimSpaces(first.Word)));
     }
     return entries;
 }
@@ -123,7 +134,8 @@ QList<ImportEntry> entriesOfKvtml(const QString &source, const QByteArray &bytes
     QList<ImportEntry> entries;
     entries.reserve(imported.entries.size());
     for (const Kvtml::Imported::Entry &entry : imported.entries)
-        entries.append({tr("entry %1 (line %2)").arg(entry.id, QString::number(entry.line)), entry.record});
+        // An entry without an identifier is still told from a line of a text.
+        entries.append({entry.id.isNull() ? QStringLiteral("") : entry.id, entry.line, entry.record});
     note = tr(" (translation \"%1\"; left out: %2 marked inactive, %3 without text)")
                .arg(imported.translation, QString::number(imported.inactiveSkipped), QString::number(imported.withoutTextSkipped));
     return entries;
@@ -159,7 +171,7 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     for (const ImportEntry &entry : std::as_const(entries)) {
         const QString unencodable = unencodableCharacters(entry.record.Word + entry.record.Definition);
         if (!unencodable.isEmpty())
-            errors << tr("%1, %2: a word list cannot hold %3").arg(source, entry.place, unencodable);
+            errors << tr("%1, %2: a word list cannot hold %3").arg(source, placeOf(entry), unencodable);
     }
     if (!errors.isEmpty()) {
         for (const QString &error : std::as_const(errors))
