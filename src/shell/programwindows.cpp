@@ -1,5 +1,6 @@
 #include "programwindows.h"
 
+#include "aboutform.h"
 #include "mainwindow.h"
 #include "titlepage.h"
 #include "welcomedialog.h"
@@ -36,6 +37,7 @@ void ProgramWindows::showMainWindow()
     connect(main, &MainWindow::programEnded, this, [] { QCoreApplication::exit(0); });
     connect(main, &MainWindow::createNewListRequested, this, &ProgramWindows::showCreateNewList);
     connect(main, &MainWindow::transferWordsRequested, this, &ProgramWindows::runTransferWindow);
+    connect(main, &MainWindow::aboutRequested, this, &ProgramWindows::showAbout);
     // Edit Word List (editWordListRequested) is connected here when the editor arrives.
     main->show();
 }
@@ -161,4 +163,18 @@ void ProgramWindows::showEditor()
 {
     // The word list editor comes up here, modeless, or takes the focus when it is shown
     // already; it is not part of the program yet.
+}
+
+void ProgramWindows::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutForm(m_state, m_mainWindow.get());
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+AboutForm *ProgramWindows::about() const
+{
+    return m_about;
 }

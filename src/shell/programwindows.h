@@ -8,6 +8,7 @@
 
 class CreateNewList;
 class CustomWordListEditor;
+class AboutForm;
 class MainWindow;
 class TitlePage;
 class WelcomeDialog;
@@ -37,6 +38,8 @@ public:
     WelcomeDialog *welcome() const;
     CreateNewList *createNewList() const;
     CustomWordListEditor *transferWindow() const;
+    // The About box while it is open.
+    AboutForm *about() const;
 
 private:
     void showMainWindow();
@@ -46,6 +49,8 @@ private:
     // A word list tool closed while the game has no words: the chooser, modeless, over
     // the main window.
     void offerWordList();
+    // The About box, without waiting for it; closing it destroys it.
+    void showAbout();
 
     CreateNewList &createNewListDialog();
     CustomWordListEditor &transferWindowDialog();
@@ -73,4 +78,5 @@ private:
     // The chooser is shown modally by the main window's first activation.
     bool m_choosing = false;
     QList<std::function<void()>> m_afterChoosing;
+    QPointer<AboutForm> m_about;
 };

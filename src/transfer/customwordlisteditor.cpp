@@ -9,7 +9,8 @@
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 #include "ui/twips.h"
-#include "wordlists/fieldreader.h"
+#include "wordlists/listfile.h"
+#include "wordlists/listkind.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
@@ -56,6 +57,26 @@ QString askForList(Prompter &prompter)
 }
 
 } // namespace
+
+bool CustomWordListEditor::readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting)
+{
+    switch (WordListFormat::listKind(bytes)) {
+    case WordListFormat::ListKind::WordList:
+        return true;
+    case WordListFormat::ListKind::NotAList:
+        m_state.prompter.message(WordListFormat::notAListMessage(path) + u'.', Prompter::Icon::Warning);
+        return false;
+    case WordListFormat::ListKind::OldList:
+        break;
+    }
+    // The conversion replaces the file, so what it left is read anew; a conversion that
+    // failed left the file unchanged and is reported here.
+    beforeConverting();
+    if (const std::optional<Failure> failure = m_state.wordList.UpdateDatabase(path))
+        throw *failure;
+    bytes = WordListFormat::readListFile(path);
+    return true;
+}
 
 CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -331,23 +352,26 @@ void CustomWordListEditor::LoadSourceDatabase()
     const QString path = list.CurrentWordList;
     ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadSourceDatabase"_s, ErrorHandler::AskToContinue);
     handler.on(Failure::FileNotFound, ErrorHandler::Outcome::LogThenLeave);
+    handler.on(Failure::PathNotFound, ErrorHandler::Outcome::LogThenLeave);
 
     // The list is emptied before the file is read, so that a source that cannot be
     // read never shows the words of the previous one.
     if (!handler.step([&] { clearSource(); }))
         return;
     QByteArray bytes;
-    if (!handler.step([&] { bytes = WordListFormat::readBytes(path); }))
+    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
         return;
+    bool isList = true;
     if (!handler.step([&] {
-            if (WordListFormat::hasNumericFirstField(bytes))
-                return;
-            // The conversion replaces the file, so what it left is read anew.
-            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
-            list.UpdateDatabase(path);
-            bytes = WordListFormat::readBytes(path);
+            isList = readableAsList(path, bytes, [&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
         }))
         return;
+    if (!isList) {
+        // Not a list: it is never read, converted or changed, and the game has no list.
+        list.CurrentWordList.clear();
+        setSourceText(QString());
+        return;
+    }
     if (!handler.step([&] { WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
         return;
     if (!handler.step([&] { setSourceText(path); }))
@@ -362,26 +386,31 @@ void CustomWordListEditor::LoadDestDatabase()
     bool isNew = false;
     ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadDestDatabase"_s, ErrorHandler::AskToContinue);
     // A destination that does not exist yet is an empty list, and nothing to report.
-    handler.on(Failure::FileNotFound, [&](const Failure &) {
+    const auto markNew = [&](const Failure &) {
         isNew = true;
         return ErrorHandler::Outcome::Continue;
-    });
+    };
+    handler.on(Failure::FileNotFound, markNew);
+    handler.on(Failure::PathNotFound, markNew);
 
     QByteArray bytes;
-    if (!handler.step([&] { bytes = WordListFormat::readBytes(path); }))
+    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
         return;
     if (!handler.step([&] { clearDestination(); }))
         return;
     if (isNew) {
         DestinationTable.clear();
     } else {
-        if (!handler.step([&] {
-                if (WordListFormat::hasNumericFirstField(bytes))
-                    return;
-                list.UpdateDatabase(path);
-                bytes = WordListFormat::readBytes(path);
-            }))
+        bool isList = true;
+        if (!handler.step([&] { isList = readableAsList(path, bytes, [] {}); }))
             return;
+        if (!isList) {
+            // Not a list: no save may write over it, so it is no destination.
+            DestinationTable.clear();
+            m_state.DestinationWordList.clear();
+            setDestinationText(QString());
+            return;
+        }
         if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
             return;
     }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -75,6 +77,10 @@ private:
     void toggleSaveEntry();
     void showHelp();
 
+    // Tells a list's bytes apart: true for a list, converting an old-format one first
+    // (after beforeConverting) and reading bytes anew; false, with the message, for a
+    // file that is no list. Throws Failure when a conversion fails.
+    bool readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting);
     void setSourceText(const QString &path);
     void setDestinationText(const QString &path);
     void clearSource();

@@ -1,6 +1,7 @@
 #include "wordtransfer.h"
 
 #include "wordlists/fieldreader.h"
+#include "wordlists/listkind.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
@@ -20,9 +21,11 @@ qint16 capped(qsizetype value)
 
 } // namespace
 
-void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
+namespace {
+
+template<typename Reader>
+void readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
 {
-    WordListFormat::ByteFieldReader reader(bytes);
     // The header's numbers are not used: the records run to the end of the file.
     reader.readHeader();
     QList<WordRecord> records;
@@ -34,6 +37,20 @@ void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
     }
     table = std::move(records);
     box.setItems(std::move(items));
+}
+
+} // namespace
+
+void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
+{
+    // A list saved as UTF-8 with a byte order mark is read as such, as the game reads it.
+    if (WordListFormat::startsWithUtf8ByteOrderMark(bytes)) {
+        WordListFormat::FieldReader reader(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
+        readAll(reader, table, box);
+        return;
+    }
+    WordListFormat::ByteFieldReader reader(bytes);
+    readAll(reader, table, box);
 }
 
 QList<int> selectedRows(const QItemSelectionModel &selection)

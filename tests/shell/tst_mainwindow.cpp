@@ -9,11 +9,13 @@
 #include "game/sorrydialog.h"
 #include "shell/gamesettings.h"
 #include "support/controls.h"
+#include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +27,9 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -491,6 +496,80 @@ private Q_SLOTS:
         QVERIFY(closer.seen.isEmpty());
     }
 
+    void commandDuringAPickLeavesTheBoardAndTheEndScreenAgreeing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("restart_game") << u"restart"_s;
+        QTest::newRow("select_word_list") << u"select"_s;
+        QTest::newRow("exit") << u"exit"_s;
+        QTest::newRow("close_window") << u"close"_s;
+    }
+
+    // Restart Game draws a word while every word of the list is in the history, so the
+    // pick goes on drawing; a command arrives as soon as events run between two draws.
+    void commandDuringAPickLeavesTheBoardAndTheEndScreenAgreeing()
+    {
+        QFETCH(QString, command);
+        Fixture f;
+        f.storeList(u"three.DAT"_s, listOf({{"ox", "An animal."}, {"yak", "A shaggy ox."}, {"emu", "A bird."}}));
+        const QString animals = f.folders.write(u"animals.DAT"_s, listOf({{"ant", "An insect."}, {"bee", "It hums."}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.state.activation, f.board());
+        GameBoard &board = f.board();
+        board.UsedWords = {u"ox"_s, u"yak"_s, u"emu"_s};
+        board.UsedWordCount = 3;
+        board.UsedWordChecks = 0;
+
+        int checksAtEnd = -1;
+        QTimer duringThePick;
+        duringThePick.setInterval(0);
+        connect(&duringThePick, &QTimer::timeout, this, [&] {
+            if (board.UsedWordChecks < 1)
+                return;
+            duringThePick.stop();
+            if (command == u"restart") {
+                f.menu(u"BeginGameMenu"_s)->trigger();
+            } else if (command == u"select") {
+                f.prompter.queueOpenFile(animals);
+                f.menu(u"SelectDatabaseMenu"_s)->trigger();
+            } else {
+                if (command == u"exit")
+                    f.menu(u"ExitMenu"_s)->trigger();
+                else
+                    f.window->close();
+                checksAtEnd = board.UsedWordChecks;
+            }
+        });
+        duringThePick.start();
+        f.menu(u"BeginGameMenu"_s)->trigger();
+        QVERIFY(!duringThePick.isActive());
+
+        if (command == u"exit" || command == u"close") {
+            // The program ends at once: the pick draws no more and writes no more.
+            QCOMPARE(f.programEnded, 1);
+            QCOMPARE(board.UsedWordChecks, checksAtEnd);
+            QVERIFY2(f.log().endsWith(command == u"exit" ? u"Hangman ExitMenu.Click\r\n"_s : u"Hangman Form.Unload\r\n"_s),
+                     qPrintable(f.log().right(200)));
+            QVERIFY(!board.isPlaying());
+            return;
+        }
+
+        QVERIFY(board.isPlaying());
+        QString onTheBoard;
+        for (int j = 0; j < board.WordLength; ++j)
+            onTheBoard += board.WordLetters.at(std::size_t(j));
+        QCOMPARE(onTheBoard, board.GameWord.toUpper());
+        if (command == u"select")
+            QVERIFY(board.GameWord == u"ant"_s || board.GameWord == u"bee"_s);
+        // The player guesses the letters the board holds and wins; the win screen shows
+        // that word.
+        for (QChar c : onTheBoard)
+            f.type(char(c.toLower().unicode()));
+        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(closer.seen.first().word.toUpper(), onTheBoard);
+    }
+
     void selectWordListCancelledLeavesNoList()
     {
         Fixture f;
@@ -510,6 +589,15 @@ private Q_SLOTS:
         QCOMPARE(f.stored(SettingKeys::Words), QString());
     }
 
+    // A path may hold what reads as markup; the status line shows it as it is.
+    void statusLineShowsThePathAsItIs()
+    {
+        Fixture f;
+        const QString path = f.storeList(u"fig &lt;b&gt;.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        QVERIFY(f.open());
+        QVERIFY(showsAsTyped(f.view().databaseLabel(), path));
+    }
+
     void selectWordListLoadsTheChosenListAndStartsAGame()
     {
         Fixture f;
@@ -522,6 +610,60 @@ private Q_SLOTS:
         QCOMPARE(f.board().GameWord, u"ant"_s);
         QVERIFY(f.board().isPlaying());
         QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
+    }
+
+    // A list named relative to the folder the program was started from is stored as a
+    // full path, so that the next start, from anywhere, opens it again.
+    void commandLineListIsUsedAndStoredAsAnAbsolutePath()
+    {
+        TestFolders other;
+        const QString named = other.write(u"animals.DAT"_s, listOf({{"ant", "x"}, {"bee", "y"}}));
+        const QString startedFrom = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(other.programFolder()));
+        Fixture f({u"animals.DAT"_s});
+        const bool opened = f.open();
+        QDir::setCurrent(startedFrom);
+        QVERIFY(opened);
+        QCOMPARE(f.state.wordList.CurrentWordList, named);
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::Words), named);
+    }
+
+    // A stored list that turns out to be no list is refused with one message and left
+    // as it is; the Welcome chooser then offers another.
+    void storedFileThatIsNoListIsRefusedAndTheChooserOffered()
+    {
+        Fixture f;
+        const QByteArray text = "Dear parents,\r\nthe trip is on Friday; please bring sturdy shoes and a packed lunch.\r\n"
+                                "Thank you, and see you then!\r\n";
+        const QString path = f.storeList(u"letter.DAT"_s, text);
+        QVERIFY(f.open());
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().startsWith(path + u" is not a word list"_s));
+        QCOMPARE(f.welcomeShown, 1);
+        QCOMPARE(f.folders.read(u"letter.DAT"_s), text);
+        QVERIFY(!QFile::exists(f.folders.file(u"DB.TMP"_s)));
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
+    }
+
+    void selectWordListOfAPipeIsRefusedWithoutWaiting()
+    {
+        Fixture f;
+        f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        const QString pipe = f.folders.file(u"pipe.DAT"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(f.open());
+        f.prompter.queueOpenFile(pipe);
+        alarm(20); // a load that waits for a writer ends the test program
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
+        alarm(0);
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().startsWith(pipe + u" is not a regular file"_s));
+        QCOMPARE(f.state.wordList.CurrentWordList, QString());
+        QCOMPARE(f.view().databaseLabel()->text(), QString());
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void keyboardOffIgnoresTypedLettersUntilSwitchedOn()

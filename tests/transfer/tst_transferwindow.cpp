@@ -152,6 +152,32 @@ private Q_SLOTS:
         QVERIFY(t.f.folders.read(u"SOURCE.DAT"_s).startsWith("11\r\n120\r\n2\r\n"));
     }
 
+    void aFileThatIsNoListIsNeverTakenOrChanged_data()
+    {
+        QTest::addColumn<bool>("asSource");
+        QTest::newRow("source") << true;
+        QTest::newRow("destination") << false;
+    }
+
+    void aFileThatIsNoListIsNeverTakenOrChanged()
+    {
+        QFETCH(bool, asSource);
+        const QByteArray notes = "Shopping:\n\tmilk\n\teggs\n";
+        Transfer t(asSource ? notes : ofWords({"ant", "bee"}), asSource ? ofWords({"yak"}) : notes);
+        QCOMPARE(t.f.prompter.messages().size(), 1);
+        QVERIFY(t.f.prompter.messages().constFirst().contains(asSource ? t.sourcePath : t.destinationPath));
+        QCOMPARE(t.f.folders.read(asSource ? u"SOURCE.DAT"_s : u"DEST.DAT"_s), notes);
+        QVERIFY(shown(asSource ? t.source() : t.destination()).isEmpty());
+        if (asSource) {
+            QVERIFY(t.f.state.wordList.CurrentWordList.isEmpty());
+            return;
+        }
+        // No save can reach it.
+        QVERIFY(t.f.state.DestinationWordList.isEmpty());
+        t.action(u"SaveMenu"_s)->trigger();
+        QCOMPARE(t.destinationBytes(), notes);
+    }
+
     void aClickInOneListMakesOnlyItsButtonUsable()
     {
         Transfer t(ofWords({"ant", "bee", "cat"}));
