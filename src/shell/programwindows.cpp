@@ -4,6 +4,7 @@
 #include "titlepage.h"
 #include "welcomedialog.h"
 
+#include "editor/databaseeditor.h"
 #include "ui/programstate.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,9 @@ void ProgramWindows::showMainWindow()
     MainWindow *main = m_mainWindow.get();
     connect(main, &MainWindow::wordListNeeded, this, &ProgramWindows::chooseWordList);
     connect(main, &MainWindow::programEnded, this, [] { QCoreApplication::exit(0); });
-    // Edit Word List (editWordListRequested) and Transfer Words (transferWordsRequested)
-    // are connected here as their windows arrive.
+    connect(main, &MainWindow::editWordListRequested, this, &ProgramWindows::editWordList);
+    // Transfer Words (transferWordsRequested) is connected here when the transfer window
+    // arrives.
     main->show();
 }
 
@@ -42,6 +44,31 @@ WelcomeDialog &ProgramWindows::welcomeDialog()
         // Create a New Word List dialog arrives.
     }
     return *m_welcome;
+}
+
+DatabaseEditor &ProgramWindows::databaseEditor()
+{
+    if (!m_editor) {
+        m_editor = new DatabaseEditor(m_state, m_mainWindow.get());
+        connect(m_editor, &DatabaseEditor::wordListNeeded, this, &ProgramWindows::offerWordList);
+        // Add Math Functions (addMathRequested) is connected here when the arithmetic
+        // generator arrives.
+    }
+    return *m_editor;
+}
+
+void ProgramWindows::editWordList()
+{
+    databaseEditor().exec();
+}
+
+void ProgramWindows::showEditor()
+{
+    DatabaseEditor &editor = databaseEditor();
+    editor.setModal(false);
+    editor.show();
+    editor.raise();
+    editor.activateWindow();
 }
 
 void ProgramWindows::chooseWordList()
@@ -60,4 +87,9 @@ void ProgramWindows::offerWordList()
 WelcomeDialog *ProgramWindows::welcome() const
 {
     return m_welcome;
+}
+
+DatabaseEditor *ProgramWindows::editor() const
+{
+    return m_editor;
 }

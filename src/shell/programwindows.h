@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class DatabaseEditor;
 class MainWindow;
 class TitlePage;
 class WelcomeDialog;
@@ -32,10 +33,17 @@ public:
     // The windows once created; null before their first use.
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WelcomeDialog *welcome() const;
+    DatabaseEditor *editor() const;
+
+    // Edit Word List: the editor, modally; returns when it is hidden or closed.
+    void editWordList();
+    // The editor as an ordinary window, brought to the front when it is already shown.
+    void showEditor();
 
 private:
     void showMainWindow();
     WelcomeDialog &welcomeDialog();
+    DatabaseEditor &databaseEditor();
     // The main window's first activation found no list: the chooser, modally.
     void chooseWordList();
     // A word list tool closed while the game has no words: the chooser, modeless, over
@@ -47,4 +55,5 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     // Children of the main window (so that they stay over it): they go with it.
     QPointer<WelcomeDialog> m_welcome;
+    QPointer<DatabaseEditor> m_editor;
 };
