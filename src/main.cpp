@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
 
     ProgramWindows windows(state);
+    QObject::connect(&windows, &ProgramWindows::programEnded, &app, [] { QCoreApplication::exit(0); });
     windows.start();
     return QApplication::exec();
 }

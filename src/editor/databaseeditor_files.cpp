@@ -65,6 +65,7 @@ void DatabaseEditor::save()
 
 void DatabaseEditor::saveAndExit()
 {
+    const ActivationTracker::Hold hold(m_state.activation);
     hide();
     writeSettings();
     SaveDatabase();
@@ -86,6 +87,7 @@ bool DatabaseEditor::confirmLeaving()
 
 void DatabaseEditor::cancelCommand()
 {
+    const ActivationTracker::Hold hold(m_state.activation);
     if (m_state.UnsavedChanges) {
         if (!confirmLeaving())
             return;
@@ -98,6 +100,7 @@ void DatabaseEditor::cancelCommand()
 
 void DatabaseEditor::closeEvent(QCloseEvent *event)
 {
+    const ActivationTracker::Hold hold(m_state.activation);
     if (m_state.UnsavedChanges) {
         if (!confirmLeaving()) {
             event->ignore();

@@ -7,7 +7,6 @@
 #include "editor/databaseeditor.h"
 #include "ui/programstate.h"
 
-#include <QCoreApplication>
 
 ProgramWindows::ProgramWindows(ProgramState &state)
     : m_state(state)
@@ -29,7 +28,7 @@ void ProgramWindows::showMainWindow()
     m_mainWindow = std::make_unique<MainWindow>(m_state);
     MainWindow *main = m_mainWindow.get();
     connect(main, &MainWindow::wordListNeeded, this, &ProgramWindows::chooseWordList);
-    connect(main, &MainWindow::programEnded, this, [] { QCoreApplication::exit(0); });
+    connect(main, &MainWindow::programEnded, this, &ProgramWindows::programEnded);
     connect(main, &MainWindow::editWordListRequested, this, &ProgramWindows::editWordList);
     // Transfer Words (transferWordsRequested) is connected here when the transfer window
     // arrives.

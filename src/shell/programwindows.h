@@ -40,6 +40,11 @@ public:
     // The editor as an ordinary window, brought to the front when it is already shown.
     void showEditor();
 
+Q_SIGNALS:
+    // Exit or the main window's close box: the settings are stored and the files closed;
+    // the receiver ends the program.
+    void programEnded();
+
 private:
     void showMainWindow();
     WelcomeDialog &welcomeDialog();
