@@ -1,5 +1,6 @@
 #include "wordlistbox.h"
 
+#include "wordlists/findword.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QEvent>
@@ -79,17 +80,7 @@ void WordListBox::selectRow(int row)
 
 void WordListBox::searchTextEdited(const QString &text)
 {
-    int found = -1;
-    if (!text.isEmpty()) {
-        const QList<WordListModel::Item> &items = m_model.items();
-        for (int row = 0; row < items.size(); ++row) {
-            if (items.at(row).text.startsWith(text, Qt::CaseInsensitive)) {
-                found = row;
-                break;
-            }
-        }
-    }
-    selectRow(found);
+    selectRow(WordLists::FindFirstBeginningWith(text, m_model.items()));
 }
 
 bool WordListBox::eventFilter(QObject *watched, QEvent *event)
