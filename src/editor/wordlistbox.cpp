@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,12 +39,17 @@ WordListBox::WordListBox(WordListModel &model, QItemSelectionModel &selection, Q
     layout->addWidget(m_search);
     layout->addWidget(m_list, 1);
 
-    connect(m_search, &QLineEdit::textEdited, this, &WordListBox::searchTextEdited);
+    // Any change but the program's own is typing: keys, paste, or an assistive tool
+    // that sets the text.
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_settingText)
+            searchTextEdited(text);
+    });
     connect(&selection, &QItemSelectionModel::selectionChanged, this, [this] {
         const int row = selectedRow();
         // The list's own choice shows in the field; the field's typing is left alone.
         if (row >= 0 && m_list->hasFocus())
-            m_search->setText(m_model.text(row));
+            setText(m_model.text(row));
         if (row >= 0)
             m_list->scrollTo(m_model.index(row));
         Q_EMIT clicked();
@@ -60,6 +66,7 @@ QString WordListBox::text() const
 
 void WordListBox::setText(const QString &text)
 {
+    const QScopedValueRollback guard(m_settingText, true);
     m_search->setText(text);
 }
 
@@ -96,7 +103,7 @@ bool WordListBox::eventFilter(QObject *watched, QEvent *event)
             const int row = selectedRow();
             selectRow(std::clamp(row + (key->key() == Qt::Key_Up ? -1 : 1), 0, m_model.count() - 1));
             if (selectedRow() >= 0)
-                m_search->setText(m_model.text(selectedRow()));
+                setText(m_model.text(selectedRow()));
             return true;
         }
     }

@@ -49,4 +49,5 @@ private:
     QItemSelectionModel &m_selection;
     QLineEdit *m_search = nullptr;
     QListView *m_list = nullptr;
+    bool m_settingText = false;
 };

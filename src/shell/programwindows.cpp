@@ -58,7 +58,15 @@ DatabaseEditor &ProgramWindows::databaseEditor()
 
 void ProgramWindows::editWordList()
 {
-    databaseEditor().exec();
+    DatabaseEditor &editor = databaseEditor();
+    // Already open (shown modeless by the new-list dialog): brought to the front instead.
+    if (editor.isVisible()) {
+        editor.raise();
+        editor.activateWindow();
+        return;
+    }
+    editor.setModal(true);
+    editor.exec();
 }
 
 void ProgramWindows::showEditor()

@@ -445,7 +445,8 @@ private Q_SLOTS:
         QCOMPARE(clipboard->text(), u"before"_s);
         QCOMPARE(f.search()->text(), u"abc"_s);
 
-        f.search()->clear();
+        f.search()->clear(); // found nothing, so nothing is selected now
+        f.select(0);
         f.click(u"EditButton"_s);
         f.wordBox()->setSelection(1, 2);
         QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+X"_s));
