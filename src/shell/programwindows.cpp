@@ -5,6 +5,7 @@
 #include "welcomedialog.h"
 
 #include "editor/databaseeditor.h"
+#include "editor/editmathform.h"
 #include "ui/programstate.h"
 
 
@@ -50,10 +51,16 @@ DatabaseEditor &ProgramWindows::databaseEditor()
     if (!m_editor) {
         m_editor = new DatabaseEditor(m_state, m_mainWindow.get());
         connect(m_editor, &DatabaseEditor::wordListNeeded, this, &ProgramWindows::offerWordList);
-        // Add Math Functions (addMathRequested) is connected here when the arithmetic
-        // generator arrives.
+        connect(m_editor, &DatabaseEditor::addMathRequested, this, &ProgramWindows::addMathFunctions);
     }
     return *m_editor;
+}
+
+void ProgramWindows::addMathFunctions()
+{
+    if (!m_mathForm)
+        m_mathForm = new EditMathForm(m_state, m_editor);
+    m_mathForm->exec();
 }
 
 void ProgramWindows::editWordList()

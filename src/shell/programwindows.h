@@ -6,6 +6,7 @@
 #include <memory>
 
 class DatabaseEditor;
+class EditMathForm;
 class MainWindow;
 class TitlePage;
 class WelcomeDialog;
@@ -49,6 +50,8 @@ private:
     void showMainWindow();
     WelcomeDialog &welcomeDialog();
     DatabaseEditor &databaseEditor();
+    // Add Math Functions: the arithmetic generator, modally over the editor.
+    void addMathFunctions();
     // The main window's first activation found no list: the chooser, modally.
     void chooseWordList();
     // A word list tool closed while the game has no words: the chooser, modeless, over
@@ -61,4 +64,6 @@ private:
     // Children of the main window (so that they stay over it): they go with it.
     QPointer<WelcomeDialog> m_welcome;
     QPointer<DatabaseEditor> m_editor;
+    // A child of the editor; it deletes itself when cancelled.
+    QPointer<EditMathForm> m_mathForm;
 };

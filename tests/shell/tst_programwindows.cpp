@@ -185,6 +185,25 @@ private Q_SLOTS:
         QCOMPARE(rows, 2);
     }
 
+    void theEditorsHiddenItemOpensTheArithmeticGenerator()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi"})));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        bool generatorModal = false;
+        ModalWindowDriver generator(f.state.activation, u"EditMathForm"_s,
+                                    [&](QWidget &window) { generatorModal = window.isModal(); });
+        ModalWindowDriver editor(f.state.activation, u"DatabaseEditor"_s, [&](QWidget &window) {
+            control<QAction>(&window, u"AddMathMenu"_s)->trigger();
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(windows.mainWindow(), u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(editor.done());
+        QVERIFY(generator.done());
+        QVERIFY(generatorModal);
+    }
+
     void aToolLeftWithoutWordsOffersTheChooserModeless()
     {
         Fixture f;
