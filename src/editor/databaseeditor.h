@@ -111,6 +111,9 @@ private:
     void showHelp();
 
     ProgramState &m_state;
+    // A save, an open or a way out is running: it lets window events run (the trace log,
+    // the reload), and a command that arrives meanwhile is ignored rather than nested.
+    bool m_busy = false;
 
     QMenuBar *m_menuBar = nullptr;
     QFrame *Line1 = nullptr;

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,9 @@ void DatabaseEditor::SaveDatabase()
 
 void DatabaseEditor::save()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     const int remembered = DatabaseBox->selectedRow();
     SaveDatabase();
     DatabaseBox->setFocus();
@@ -65,6 +69,9 @@ void DatabaseEditor::save()
 
 void DatabaseEditor::saveAndExit()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     const ActivationTracker::Hold hold(m_state.activation);
     hide();
     writeSettings();
@@ -87,6 +94,9 @@ bool DatabaseEditor::confirmLeaving()
 
 void DatabaseEditor::cancelCommand()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     const ActivationTracker::Hold hold(m_state.activation);
     if (m_state.UnsavedChanges) {
         if (!confirmLeaving())
@@ -100,6 +110,11 @@ void DatabaseEditor::cancelCommand()
 
 void DatabaseEditor::closeEvent(QCloseEvent *event)
 {
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    const QScopedValueRollback busy(m_busy, true);
     const ActivationTracker::Hold hold(m_state.activation);
     if (m_state.UnsavedChanges) {
         if (!confirmLeaving()) {
@@ -117,6 +132,9 @@ void DatabaseEditor::closeEvent(QCloseEvent *event)
 
 void DatabaseEditor::open()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     SaveDatabase();
 
     WordList &list = m_state.wordList;

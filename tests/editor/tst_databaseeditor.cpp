@@ -611,6 +611,25 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(fresh));
     }
 
+    void aCommandArrivingDuringASaveIsIgnored()
+    {
+        Fixture f;
+        f.click(u"DeleteButton"_s);
+        // The reload at the end of the save lets events run; a click lands there.
+        int arrived = 0;
+        connect(&f.state.wordList, &WordList::listLoaded, this, [&] {
+            if (arrived++ == 0) {
+                f.click(u"CancelCommand"_s);
+                f.editor->close();
+            }
+        });
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(arrived, 1);
+        QVERIFY(f.editor->isVisible());
+        QVERIFY(f.prompter.questions().isEmpty());
+        QCOMPARE(f.items(), (QStringList{u"cat:0"_s, u"dog:1"_s}));
+    }
+
     void helpAsksForItsTopic()
     {
         Fixture f;
