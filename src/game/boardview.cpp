@@ -82,6 +82,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     SSPanel4 = bevelledPanel(this, Twips::rect(60, 4740, 8835, 615), QFrame::Raised, 2);
     for (int i = 0; i < GameBoard::SlotCount; ++i) {
         auto *slot = new QLabel(SSPanel4);
+        slot->setTextFormat(Qt::PlainText);
         slot->setGeometry(Twips::rect(180 + 420 * i, 120, 375, 375));
         slot->setFont(Fonts::sans(13.5, true, true));
         slot->setAlignment(Qt::AlignCenter);
@@ -91,6 +92,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     SSPanel5 = bevelledPanel(this, Twips::rect(60, 5520, 8835, 495), QFrame::Raised, 2);
     SSPanel7 = bevelledPanel(SSPanel5, Twips::rect(60, 60, 8715, 375), QFrame::Sunken, 1);
     DatabaseLabel = new QLabel(SSPanel7);
+    DatabaseLabel->setTextFormat(Qt::PlainText); // a path may hold anything
     DatabaseLabel->setGeometry(Twips::rect(180, 60, 8415, 255));
     DatabaseLabel->setFont(Fonts::sans(8.25));
     QPalette black = DatabaseLabel->palette();

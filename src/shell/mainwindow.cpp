@@ -161,6 +161,8 @@ void MainWindow::readSettings()
 
 void MainWindow::activateEvent()
 {
+    if (m_ending)
+        return;
     if (m_board->isEnding()) {
         m_activationPending = true;
         return;
@@ -211,6 +213,8 @@ void MainWindow::activate()
 
 void MainWindow::deactivateEvent()
 {
+    if (m_ending)
+        return;
     m_state.log.trace(u"Hangman Form.Deactivate"_s);
 }
 
@@ -253,13 +257,14 @@ void MainWindow::endProgram(const QString &label)
     if (m_ending)
         return;
     m_ending = true;
+    // The game stops first: a word being picked or a pause before an end screen ends
+    // here, and nothing that runs while the trace below lets events run starts another.
+    m_board->abandon();
     m_state.log.trace(label);
     const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
                                 m_board->keyboardEnabled()};
     SaveGameSettings(m_state.settings, settings);
     m_state.wordList.WordListFile.close();
-    // A game pausing before its end screen shows no screen now.
-    m_board->abandon();
     Q_EMIT programEnded();
 }
 

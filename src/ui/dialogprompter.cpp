@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -34,21 +35,33 @@ QWidget *DialogPrompter::parentWindow() const
 void DialogPrompter::message(const QString &text, Icon icon)
 {
     QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Ok, parentWindow());
+    // Texts carry words, definitions and paths as the user typed them: "<b>" or "&lt;"
+    // is shown as such, never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
 {
     QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Yes | QMessageBox::No, parentWindow());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }
 
 std::optional<QString> DialogPrompter::inputBox(const QString &prompt, const QString &proposed)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parentWindow(), m_title, prompt, QLineEdit::Normal, proposed, &ok);
-    return ok ? std::optional<QString>(answer) : std::nullopt;
+    QInputDialog dialog(parentWindow());
+    dialog.setWindowTitle(m_title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    // QInputDialog has no text format of its own; its prompt is its one label.
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
