@@ -92,6 +92,8 @@ void DatabaseEditor::createControls()
     Label4 = named(new QLabel(u" "_s, client), u"Label4"_s);
     Label4->setGeometry(Twips::rect(1320, 60, 3795, 255));
     Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Paths, words and definitions are shown as typed, never taken for markup.
+    Label4->setTextFormat(Qt::PlainText);
     Line1 = named(new QFrame(client), u"Line1"_s);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
@@ -107,6 +109,7 @@ void DatabaseEditor::createControls()
     WordLabel = named(new QLabel(client), u"WordLabel"_s);
     WordLabel->setGeometry(Twips::rect(2400, 1200, 2955, 375));
     WordLabel->setAccessibleDescription(tr("Word"));
+    WordLabel->setTextFormat(Qt::PlainText);
     WordBox = named(new QLineEdit(client), u"WordBox"_s);
     WordBox->setGeometry(Twips::rect(2400, 1200, 1455, 375));
     WordBox->setAccessibleName(tr("Word"));
@@ -119,6 +122,7 @@ void DatabaseEditor::createControls()
     DefinitionLabel->setWordWrap(true);
     DefinitionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DefinitionLabel->setAccessibleDescription(tr("Definition"));
+    DefinitionLabel->setTextFormat(Qt::PlainText);
     DefinitionBox = named(new QPlainTextEdit(client), u"DefinitionBox"_s);
     DefinitionBox->setGeometry(Twips::rect(2400, 2040, 3855, 855));
     DefinitionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,6 +1,7 @@
 #include "editor/databaseeditor.h"
 
 #include "support/controls.h"
+#include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
@@ -328,9 +329,12 @@ private Q_SLOTS:
         f.wordBox()->selectAll();
         f.typeKeys(u"zebra"_s);
         QCOMPARE(f.wordLabel(), u"zebra"_s); // the label follows the field
+        f.definitionBox()->setFocus();
+        f.definitionBox()->setPlainText(u"<b>Stripes</b>"_s);
+        QVERIFY(showsAsTyped(f.get<QLabel>(u"DefinitionLabel"_s), u"<b>Stripes</b>"_s));
         f.click(u"OKButton"_s);
         QCOMPARE(f.items(), (QStringList{u"zebra:0"_s, u"cat:1"_s, u"dog:2"_s}));
-        QCOMPARE(f.state.wordList.WordTable.at(0), (WordRecord{u"zebra"_s, u"Buzzes."_s, false}));
+        QCOMPARE(f.state.wordList.WordTable.at(0), (WordRecord{u"zebra"_s, u"<b>Stripes</b>"_s, false}));
         QVERIFY(f.state.UnsavedChanges);
         QCOMPARE(f.editor->focusWidget(), f.search());
     }
