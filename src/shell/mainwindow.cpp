@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -117,9 +118,17 @@ void MainWindow::createActions()
     });
 
     HowToPlayMenu = newAction(tr("How To Play "), "HowToPlayMenu");
+    HowToPlayMenu->setShortcut(QKeySequence::HelpContents);
+    connect(HowToPlayMenu, &QAction::triggered, this, [this] { requestHelp(HelpRequester::Command::Contents); });
     HelpTopicsMenu = newAction(tr("Help Topics"), "HelpTopicsMenu");
+    connect(HelpTopicsMenu, &QAction::triggered, this,
+            [this] { requestHelp(HelpRequester::Command::PartialKeyword); });
     TechSupportMenu = newAction(tr("Technical Support"), "TechSupportMenu");
+    connect(TechSupportMenu, &QAction::triggered, this, [this] {
+        requestHelp(HelpRequester::Command::Context, HelpRequester::TechnicalSupportTopic);
+    });
     AboutHangmanMenu = newAction(tr("About Tamblor Hangman"), "AboutHangmanMenu");
+    connect(AboutHangmanMenu, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
 
 void MainWindow::createMenus()
@@ -185,11 +194,11 @@ void MainWindow::activate()
                 list.CurrentWordList = commandLine;
         });
         handler.step([&] {
-            if (list.CurrentWordList.isEmpty()) {
-                Q_EMIT wordListNeeded();
-            } else {
+            if (!list.CurrentWordList.isEmpty())
                 list.LoadDatabase();
-            }
+            // No list, or one that was refused as no list: the chooser offers another.
+            if (list.CurrentWordList.isEmpty())
+                Q_EMIT wordListNeeded();
         });
         handler.step([&] { list.InitializeVariables(); });
         FirstActivate = false;
@@ -235,8 +244,11 @@ void MainWindow::selectWordList()
         m_view->databaseLabel()->setText(list.CurrentWordList);
         return;
     }
-    list.CurrentWordList = *chosen;
+    list.CurrentWordList = QFileInfo(*chosen).absoluteFilePath();
     passOverFailure([&] { list.LoadDatabase(); });
+    // A file refused as no list leaves no list: the status line says so.
+    if (list.CurrentWordList.isEmpty())
+        m_view->databaseLabel()->setText(list.CurrentWordList);
     passOverFailure([&] {
         if (!list.CurrentWordList.isEmpty())
             m_board->SetUpGameWord();
@@ -250,6 +262,12 @@ void MainWindow::openListTool(const QString &label, void (MainWindow::*request)(
     m_state.log.trace(label);
     m_state.wordList.InitializeVariables();
     Q_EMIT(this->*request)();
+}
+
+void MainWindow::requestHelp(HelpRequester::Command command, int context)
+{
+    // The viewer has told the user what went wrong; the game goes on.
+    passOverFailure([&] { m_state.help->showHelp(HelpRequester::helpFileName(), command, context); });
 }
 
 void MainWindow::endProgram(const QString &label)

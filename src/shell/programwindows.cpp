@@ -1,5 +1,6 @@
 #include "programwindows.h"
 
+#include "aboutform.h"
 #include "mainwindow.h"
 #include "titlepage.h"
 #include "welcomedialog.h"
@@ -30,6 +31,7 @@ void ProgramWindows::showMainWindow()
     MainWindow *main = m_mainWindow.get();
     connect(main, &MainWindow::wordListNeeded, this, &ProgramWindows::chooseWordList);
     connect(main, &MainWindow::programEnded, this, &ProgramWindows::programEnded);
+    connect(main, &MainWindow::aboutRequested, this, &ProgramWindows::showAbout);
     connect(main, &MainWindow::editWordListRequested, this, &ProgramWindows::editWordList);
     // Transfer Words (transferWordsRequested) is connected here when the transfer window
     // arrives.
@@ -106,4 +108,18 @@ WelcomeDialog *ProgramWindows::welcome() const
 DatabaseEditor *ProgramWindows::editor() const
 {
     return m_editor;
+}
+
+void ProgramWindows::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutForm(m_state, m_mainWindow.get());
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+AboutForm *ProgramWindows::about() const
+{
+    return m_about;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AboutForm;
 class DatabaseEditor;
 class EditMathForm;
 class MainWindow;
@@ -35,6 +36,8 @@ public:
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WelcomeDialog *welcome() const;
     DatabaseEditor *editor() const;
+    // The About box while it is open.
+    AboutForm *about() const;
 
     // Edit Word List: the editor, modally; returns when it is hidden or closed.
     void editWordList();
@@ -57,6 +60,8 @@ private:
     // A word list tool closed while the game has no words: the chooser, modeless, over
     // the main window.
     void offerWordList();
+    // The About box, without waiting for it; closing it destroys it.
+    void showAbout();
 
     ProgramState &m_state;
     std::unique_ptr<TitlePage> m_titlePage;
@@ -66,4 +71,5 @@ private:
     QPointer<DatabaseEditor> m_editor;
     // A child of the editor; it deletes itself when cancelled.
     QPointer<EditMathForm> m_mathForm;
+    QPointer<AboutForm> m_about;
 };
