@@ -34,6 +34,7 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     Label2->adjustSize();
 
     WordLabel = new QLabel(this);
+    WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setGeometry(Twips::rect(1500, 720, 4155, 435));
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -47,6 +48,7 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     DefLabel->adjustSize();
 
     DefinitionBox = new QPlainTextEdit(this);
+    DefinitionBox->setAccessibleName(tr("Definition"));
     DefinitionBox->setGeometry(Twips::rect(300, 1920, 5355, 2775));
     DefinitionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette blackOnWhite = DefinitionBox->palette();

@@ -34,6 +34,7 @@ SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
 
     WordLabel = new QLabel(u" "_s, this);
     WordLabel->setFont(text);
+    WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setGeometry(Twips::rect(1800, 900, 3735, 435));
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -44,6 +45,7 @@ SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
     DefLabel->adjustSize();
 
     DefinitionLabel = new QPlainTextEdit(this);
+    DefinitionLabel->setAccessibleName(tr("Definition"));
     DefinitionLabel->setFont(text);
     DefinitionLabel->setGeometry(Twips::rect(360, 2160, 7395, 2175));
     DefinitionLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

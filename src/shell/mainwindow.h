@@ -54,6 +54,7 @@ public:
     QAction *helpTopicsMenu() const { return HelpTopicsMenu; }
     QAction *techSupportMenu() const { return TechSupportMenu; }
     QAction *aboutHangmanMenu() const { return AboutHangmanMenu; }
+    QAction *fullScreenMenu() const { return FullScreenMenu; }
 
 Q_SIGNALS:
     // Edit Word List and Transfer Words, after the board is cleared: the receiver shows
@@ -64,12 +65,18 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
     void createMenus();
     void readSettings();
+    void readPlacement();
+    void writePlacement();
+    void setFullScreen(bool on);
+    void updateNoListNotice();
+    QString fileDialogFolder() const;
     void activate();
     void selectWordList();
     void openListTool(const QString &label, void (MainWindow::*request)());
@@ -100,5 +107,6 @@ private:
     QAction *HelpTopicsMenu = nullptr;
     QAction *TechSupportMenu = nullptr;
     QAction *AboutHangmanMenu = nullptr;
+    QAction *FullScreenMenu = nullptr;
     QMenu *HintsMenu = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "support/scriptedprompter.h"
 #include "support/testfolders.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,39 @@ private Q_SLOTS:
         QVERIFY(sorry.defLabel()->isVisibleTo(&sorry));
         QCOMPARE(sorry.defLabel()->text(), u"DEFINITION:"_s);
         QCOMPARE(sorry.definitionLabel()->toPlainText(), u"A small fruit."_s);
+    }
+
+    void endScreenTextsAreReadableByAScreenReader()
+    {
+        Fixture f;
+        CongratsDialog congrats(f.state);
+        congrats.fill(u"fig"_s, u"A small fruit."_s);
+        SorryDialog sorry(f.state);
+        sorry.fill(u"ox"_s, u"A strong animal."_s);
+        struct Screen
+        {
+            QDialog *dialog;
+            QLabel *word;
+            QPlainTextEdit *definition;
+            QString expectedWord, expectedDefinition;
+        };
+        for (const Screen &screen : {Screen{&congrats, congrats.wordLabel(), congrats.definitionBox(), u"fig"_s, u"A small fruit."_s},
+                                     Screen{&sorry, sorry.wordLabel(), sorry.definitionLabel(), u"ox"_s, u"A strong animal."_s}}) {
+            QAccessibleInterface *word = QAccessible::queryAccessibleInterface(screen.word);
+            QCOMPARE(word->text(QAccessible::Name), screen.expectedWord);
+            QCOMPARE(word->text(QAccessible::Description), u"The word"_s);
+            QAccessibleInterface *definition = QAccessible::queryAccessibleInterface(screen.definition);
+            QCOMPARE(definition->text(QAccessible::Name), u"Definition"_s);
+            QVERIFY(definition->textInterface());
+            QCOMPARE(definition->textInterface()->text(0, definition->textInterface()->characterCount()),
+                     screen.expectedDefinition);
+            // The captions are read as they stand.
+            QStringList captions;
+            for (const QLabel *label : screen.dialog->findChildren<QLabel *>())
+                captions << QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
+            QVERIFY(captions.contains(u"WORD:"_s));
+            QVERIFY(captions.contains(u"DEFINITION:"_s));
+        }
     }
 
     void animationIsDrawnUnseenFromLoadingThenRests()
