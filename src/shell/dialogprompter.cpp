@@ -71,6 +71,10 @@ std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, co
     note->setObjectName(QStringLiteral("InputRemark"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
+    // Its room is kept while it is hidden: the box keeps its size as the note comes and goes.
+    QSizePolicy keepRoom = note->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(bool(check));
+    note->setSizePolicy(keepRoom);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -680,6 +680,25 @@ private Q_SLOTS:
         QCOMPARE(f.window->geometry(), placed);
     }
 
+    void maximisedWindowIsStoredAndOpensMaximised()
+    {
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        QVERIFY(f.open());
+        const QRect normal = f.window->geometry();
+        f.window->showMaximized();
+        QTRY_VERIFY(f.window->isMaximized());
+        f.window->exitMenu()->trigger();
+        QCOMPARE(f.stored(SettingKeys::WindowMaximized), u"True"_s);
+        // The size it returns to from maximised, not the maximised one.
+        QCOMPARE(f.stored(SettingKeys::WindowWidth), QString::number(normal.width()));
+        f.window.reset();
+
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.window->isMaximized());
+        QTRY_VERIFY(f.view().scale() > 1);
+    }
+
     void placeNoScreenShowsOrTooSmallIsNotRestored_data()
     {
         QTest::addColumn<QRect>("stored");
