@@ -81,6 +81,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
 
     SSPanel2 = new QFrame(this);
     SSPanel2->setObjectName(u"SSPanel2"_s);
+    SSPanel2->setAccessibleName(tr("Letters"));
     makeBevelled(SSPanel2, QFrame::Raised);
     place(SSPanel2, Twips::rect(240, 1320, 5535, 2655), 0, 2);
     for (int i = 0; i < GameBoard::TileCount; ++i) {
@@ -121,6 +122,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
 
     SSPanel5 = new QFrame(this);
     SSPanel5->setObjectName(u"SSPanel5"_s);
+    SSPanel5->setAccessibleName(tr("Word list in use"));
     makeBevelled(SSPanel5, QFrame::Raised);
     place(SSPanel5, Twips::rect(60, 5520, 8835, 495), 0, 2);
     SSPanel7 = new QFrame(SSPanel5);
