@@ -45,6 +45,7 @@ public:
     Answer question(const QString &, Icon) override { return No; }
     std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
     std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
+    void beep() override {}
 };
 
 // Entries of a list at the format's limits: words of 3 to 20 characters, definitions of

@@ -1,8 +1,8 @@
 #include "artwork/artwork.h"
-#include "shell/dialogprompter.h"
+#include "ui/dialogprompter.h"
 #include "shell/programfolders.h"
-#include "shell/programstate.h"
-#include "shell/startupsequence.h"
+#include "ui/programstate.h"
+#include "shell/programwindows.h"
 
 #include <QApplication>
 
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
                        writableProgramFolder(programFolder));
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
 
-    StartupSequence startup(state);
-    startup.start();
+    ProgramWindows windows(state);
+    windows.start();
     return QApplication::exec();
 }

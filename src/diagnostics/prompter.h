@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-// Every message, question, input box and file dialog of the program goes through
+// Every message, question, input box, file dialog and beep of the program goes through
 // this interface, so that tests can answer them. The windows use DialogPrompter;
 // tests use ScriptedPrompter.
 class Prompter
@@ -23,6 +23,9 @@ public:
         QString title;
         QString filter;
         QString initialPath;
+        // The dialog also takes the name of a file that does not exist yet (a list
+        // that a later save creates); otherwise only existing files can be chosen.
+        bool acceptNewName = false;
     };
 
     virtual ~Prompter() = default;
@@ -45,6 +48,8 @@ public:
     }
     // An open-file dialog; an empty optional when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
+    // The system beep: a key or a command that has nothing to act on.
+    virtual void beep() = 0;
 };
 
 // The filter of every word list file dialog.

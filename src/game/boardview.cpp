@@ -3,12 +3,13 @@
 #include "boardaccessibility.h"
 #include "gallowspicture.h"
 #include "gameboard.h"
-#include "gamefonts.h"
 #include "gamepictures.h"
 #include "lettertile.h"
-#include "twips.h"
 #include "wordpanel.h"
 #include "wordslot.h"
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -63,7 +64,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     , m_board(board)
 {
     BoardAccessibility::install();
-    setFont(GameFonts::sans(9.75));
+    setFont(Fonts::sans(9.75));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(designSize());
 
@@ -95,7 +96,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
 
     HintButton = new QPushButton(tr("Show Hint"), this);
     HintButton->setObjectName(u"HintButton"_s);
-    HintButton->setFont(GameFonts::sans(8.25));
+    HintButton->setFont(Fonts::sans(8.25));
     place(HintButton, Twips::rect(4440, 3300, 1155, 375), 8.25);
     connect(HintButton, &QPushButton::clicked, &m_board, &GameBoard::showHint);
 
@@ -107,7 +108,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
         // Taller than a tile row's letters need, so the character stands clear of its line.
         auto *slot = new WordSlot(SSPanel4);
         slot->setObjectName(u"Letter_%1"_s.arg(i));
-        slot->setFont(GameFonts::sans(18, true));
+        slot->setFont(Fonts::sans(18, true));
         place(slot, Twips::rect(180 + 420 * i, 45, 375, 525), 18);
         Letter.at(std::size_t(i)) = slot;
     }
@@ -116,7 +117,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     NoListLabel = new QLabel(tr("Choose a word list: Game \u2192 Select Word List"), this);
     NoListLabel->setObjectName(u"NoListLabel"_s);
     NoListLabel->setAlignment(Qt::AlignCenter);
-    NoListLabel->setFont(GameFonts::sans(12, true));
+    NoListLabel->setFont(Fonts::sans(12, true));
     place(NoListLabel, Twips::rect(60 + 60, 4740 + 60, 8835 - 120, 615 - 120), 12);
     NoListLabel->hide();
 
@@ -131,7 +132,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     place(SSPanel7, Twips::rect(60, 60, 8715, 375), 0, 1);
     DatabaseLabel = new QLabel(SSPanel7);
     DatabaseLabel->setObjectName(u"DatabaseLabel"_s);
-    DatabaseLabel->setFont(GameFonts::sans(8.25));
+    DatabaseLabel->setFont(Fonts::sans(8.25));
     place(DatabaseLabel, Twips::rect(180, 60, 8415, 255), 8.25);
     QPalette black = DatabaseLabel->palette();
     black.setColor(QPalette::WindowText, Qt::black);

@@ -1,11 +1,11 @@
 #include "congratsdialog.h"
 
-#include "gamefonts.h"
 #include "smileanimation.h"
 #include "smilebuffer.h"
-#include "twips.h"
 
-#include "shell/programstate.h"
+#include "diagnostics/tracelog.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,11 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
-CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
+CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWidget *parent)
     : EndScreenWindow(u"Congrats"_s, QRect(375, 1125, 8700, 5010), parent)
-    , m_state(state)
+    , m_log(log)
 {
-    setFont(GameFonts::sans(15.75));
+    setFont(Fonts::sans(15.75));
     setAutoFillBackground(true);
     QPalette yellow = palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 192));
@@ -25,16 +25,19 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     setPalette(yellow);
 
     Label1 = new QLabel(tr("CONGRATULATIONS !"), this);
-    Label1->setFont(GameFonts::sans(18, true));
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setFont(Fonts::sans(18, true));
     Label1->move(Twips::point(300, 180));
     Label1->adjustSize();
 
     Label2 = new QLabel(tr("WORD:"), this);
+    Label2->setObjectName(u"Label2"_s);
     Label2->move(Twips::point(300, 720));
     Label2->adjustSize();
 
     WordLabel = new QLabel(this);
     WordLabel->setAccessibleDescription(tr("The word"));
+    WordLabel->setObjectName(u"WordLabel"_s);
     WordLabel->setGeometry(Twips::rect(1500, 720, 4155, 435));
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -44,11 +47,13 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     WordLabel->setPalette(white);
 
     DefLabel = new QLabel(tr("DEFINITION:"), this);
+    DefLabel->setObjectName(u"DefLabel"_s);
     DefLabel->move(Twips::point(300, 1440));
     DefLabel->adjustSize();
 
     DefinitionBox = new QPlainTextEdit(this);
     DefinitionBox->setAccessibleName(tr("Definition"));
+    DefinitionBox->setObjectName(u"DefinitionBox"_s);
     DefinitionBox->setGeometry(Twips::rect(300, 1920, 5355, 2775));
     DefinitionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette blackOnWhite = DefinitionBox->palette();
@@ -62,8 +67,9 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     }
 
     OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setObjectName(u"OKButton"_s);
     OKButton->setGeometry(Twips::rect(6540, 180, 1395, 615));
-    OKButton->setFont(GameFonts::sans(14.25));
+    OKButton->setFont(Fonts::sans(14.25));
     QPalette whiteButton = OKButton->palette();
     whiteButton.setColor(QPalette::Button, Qt::white);
     OKButton->setPalette(whiteButton);
@@ -76,12 +82,12 @@ CongratsDialog::CongratsDialog(ProgramState &state, QWidget *parent)
     connect(&Timer1, &QTimer::timeout, this, &CongratsDialog::tick);
     Timer1.start();
 
-    m_state.activation.track(this, this);
+    activation.track(this, this);
 }
 
 void CongratsDialog::activateEvent()
 {
-    m_state.log.trace(u"Congrats FormActivate"_s);
+    m_log.trace(u"Congrats FormActivate"_s);
     DrawBuffer = 0;
     SmileFrame = 0;
     BG.at(1)->raise();
@@ -99,10 +105,9 @@ void CongratsDialog::fill(const QString &word, const QString &definition)
 
 void CongratsDialog::okClicked()
 {
-    m_state.log.trace(u"Congrats OKButtonClick"_s);
+    m_log.trace(u"Congrats OKButtonClick"_s);
     accept();
 }
-
 
 void CongratsDialog::tick()
 {

@@ -9,7 +9,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class SmileBuffer;
-struct ProgramState;
+class ActivationTracker;
+class TraceLog;
 
 // The win screen (Congrats): the word, its definition and a figure that smiles ever
 // wider and winks, drawn frame by frame on two buffers that take turns in front.
@@ -21,7 +22,7 @@ class CongratsDialog : public EndScreenWindow
 public:
     static constexpr int AnimationInterval = 10; // ms between frames
 
-    explicit CongratsDialog(ProgramState &state, QWidget *parent = nullptr);
+    CongratsDialog(TraceLog &log, ActivationTracker &activation, QWidget *parent = nullptr);
 
     // Each showing starts the animation again from its first frame.
     void activateEvent() override;
@@ -29,10 +30,6 @@ public:
     // Puts word and definition on the screen; an empty definition hides its box.
     void fill(const QString &word, const QString &definition);
 
-    QLabel *wordLabel() const { return WordLabel; }
-    QLabel *defLabel() const { return DefLabel; }
-    QPlainTextEdit *definitionBox() const { return DefinitionBox; }
-    QPushButton *okButton() const { return OKButton; }
     SmileBuffer *buffer(int index) const { return BG.at(std::size_t(index)); }
     int smileFrame() const { return SmileFrame; }
     int drawBuffer() const { return DrawBuffer; }
@@ -46,7 +43,7 @@ private:
     void okClicked();
     void tick();
 
-    ProgramState &m_state;
+    TraceLog &m_log;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *WordLabel = nullptr;

@@ -3,8 +3,9 @@
 #include "congratsdialog.h"
 #include "sorrydialog.h"
 
-EndScreenDialogs::EndScreenDialogs(ProgramState &state, QWidget *window)
-    : m_state(state)
+EndScreenDialogs::EndScreenDialogs(TraceLog &log, ActivationTracker &activation, QWidget *window)
+    : m_log(log)
+    , m_activation(activation)
     , m_window(window)
 {
 }
@@ -12,7 +13,7 @@ EndScreenDialogs::EndScreenDialogs(ProgramState &state, QWidget *window)
 void EndScreenDialogs::loadWinScreen()
 {
     if (!m_congrats)
-        m_congrats = new CongratsDialog(m_state, m_window);
+        m_congrats = new CongratsDialog(m_log, m_activation, m_window);
 }
 
 void EndScreenDialogs::showWin(const QString &word, const QString &definition)
@@ -25,7 +26,7 @@ void EndScreenDialogs::showWin(const QString &word, const QString &definition)
 void EndScreenDialogs::showLoss(const QString &word, const QString &definition)
 {
     if (!m_sorry)
-        m_sorry = new SorryDialog(m_state, m_window);
+        m_sorry = new SorryDialog(m_log, m_activation, m_window);
     m_sorry->fill(word, definition);
     m_sorry->exec();
 }

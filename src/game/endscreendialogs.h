@@ -7,14 +7,15 @@
 class CongratsDialog;
 class QWidget;
 class SorryDialog;
-struct ProgramState;
+class ActivationTracker;
+class TraceLog;
 
 // The end screens as the main window shows them: the win screen and the loss screen,
 // each modal over the main window. Each is created at its first use and then kept.
 class EndScreenDialogs : public EndScreens
 {
 public:
-    EndScreenDialogs(ProgramState &state, QWidget *window);
+    EndScreenDialogs(TraceLog &log, ActivationTracker &activation, QWidget *window);
 
     // Creates the win screen, hidden, unless it exists (its animation timer starts then).
     void loadWinScreen();
@@ -27,7 +28,8 @@ public:
     SorryDialog *lossScreen() const;
 
 private:
-    ProgramState &m_state;
+    TraceLog &m_log;
+    ActivationTracker &m_activation;
     QWidget *m_window;
     QPointer<CongratsDialog> m_congrats;
     QPointer<SorryDialog> m_sorry;

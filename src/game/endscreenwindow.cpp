@@ -1,6 +1,6 @@
 #include "endscreenwindow.h"
 
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QKeyEvent>
 

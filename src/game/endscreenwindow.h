@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QDialog>
 

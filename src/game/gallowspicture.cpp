@@ -2,7 +2,8 @@
 
 #include "gameboard.h"
 #include "gamepictures.h"
-#include "twips.h"
+
+#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QPainter>

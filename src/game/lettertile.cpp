@@ -1,6 +1,6 @@
 #include "lettertile.h"
 
-#include "gamefonts.h"
+#include "ui/fonts.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -21,7 +21,7 @@ LetterTile::LetterTile(QChar letter, QWidget *parent)
     : QLabel(QString(letter), parent)
 {
     setAlignment(Qt::AlignCenter);
-    setFont(GameFonts::sans(24, true));
+    setFont(Fonts::sans(24, true));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, TileGrey);

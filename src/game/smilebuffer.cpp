@@ -2,7 +2,8 @@
 
 #include "gamepictures.h"
 #include "smileanimation.h"
-#include "twips.h"
+
+#include "ui/twips.h"
 
 #include <QPainter>
 

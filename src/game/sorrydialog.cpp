@@ -1,10 +1,10 @@
 #include "sorrydialog.h"
 
-#include "gamefonts.h"
 #include "gamepictures.h"
-#include "twips.h"
 
-#include "shell/programstate.h"
+#include "diagnostics/tracelog.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,27 +12,31 @@
 
 using namespace Qt::StringLiterals;
 
-SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
+SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *parent)
     : EndScreenWindow(u"Sorry"_s, QRect(375, 1110, 8130, 4485), parent)
-    , m_state(state)
+    , m_log(log)
 {
-    const QFont text = GameFonts::sans(15.75);
+    const QFont text = Fonts::sans(15.75);
 
     Label1 = new QLabel(tr("SORRY !"), this);
-    Label1->setFont(GameFonts::sans(20.25, true));
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setFont(Fonts::sans(20.25, true));
     Label1->move(Twips::point(1305, 240));
     Label1->adjustSize();
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(Twips::rect(360, 240, 480, 480));
     Image1->setPixmap(GamePictures::lossFace(devicePixelRatioF()));
 
     Label2 = new QLabel(tr("WORD:"), this);
+    Label2->setObjectName(u"Label2"_s);
     Label2->setFont(text);
     Label2->move(Twips::point(360, 960));
     Label2->adjustSize();
 
     WordLabel = new QLabel(u" "_s, this);
+    WordLabel->setObjectName(u"WordLabel"_s);
     WordLabel->setFont(text);
     WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setGeometry(Twips::rect(1800, 900, 3735, 435));
@@ -40,12 +44,14 @@ SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     DefLabel = new QLabel(tr("DEFINITION:"), this);
+    DefLabel->setObjectName(u"DefLabel"_s);
     DefLabel->setFont(text);
     DefLabel->move(Twips::point(360, 1740));
     DefLabel->adjustSize();
 
     DefinitionLabel = new QPlainTextEdit(this);
     DefinitionLabel->setAccessibleName(tr("Definition"));
+    DefinitionLabel->setObjectName(u"DefinitionLabel"_s);
     DefinitionLabel->setFont(text);
     DefinitionLabel->setGeometry(Twips::rect(360, 2160, 7395, 2175));
     DefinitionLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -54,12 +60,13 @@ SorryDialog::SorryDialog(ProgramState &state, QWidget *parent)
     DefinitionLabel->setPalette(buttonFace);
 
     OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setObjectName(u"OKButton"_s);
     OKButton->setGeometry(Twips::rect(6360, 240, 1395, 615));
-    OKButton->setFont(GameFonts::sans(14.25));
+    OKButton->setFont(Fonts::sans(14.25));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &SorryDialog::okClicked);
 
-    m_state.activation.track(this, this);
+    activation.track(this, this);
 }
 
 void SorryDialog::fill(const QString &word, const QString &definition)
@@ -73,7 +80,7 @@ void SorryDialog::fill(const QString &word, const QString &definition)
 
 void SorryDialog::okClicked()
 {
-    m_state.log.trace(u"Sorry OKButton.Click"_s);
+    m_log.trace(u"Sorry OKButton.Click"_s);
     accept();
 }
 

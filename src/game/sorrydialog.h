@@ -5,7 +5,8 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-struct ProgramState;
+class ActivationTracker;
+class TraceLog;
 
 // The loss screen (Sorry): a straight-mouthed face, the word and its definition.
 // OK (or the close box) hides it.
@@ -14,20 +15,16 @@ class SorryDialog : public EndScreenWindow
     Q_OBJECT
 
 public:
-    explicit SorryDialog(ProgramState &state, QWidget *parent = nullptr);
+    SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *parent = nullptr);
 
     // Puts word and definition on the screen; an empty definition hides "DEFINITION:".
     void fill(const QString &word, const QString &definition);
 
-    QLabel *wordLabel() const { return WordLabel; }
-    QLabel *defLabel() const { return DefLabel; }
-    QPlainTextEdit *definitionLabel() const { return DefinitionLabel; }
-    QPushButton *okButton() const { return OKButton; }
 
 private:
     void okClicked();
 
-    ProgramState &m_state;
+    TraceLog &m_log;
     QLabel *Label1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -1,44 +1,25 @@
 #include "gamesettings.h"
 
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "ui/settingskeys.h"
+#include "ui/settingsstore.h"
 
 #include <algorithm>
-
-namespace {
-
-QString readKey(const SettingsStore &store, const SettingKey &key)
-{
-    return store.read(key.applicationName(), key.sectionName(), key.keyName(), key.defaultText());
-}
-
-void writeKey(SettingsStore &store, const SettingKey &key, const QString &value)
-{
-    store.write(key.applicationName(), key.sectionName(), key.keyName(), value);
-}
-
-bool readTruth(const SettingsStore &store, const SettingKey &key)
-{
-    return SettingsStore::toTruth(readKey(store, key)).value_or(*SettingsStore::toTruth(key.defaultText()));
-}
-
-} // namespace
 
 GameSettings GameSettings::read(const SettingsStore &store)
 {
     GameSettings settings;
-    settings.Words = readKey(store, SettingKeys::Words);
-    settings.ShowHints = readTruth(store, SettingKeys::ShowHints);
-    const auto guesses = SettingsStore::toNumber(readKey(store, SettingKeys::Guesses));
+    settings.Words = store.read(SettingKeys::Words);
+    settings.ShowHints = store.readTruth(SettingKeys::ShowHints);
+    const auto guesses = SettingsStore::toNumber(store.read(SettingKeys::Guesses));
     settings.Guesses = std::clamp<qint16>(guesses.value_or(1), 0, 10);
-    settings.Keyboard = readTruth(store, SettingKeys::Keyboard);
+    settings.Keyboard = store.readTruth(SettingKeys::Keyboard);
     return settings;
 }
 
 void SaveGameSettings(SettingsStore &store, const GameSettings &settings)
 {
-    writeKey(store, SettingKeys::Words, settings.Words);
-    writeKey(store, SettingKeys::ShowHints, SettingsStore::fromTruth(settings.ShowHints));
-    writeKey(store, SettingKeys::Guesses, QString::number(settings.Guesses));
-    writeKey(store, SettingKeys::Keyboard, SettingsStore::fromTruth(settings.Keyboard));
+    store.write(SettingKeys::Words, settings.Words);
+    store.write(SettingKeys::ShowHints, SettingsStore::fromTruth(settings.ShowHints));
+    store.write(SettingKeys::Guesses, QString::number(settings.Guesses));
+    store.write(SettingKeys::Keyboard, SettingsStore::fromTruth(settings.Keyboard));
 }

@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "gamesettings.h"
-#include "programstate.h"
 #include "samplelist.h"
 #include "windowplacement.h"
 
@@ -10,7 +9,9 @@
 #include "game/boardview.h"
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
-#include "game/twips.h"
+#include "ui/keypreview.h"
+#include "ui/programstate.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QScreen>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -31,14 +31,13 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_endProgram([] { QCoreApplication::exit(0); })
 {
     m_state.log.trace(u"Hangman Form.Load"_s);
     setObjectName(u"Hangman"_s);
     setWindowTitle(tr("Tamblor Hangman"));
 
     m_board = new GameBoard(m_state.log, m_state.prompter, m_state.wordList, this);
-    m_endScreens = std::make_unique<EndScreenDialogs>(m_state, this);
+    m_endScreens = std::make_unique<EndScreenDialogs>(m_state.log, m_state.activation, this);
     m_board->setEndScreens(m_endScreens.get());
     m_view = new BoardView(*m_board, this);
     setCentralWidget(m_view);
@@ -67,6 +66,16 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     move(Twips::point(120, 855));
     readPlacement();
     m_state.activation.track(this, this);
+
+    // The board sees every typed letter before the control that has the focus, which
+    // still gets the key.
+    new KeyPreview(this, [this](const QKeyEvent &key) {
+        if (m_board->keyboardEnabled()) {
+            if (const auto typed = KeyPreview::typedCharacter(key))
+                m_board->keyPress(typed->unicode());
+        }
+        return false;
+    });
 }
 
 MainWindow::~MainWindow()
@@ -77,53 +86,59 @@ MainWindow::~MainWindow()
 
 void MainWindow::createActions()
 {
-    CreateNewMenu = new QAction(tr("Create New Word List"), this);
-    SelectDatabaseMenu = new QAction(tr("Select Word List"), this);
+    // Each item is known by its name, as the windows it opens and the tests look it up.
+    const auto newAction = [this](const QString &text, const char *name) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1StringView(name));
+        return action;
+    };
+    CreateNewMenu = newAction(tr("Create New Word List"), "CreateNewMenu");
+    SelectDatabaseMenu = newAction(tr("Select Word List"), "SelectDatabaseMenu");
     SelectDatabaseMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(SelectDatabaseMenu, &QAction::triggered, this, &MainWindow::selectWordList);
-    BeginGameMenu = new QAction(tr("Restart Game"), this);
+    BeginGameMenu = newAction(tr("Restart Game"), "BeginGameMenu");
     BeginGameMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     BeginGameMenu->setEnabled(false);
     connect(BeginGameMenu, &QAction::triggered, m_board, &GameBoard::SetUpGameWord);
 
-    HintsEnabledMenu = new QAction(tr("Enable Hints"), this);
+    HintsEnabledMenu = newAction(tr("Enable Hints"), "HintsEnabledMenu");
     HintsEnabledMenu->setCheckable(true);
     HintsEnabledMenu->setChecked(true);
     connect(HintsEnabledMenu, &QAction::triggered, m_board, &GameBoard::toggleHintsEnabled);
     connect(m_board, &GameBoard::hintsEnabledChanged, HintsEnabledMenu, &QAction::setChecked);
-    WhenShownMenu = new QAction(tr("When Shown"), this);
+    WhenShownMenu = newAction(tr("When Shown"), "WhenShownMenu");
     connect(WhenShownMenu, &QAction::triggered, m_board, &GameBoard::whenShown);
 
-    EnableKeyboardMenu = new QAction(tr("Enable Keyboard"), this);
+    EnableKeyboardMenu = newAction(tr("Enable Keyboard"), "EnableKeyboardMenu");
     EnableKeyboardMenu->setCheckable(true);
     EnableKeyboardMenu->setChecked(true);
     connect(EnableKeyboardMenu, &QAction::triggered, m_board, &GameBoard::toggleKeyboardEnabled);
     connect(m_board, &GameBoard::keyboardEnabledChanged, EnableKeyboardMenu, &QAction::setChecked);
 
     // Shortcuts all hold a modifier or are function keys: a letter typed alone is a guess.
-    FullScreenMenu = new QAction(tr("Full Screen"), this);
+    FullScreenMenu = newAction(tr("Full Screen"), "FullScreenMenu");
     FullScreenMenu->setCheckable(true);
     FullScreenMenu->setShortcut(QKeySequence(Qt::Key_F11));
     connect(FullScreenMenu, &QAction::triggered, this, &MainWindow::setFullScreen);
 
-    ExitMenu = new QAction(tr("Exit"), this);
+    ExitMenu = newAction(tr("Exit"), "ExitMenu");
     ExitMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ExitMenu, &QAction::triggered, this, [this] { endProgram(u"Hangman ExitMenu.Click"_s); });
 
-    EditDatabaseMenu = new QAction(tr("Edit Word List"), this);
+    EditDatabaseMenu = newAction(tr("Edit Word List"), "EditDatabaseMenu");
     connect(EditDatabaseMenu, &QAction::triggered, this, [this] {
         openListTool(u"Hangman EditDatabaseMenu.click"_s, &MainWindow::editWordListRequested);
     });
-    TransferToDatabaseMenu = new QAction(tr("Transfer Words "), this);
+    TransferToDatabaseMenu = newAction(tr("Transfer Words "), "TransferToDatabaseMenu");
     connect(TransferToDatabaseMenu, &QAction::triggered, this, [this] {
         openListTool(u"Hangman TransferToDatabaseMenu.Click"_s, &MainWindow::transferWordsRequested);
     });
 
-    HowToPlayMenu = new QAction(tr("How To Play "), this);
+    HowToPlayMenu = newAction(tr("How To Play "), "HowToPlayMenu");
     HowToPlayMenu->setShortcut(QKeySequence(Qt::Key_F1));
-    HelpTopicsMenu = new QAction(tr("Help Topics"), this);
-    TechSupportMenu = new QAction(tr("Technical Support"), this);
-    AboutHangmanMenu = new QAction(tr("About Tamblor Hangman"), this);
+    HelpTopicsMenu = newAction(tr("Help Topics"), "HelpTopicsMenu");
+    TechSupportMenu = newAction(tr("Technical Support"), "TechSupportMenu");
+    AboutHangmanMenu = newAction(tr("About Tamblor Hangman"), "AboutHangmanMenu");
 }
 
 void MainWindow::createMenus()
@@ -244,8 +259,7 @@ void MainWindow::activate()
         });
         handler.step([&] {
             if (list.CurrentWordList.isEmpty()) {
-                if (m_showWelcome)
-                    m_showWelcome();
+                Q_EMIT wordListNeeded();
             } else {
                 list.LoadDatabase();
             }
@@ -323,36 +337,11 @@ void MainWindow::endProgram(const QString &label)
     m_state.wordList.WordListFile.close();
     // A game pausing before its end screen shows no screen now.
     m_board->abandon();
-    if (m_endProgram)
-        m_endProgram();
+    Q_EMIT programEnded();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     endProgram(u"Hangman Form.Unload"_s);
     event->accept();
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // Key preview: the window's own handler sees every key press before the control
-    // that has the focus, and leaves the key to that control.
-    if (!m_keyPreviewInstalled && windowHandle()) {
-        windowHandle()->installEventFilter(this);
-        m_keyPreviewInstalled = true;
-    }
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress && m_board->keyboardEnabled()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // Only keys that type a character count; Ctrl, Alt and the system keys belong to
-        // the shortcuts, the menus and the desktop.
-        const bool typed = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier));
-        if (typed && key->text().size() == 1)
-            m_board->keyPress(key->text().at(0).unicode());
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

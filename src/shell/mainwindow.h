@@ -1,10 +1,9 @@
 #pragma once
 
-#include "activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 class BoardView;
@@ -30,43 +29,26 @@ public:
     void activateEvent() override;
     void deactivateEvent() override;
 
-    // Shows the Welcome chooser modally; called when no list is known at the first activation.
-    void setWelcomeChooser(std::function<void()> showWelcome) { m_showWelcome = std::move(showWelcome); }
-    // Ends the program; by default the application's event loops are left.
-    void setEndProgram(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
-
     GameBoard &board() const { return *m_board; }
     BoardView *view() const { return m_view; }
     EndScreenDialogs &endScreens() const { return *m_endScreens; }
     bool firstActivate() const { return FirstActivate; }
 
-    // The menu items, for the windows that later commands open.
-    QAction *createNewMenu() const { return CreateNewMenu; }
-    QAction *selectDatabaseMenu() const { return SelectDatabaseMenu; }
-    QAction *beginGameMenu() const { return BeginGameMenu; }
-    QAction *hintsEnabledMenu() const { return HintsEnabledMenu; }
-    QAction *whenShownMenu() const { return WhenShownMenu; }
-    QAction *enableKeyboardMenu() const { return EnableKeyboardMenu; }
-    QAction *exitMenu() const { return ExitMenu; }
-    QAction *editDatabaseMenu() const { return EditDatabaseMenu; }
-    QAction *transferToDatabaseMenu() const { return TransferToDatabaseMenu; }
-    QAction *howToPlayMenu() const { return HowToPlayMenu; }
-    QAction *helpTopicsMenu() const { return HelpTopicsMenu; }
-    QAction *techSupportMenu() const { return TechSupportMenu; }
-    QAction *aboutHangmanMenu() const { return AboutHangmanMenu; }
-    QAction *fullScreenMenu() const { return FullScreenMenu; }
-
 Q_SIGNALS:
+    // The first activation found no list to open: the receiver shows the Welcome chooser
+    // modally (connected directly, so the activation goes on once the chooser is closed).
+    void wordListNeeded();
     // Edit Word List and Transfer Words, after the board is cleared: the receiver shows
     // the editor or the transfer window modally. Unconnected, the items do nothing.
     void editWordListRequested();
     void transferWordsRequested();
+    // Exit or the close box: the settings are stored and the files closed; the receiver
+    // ends the program.
+    void programEnded();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
@@ -86,13 +68,10 @@ private:
     GameBoard *m_board = nullptr;
     BoardView *m_view = nullptr;
     std::unique_ptr<EndScreenDialogs> m_endScreens;
-    std::function<void()> m_showWelcome;
-    std::function<void()> m_endProgram;
 
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running
     bool m_ending = false;
-    bool m_keyPreviewInstalled = false;
 
     QAction *CreateNewMenu = nullptr;
     QAction *SelectDatabaseMenu = nullptr;

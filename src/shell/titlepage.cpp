@@ -1,18 +1,17 @@
 #include "titlepage.h"
 
 #include "artwork/artwork.h"
-#include "programstate.h"
-#include "settingskeys.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
-TitlePage::TitlePage(ProgramState &state, std::function<void()> showMainWindow, QWidget *parent)
+TitlePage::TitlePage(ProgramState &state, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_state(state)
-    , m_showMainWindow(std::move(showMainWindow))
 {
     setObjectName(QStringLiteral("HMTitlePage"));
     setWindowTitle(QStringLiteral("Title"));
@@ -37,10 +36,7 @@ void TitlePage::activateEvent()
     if (!Timer1.isActive())
         Timer1.start();
     m_state.log.deleteLog();
-    const SettingKey &key = SettingKeys::LogOn;
-    m_state.log.LogEnabled = SettingsStore::toTruth(m_state.settings.read(key.applicationName(), key.sectionName(),
-                                                                          key.keyName(), key.defaultText()))
-                                 .value_or(false);
+    m_state.log.LogEnabled = m_state.settings.readTruth(SettingKeys::LogOn);
     m_state.log.trace(QStringLiteral("HMTitlePage FormActivate"));
 }
 
@@ -64,8 +60,7 @@ void TitlePage::tick()
     }
     hide();
     m_picture = QPixmap(); // never shown again
-    if (m_showMainWindow)
-        m_showMainWindow();
+    Q_EMIT finished();
 }
 
 void TitlePage::paintEvent(QPaintEvent *)

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 struct ProgramState;
 
@@ -18,13 +16,17 @@ class TitlePage : public QWidget, public Activatable
     Q_OBJECT
 
 public:
-    TitlePage(ProgramState &state, std::function<void()> showMainWindow, QWidget *parent = nullptr);
+    explicit TitlePage(ProgramState &state, QWidget *parent = nullptr);
 
     QString formName() const override { return QStringLiteral("HMTitlePage"); }
     void activateEvent() override;
 
     QTimer &timer() { return Timer1; }
     int titleState() const { return TitleState; }
+
+Q_SIGNALS:
+    // The title page has hidden: the main window takes over.
+    void finished();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,7 +35,6 @@ private:
     void tick();
 
     ProgramState &m_state;
-    std::function<void()> m_showMainWindow;
     QTimer Timer1;
     int TitleState = 0;
     int TitleTicks = 0;

@@ -1,11 +1,13 @@
 #include "welcomedialog.h"
 
-#include "diagnostics/failure.h"
-#include "diagnostics/prompter.h"
-#include "programstate.h"
 #include "samplelist.h"
 
+#include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
+#include "ui/programstate.h"
+
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,11 @@ WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
     Option3 = new QRadioButton(tr("Create a new word list"), this);
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setDefault(true);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option3->setObjectName(QStringLiteral("Option3"));
+    Command1->setObjectName(QStringLiteral("Command1"));
 
     auto *options = new QButtonGroup(this);
     for (QRadioButton *option : {Option1, Option2, Option3})
@@ -74,15 +81,17 @@ void WelcomeDialog::runChoice()
         list.CurrentWordList = sampleWordListPath(m_state.programFolder);
         list.LoadDatabase();
     } else if (Option2->isChecked()) {
-        // Cancelling is no failure here: the file name stays what it was.
-        if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), m_fileName}))
+        // Cancelling is no failure here: the file name stays what it was. With no file
+        // chosen yet, the dialog opens beside the sample list.
+        const QString start = m_fileName.isEmpty() ? QFileInfo(sampleWordListPath(m_state.programFolder)).absolutePath()
+                                                   : m_fileName;
+        if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), start}))
             m_fileName = *chosen;
         list.CurrentWordList = m_fileName;
         if (!list.CurrentWordList.isEmpty())
             list.LoadDatabase();
     } else if (Option3->isChecked()) {
-        if (m_createNewList)
-            m_createNewList();
+        Q_EMIT createNewListRequested();
     }
 }
 

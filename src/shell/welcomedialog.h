@@ -1,10 +1,8 @@
 #pragma once
 
-#include "activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -23,18 +21,16 @@ public:
 
     QString formName() const override { return QStringLiteral("Welcome"); }
 
-    // Shows the Create a New Word List dialog modally; unset until that dialog exists.
-    void setCreateNewList(std::function<void()> createNewList) { m_createNewList = std::move(createNewList); }
-
-    QRadioButton *sampleOption() const { return Option1; }
-    QRadioButton *selectOption() const { return Option2; }
-    QRadioButton *createOption() const { return Option3; }
-    QPushButton *okButton() const { return Command1; }
     // The file name the chooser's file dialog last gave.
     QString fileName() const { return m_fileName; }
 
     // The close box (and Escape): discards the choice and the file name.
     void reject() override;
+
+Q_SIGNALS:
+    // "Create a new word list" was chosen: the receiver shows the Create a New Word List
+    // dialog modally (connected directly).
+    void createNewListRequested();
 
 private:
     void okClicked();
@@ -42,7 +38,6 @@ private:
     void discardChoice();
 
     ProgramState &m_state;
-    std::function<void()> m_createNewList;
     QString m_fileName;
 
     QLabel *Label1 = nullptr;

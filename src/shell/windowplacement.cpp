@@ -1,7 +1,7 @@
 #include "windowplacement.h"
 
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "ui/settingskeys.h"
+#include "ui/settingsstore.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
 
-#include "shell/programstate.h"
-#include "support/scriptedprompter.h"
+#include "diagnostics/tracelog.h"
+#include "support/controls.h"
 #include "support/testfolders.h"
+#include "ui/activationtracker.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -23,9 +24,9 @@ class TestEndScreens : public QObject
     struct Fixture
     {
         TestFolders folders;
-        ScriptedPrompter prompter;
-        ProgramState state{folders.programFolder(), prompter, {}, SettingsStore(folders.settingsFolder())};
-        QString log() const { return QString::fromUtf8(folders.read(u"LogFile.Txt"_s)); }
+        TraceLog log{folders.programFolder()};
+        ActivationTracker activation;
+        QString logText() const { return QString::fromUtf8(folders.read(u"LogFile.Txt"_s)); }
     };
 
     using Frames = QList<std::pair<int, int>>; // frame, buffer
@@ -55,11 +56,11 @@ private Q_SLOTS:
     void winScreenIsLaidOutWithItsCaptions()
     {
         Fixture f;
-        CongratsDialog congrats(f.state);
+        CongratsDialog congrats(f.log, f.activation);
         QCOMPARE(congrats.windowTitle(), u"Hangman"_s);
         QCOMPARE(congrats.size(), QSize(580, 334));
-        QCOMPARE(congrats.okButton()->text(), u"OK"_s);
-        QCOMPARE(congrats.okButton()->geometry(), QRect(436, 12, 93, 41));
+        QCOMPARE(control<QPushButton>(&congrats, u"OKButton"_s)->text(), u"OK"_s);
+        QCOMPARE(control<QPushButton>(&congrats, u"OKButton"_s)->geometry(), QRect(436, 12, 93, 41));
         QCOMPARE(congrats.buffer(0)->geometry(), QRect(404, 64, 161, 249));
         QCOMPARE(congrats.buffer(1)->geometry(), congrats.buffer(0)->geometry());
         QStringList captions;
@@ -67,47 +68,47 @@ private Q_SLOTS:
             captions << label->text();
         QVERIFY(captions.contains(u"CONGRATULATIONS !"_s));
         QVERIFY(captions.contains(u"WORD:"_s));
-        QCOMPARE(congrats.defLabel()->text(), u"DEFINITION:"_s);
-        QCOMPARE(congrats.wordLabel()->wordWrap(), false);
+        QCOMPARE(control<QLabel>(&congrats, u"DefLabel"_s)->text(), u"DEFINITION:"_s);
+        QCOMPARE(control<QLabel>(&congrats, u"WordLabel"_s)->wordWrap(), false);
     }
 
     void winScreenHidesAnEmptyDefinitionBox()
     {
         Fixture f;
-        CongratsDialog congrats(f.state);
+        CongratsDialog congrats(f.log, f.activation);
         congrats.fill(u"fig"_s, u"A small fruit."_s);
-        QCOMPARE(congrats.wordLabel()->text(), u"fig"_s);
-        QCOMPARE(congrats.definitionBox()->toPlainText(), u"A small fruit."_s);
-        QVERIFY(congrats.definitionBox()->isVisibleTo(&congrats));
+        QCOMPARE(control<QLabel>(&congrats, u"WordLabel"_s)->text(), u"fig"_s);
+        QCOMPARE(control<QPlainTextEdit>(&congrats, u"DefinitionBox"_s)->toPlainText(), u"A small fruit."_s);
+        QVERIFY(control<QPlainTextEdit>(&congrats, u"DefinitionBox"_s)->isVisibleTo(&congrats));
         congrats.fill(u"ox"_s, QString());
-        QCOMPARE(congrats.definitionBox()->toPlainText(), QString());
-        QVERIFY(!congrats.definitionBox()->isVisibleTo(&congrats));
-        QVERIFY(congrats.defLabel()->isVisibleTo(&congrats));
+        QCOMPARE(control<QPlainTextEdit>(&congrats, u"DefinitionBox"_s)->toPlainText(), QString());
+        QVERIFY(!control<QPlainTextEdit>(&congrats, u"DefinitionBox"_s)->isVisibleTo(&congrats));
+        QVERIFY(control<QLabel>(&congrats, u"DefLabel"_s)->isVisibleTo(&congrats));
     }
 
     void lossScreenHidesTheDefinitionCaptionForAnEmptyDefinition()
     {
         Fixture f;
-        SorryDialog sorry(f.state);
+        SorryDialog sorry(f.log, f.activation);
         QCOMPARE(sorry.windowTitle(), u"Hangman"_s);
-        QCOMPARE(sorry.wordLabel()->text(), u" "_s);
+        QCOMPARE(control<QLabel>(&sorry, u"WordLabel"_s)->text(), u" "_s);
         sorry.fill(u"ox"_s, QString());
-        QCOMPARE(sorry.wordLabel()->text(), u"ox"_s);
-        QVERIFY(!sorry.defLabel()->isVisibleTo(&sorry));
-        QVERIFY(sorry.definitionLabel()->isVisibleTo(&sorry));
-        QCOMPARE(sorry.definitionLabel()->toPlainText(), QString());
+        QCOMPARE(control<QLabel>(&sorry, u"WordLabel"_s)->text(), u"ox"_s);
+        QVERIFY(!control<QLabel>(&sorry, u"DefLabel"_s)->isVisibleTo(&sorry));
+        QVERIFY(control<QPlainTextEdit>(&sorry, u"DefinitionLabel"_s)->isVisibleTo(&sorry));
+        QCOMPARE(control<QPlainTextEdit>(&sorry, u"DefinitionLabel"_s)->toPlainText(), QString());
         sorry.fill(u"fig"_s, u"A small fruit."_s);
-        QVERIFY(sorry.defLabel()->isVisibleTo(&sorry));
-        QCOMPARE(sorry.defLabel()->text(), u"DEFINITION:"_s);
-        QCOMPARE(sorry.definitionLabel()->toPlainText(), u"A small fruit."_s);
+        QVERIFY(control<QLabel>(&sorry, u"DefLabel"_s)->isVisibleTo(&sorry));
+        QCOMPARE(control<QLabel>(&sorry, u"DefLabel"_s)->text(), u"DEFINITION:"_s);
+        QCOMPARE(control<QPlainTextEdit>(&sorry, u"DefinitionLabel"_s)->toPlainText(), u"A small fruit."_s);
     }
 
     void endScreenTextsAreReadableByAScreenReader()
     {
         Fixture f;
-        CongratsDialog congrats(f.state);
+        CongratsDialog congrats(f.log, f.activation);
         congrats.fill(u"fig"_s, u"A small fruit."_s);
-        SorryDialog sorry(f.state);
+        SorryDialog sorry(f.log, f.activation);
         sorry.fill(u"ox"_s, u"A strong animal."_s);
         struct Screen
         {
@@ -116,8 +117,12 @@ private Q_SLOTS:
             QPlainTextEdit *definition;
             QString expectedWord, expectedDefinition;
         };
-        for (const Screen &screen : {Screen{&congrats, congrats.wordLabel(), congrats.definitionBox(), u"fig"_s, u"A small fruit."_s},
-                                     Screen{&sorry, sorry.wordLabel(), sorry.definitionLabel(), u"ox"_s, u"A strong animal."_s}}) {
+        for (const Screen &screen : {Screen{&congrats, control<QLabel>(&congrats, u"WordLabel"_s),
+                                            control<QPlainTextEdit>(&congrats, u"DefinitionBox"_s), u"fig"_s,
+                                            u"A small fruit."_s},
+                                     Screen{&sorry, control<QLabel>(&sorry, u"WordLabel"_s),
+                                            control<QPlainTextEdit>(&sorry, u"DefinitionLabel"_s), u"ox"_s,
+                                            u"A strong animal."_s}}) {
             QAccessibleInterface *word = QAccessible::queryAccessibleInterface(screen.word);
             QCOMPARE(word->text(QAccessible::Name), screen.expectedWord);
             QCOMPARE(word->text(QAccessible::Description), u"The word"_s);
@@ -139,7 +144,7 @@ private Q_SLOTS:
     {
         Fixture f;
         Frames frames;
-        CongratsDialog congrats(f.state);
+        CongratsDialog congrats(f.log, f.activation);
         connect(&congrats, &CongratsDialog::frameDrawn, this, [&](int frame, int buffer) { frames.append({frame, buffer}); });
         QVERIFY(congrats.timer().isActive());
         QCOMPARE(congrats.timer().interval(), 10);
@@ -151,8 +156,8 @@ private Q_SLOTS:
     void eachShowingPlaysTheFramesInOrderOnAlternateBuffers()
     {
         Fixture f;
-        f.state.log.LogEnabled = true;
-        CongratsDialog congrats(f.state);
+        f.log.LogEnabled = true;
+        CongratsDialog congrats(f.log, f.activation);
         QTRY_VERIFY(!congrats.timer().isActive());
 
         for (int showing = 1; showing <= 2; ++showing) {
@@ -163,11 +168,11 @@ private Q_SLOTS:
             // The last frame's buffer is in front.
             const QPoint centre = congrats.buffer(1)->geometry().center();
             QCOMPARE(congrats.childAt(centre), congrats.buffer(1));
-            QTest::mouseClick(congrats.okButton(), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&congrats, u"OKButton"_s), Qt::LeftButton);
             QVERIFY(congrats.isHidden());
-            QTRY_COMPARE(f.state.activation.activeWindow(), nullptr);
+            QTRY_COMPARE(f.activation.activeWindow(), nullptr);
         }
-        QCOMPARE(f.log(), u"Congrats FormActivate\r\nCongrats OKButtonClick\r\n"
+        QCOMPARE(f.logText(), u"Congrats FormActivate\r\nCongrats OKButtonClick\r\n"
                           u"Congrats FormActivate\r\nCongrats OKButtonClick\r\n"_s);
     }
 
@@ -192,15 +197,15 @@ private Q_SLOTS:
         std::unique_ptr<QDialog> screen;
         QPushButton *ok = nullptr;
         if (win) {
-            auto *congrats = new CongratsDialog(f.state);
-            ok = congrats->okButton();
+            auto *congrats = new CongratsDialog(f.log, f.activation);
+            ok = control<QPushButton>(congrats, u"OKButton"_s);
             screen.reset(congrats);
         } else {
-            auto *sorry = new SorryDialog(f.state);
-            ok = sorry->okButton();
+            auto *sorry = new SorryDialog(f.log, f.activation);
+            ok = control<QPushButton>(sorry, u"OKButton"_s);
             screen.reset(sorry);
         }
-        f.state.log.LogEnabled = true;
+        f.log.LogEnabled = true;
         QTimer::singleShot(50, screen.get(), [&] {
             QTest::keyClick(screen.get(), Qt::Key_Escape);
             QVERIFY(screen->isVisible());
@@ -211,8 +216,8 @@ private Q_SLOTS:
         });
         screen->exec();
         QVERIFY(screen->isHidden());
-        QVERIFY(f.log().endsWith(trace));
-        QVERIFY(f.log().contains(u"Congrats FormActivate"_s) == win);
+        QVERIFY(f.logText().endsWith(trace));
+        QVERIFY(f.logText().contains(u"Congrats FormActivate"_s) == win);
     }
 };
 

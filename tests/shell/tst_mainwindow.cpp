@@ -7,16 +7,16 @@
 #include "game/lettertile.h"
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
-#include "game/twips.h"
 #include "game/wordslot.h"
 #include "shell/gamesettings.h"
+#include "support/controls.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,22 +87,18 @@ private:
         for (int part = 0; part < GameBoard::PartCount; ++part)
             parts += m_board.partVisible(part) ? 1 : 0;
         s.partsShown = parts;
-        QPushButton *ok = nullptr;
-        if (auto *win = qobject_cast<CongratsDialog *>(screen)) {
-            s.word = win->wordLabel()->text();
-            s.definition = win->definitionBox()->toPlainText();
-            s.definitionBoxVisible = win->definitionBox()->isVisibleTo(win);
-            s.defLabelVisible = win->defLabel()->isVisibleTo(win);
-            ok = win->okButton();
-        } else if (auto *loss = qobject_cast<SorryDialog *>(screen)) {
-            s.word = loss->wordLabel()->text();
-            s.definition = loss->definitionLabel()->toPlainText();
-            s.definitionBoxVisible = loss->definitionLabel()->isVisibleTo(loss);
-            s.defLabelVisible = loss->defLabel()->isVisibleTo(loss);
-            ok = loss->okButton();
-        } else {
+        // The win screen's definition is a box; the loss screen's, a label.
+        const QString definitionName = qobject_cast<CongratsDialog *>(screen) ? u"DefinitionBox"_s
+                                       : qobject_cast<SorryDialog *>(screen) ? u"DefinitionLabel"_s
+                                                                              : QString();
+        if (definitionName.isEmpty())
             return;
-        }
+        const auto *definition = control<QPlainTextEdit>(screen, definitionName);
+        s.word = control<QLabel>(screen, u"WordLabel"_s)->text();
+        s.definition = definition->toPlainText();
+        s.definitionBoxVisible = definition->isVisibleTo(screen);
+        s.defLabelVisible = control<QLabel>(screen, u"DefLabel"_s)->isVisibleTo(screen);
+        auto *ok = control<QPushButton>(screen, u"OKButton"_s);
         seen.append(s);
         if (m_way == Way::OK)
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -136,8 +132,8 @@ class TestMainWindow : public QObject
             window = std::make_unique<MainWindow>(state);
             window->board().setTimerInterval(20);
             window->board().setRandomSeed(1);
-            window->setWelcomeChooser([this] { ++welcomeShown; });
-            window->setEndProgram([this] { ++programEnded; });
+            QObject::connect(window.get(), &MainWindow::wordListNeeded, [this] { ++welcomeShown; });
+            QObject::connect(window.get(), &MainWindow::programEnded, [this] { ++programEnded; });
             window->show();
             return QTest::qWaitFor([this] { return !window->firstActivate(); }, 5000);
         }
@@ -145,6 +141,7 @@ class TestMainWindow : public QObject
         GameBoard &board() const { return window->board(); }
         BoardView &view() const { return *window->view(); }
         void click(QChar letter) const { QTest::mouseClick(view().tile(letter.unicode() - 'A'), Qt::LeftButton); }
+        QAction *menu(const QString &name) const { return control<QAction>(window.get(), name); }
         void type(char key) const { QTest::keyClick(window->windowHandle(), key); }
         QString log() const { return QString::fromUtf8(ProgramFixture::log()); }
         // The word slots as the player sees them: '_' still to guess, ' ' a gap.
@@ -234,10 +231,10 @@ private Q_SLOTS:
         if (!keyboard.isNull())
             f.store(SettingKeys::Keyboard, keyboard);
         QVERIFY(f.open());
-        QCOMPARE(f.window->hintsEnabledMenu()->isChecked(), hintsTicked);
-        QCOMPARE(f.window->enableKeyboardMenu()->isChecked(), keyboardTicked);
-        QVERIFY(f.window->hintsEnabledMenu()->isCheckable());
-        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QCOMPARE(f.menu(u"HintsEnabledMenu"_s)->isChecked(), hintsTicked);
+        QCOMPARE(f.menu(u"EnableKeyboardMenu"_s)->isChecked(), keyboardTicked);
+        QVERIFY(f.menu(u"HintsEnabledMenu"_s)->isCheckable());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void windowIsLaidOutInPixelsFromTwips()
@@ -269,7 +266,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QVERIFY(f.board().isPlaying());
         QCOMPARE(f.view().databaseLabel()->text(), path);
-        QVERIFY(f.window->beginGameMenu()->isEnabled());
+        QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(f.tilesEnabled());
         QCOMPARE(f.welcomeShown, 0);
         QVERIFY(f.log().startsWith(u"Hangman Form.Load\r\nHangman Form.Activate\r\nHANGMAN1 LoadDatabase\r\n"
@@ -286,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QCOMPARE(f.state.wordList.CurrentWordList, named);
         QVERIFY(f.board().GameWord == u"ant"_s || f.board().GameWord == u"bee"_s);
-        f.window->exitMenu()->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
         QCOMPARE(f.stored(SettingKeys::Words), named);
     }
 
@@ -297,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(f.welcomeShown, 1);
         QVERIFY(!f.board().isPlaying());
         QVERIFY(f.tilesDisabled());
-        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
         QCOMPARE(f.view().databaseLabel()->text(), QString());
     }
 
@@ -306,13 +303,13 @@ private Q_SLOTS:
         Fixture f;
         const QString path = f.folders.write(u"WORDS.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
         f.window = std::make_unique<MainWindow>(f.state);
-        f.window->setWelcomeChooser([&] {
+        connect(f.window.get(), &MainWindow::wordListNeeded, this, [&] {
             f.state.wordList.CurrentWordList = path;
             f.state.wordList.LoadDatabase();
         });
         f.window->show();
         QTRY_VERIFY(f.window->board().isPlaying());
-        QVERIFY(f.window->beginGameMenu()->isEnabled());
+        QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void listOfOneWordIsRefusedAtActivation()
@@ -490,7 +487,7 @@ private Q_SLOTS:
         f.type('q');
         f.type('z');
         QCOMPARE(f.board().MissCount, 2);
-        f.window->beginGameMenu()->trigger();
+        f.menu(u"BeginGameMenu"_s)->trigger();
         QVERIFY(f.board().GameWord != first);
         QCOMPARE(f.board().MissCount, 0);
         QVERIFY(f.tilesEnabled());
@@ -505,13 +502,13 @@ private Q_SLOTS:
         f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
         QVERIFY(f.open());
         f.prompter.queueOpenFile(std::nullopt);
-        f.window->selectDatabaseMenu()->trigger();
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(f.prompter.fileRequests().size(), 1);
         QCOMPARE(f.prompter.fileRequests().first().filter, u"Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"_s);
         QCOMPARE(f.view().databaseLabel()->text(), QString());
         QVERIFY(f.tilesDisabled());
         QVERIFY(!f.board().isPlaying());
-        QVERIFY(!f.window->beginGameMenu()->isEnabled());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(f.prompter.messages().isEmpty());
         QVERIFY(!f.state.wordList.WordListFile.isOpen());
         QVERIFY(f.view().noListLabel()->isVisible());
@@ -526,11 +523,11 @@ private Q_SLOTS:
         const QString animals = f.folders.write(u"animals.DAT"_s, listOf({{"ant", "x"}, {"ant", "x"}}));
         QVERIFY(f.open());
         f.prompter.queueOpenFile(animals);
-        f.window->selectDatabaseMenu()->trigger();
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(f.view().databaseLabel()->text(), animals);
         QCOMPARE(f.board().GameWord, u"ant"_s);
         QVERIFY(f.board().isPlaying());
-        QVERIFY(f.window->beginGameMenu()->isEnabled());
+        QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(f.view().noListLabel()->isHidden());
     }
 
@@ -552,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(f.view().noListLabel()->text(), u"Choose a word list: Game \u2192 Select Word List"_s);
 
         f.prompter.queueOpenFile(f.folders.write(u"ant.DAT"_s, listOf({{"ant", "x"}, {"bee", "y"}})));
-        f.window->selectDatabaseMenu()->trigger();
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QVERIFY(f.board().isPlaying());
         QVERIFY(f.view().noListLabel()->isHidden());
     }
@@ -565,11 +562,11 @@ private Q_SLOTS:
         f.storeList(u"LISTS/fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
         QVERIFY(f.open());
         f.prompter.queueOpenFile(std::nullopt);
-        f.window->selectDatabaseMenu()->trigger();
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(f.prompter.fileRequests().last().initialPath, lists);
         // Cancelled: no list now, so the next dialog opens beside the sample list.
         f.prompter.queueOpenFile(std::nullopt);
-        f.window->selectDatabaseMenu()->trigger();
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(QDir(f.prompter.fileRequests().last().initialPath), QDir(f.folders.programFolder()));
     }
 
@@ -590,11 +587,7 @@ private Q_SLOTS:
         QFETCH(QKeySequence, shortcut);
         Fixture f;
         QVERIFY(f.open());
-        const QHash<QString, QAction *> items{
-            {u"BeginGameMenu"_s, f.window->beginGameMenu()},       {u"SelectDatabaseMenu"_s, f.window->selectDatabaseMenu()},
-            {u"ExitMenu"_s, f.window->exitMenu()},                 {u"HowToPlayMenu"_s, f.window->howToPlayMenu()},
-            {u"FullScreenMenu"_s, f.window->fullScreenMenu()}};
-        QCOMPARE(items.value(item)->shortcut(), shortcut);
+        QCOMPARE(f.menu(item)->shortcut(), shortcut);
     }
 
     void lettersStayGuessesBesideTheShortcuts()
@@ -650,14 +643,14 @@ private Q_SLOTS:
         const qreal before = f.view().scale();
         QTest::keyClick(f.window->windowHandle(), Qt::Key_F11);
         QTRY_VERIFY(f.window->isFullScreen());
-        QVERIFY(f.window->fullScreenMenu()->isChecked());
+        QVERIFY(f.menu(u"FullScreenMenu"_s)->isChecked());
         QTRY_VERIFY(f.view().scale() > before);
         // The board plays the same at its new size.
         f.click(u'L');
         QCOMPARE(f.slots(), u"__LL_"_s);
-        f.window->fullScreenMenu()->trigger();
+        f.menu(u"FullScreenMenu"_s)->trigger();
         QTRY_VERIFY(!f.window->isFullScreen());
-        QVERIFY(!f.window->fullScreenMenu()->isChecked());
+        QVERIFY(!f.menu(u"FullScreenMenu"_s)->isChecked());
     }
 
     void placeAndSizeAreRememberedBetweenRuns()
@@ -668,7 +661,7 @@ private Q_SLOTS:
         const QRect placed(40, 60, 700, 480);
         f.window->setGeometry(placed);
         QTRY_COMPARE(f.window->geometry(), placed);
-        f.window->exitMenu()->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
         QCOMPARE(f.stored(SettingKeys::WindowLeft), u"40"_s);
         QCOMPARE(f.stored(SettingKeys::WindowTop), u"60"_s);
         QCOMPARE(f.stored(SettingKeys::WindowWidth), u"700"_s);
@@ -688,7 +681,7 @@ private Q_SLOTS:
         const QRect normal = f.window->geometry();
         f.window->showMaximized();
         QTRY_VERIFY(f.window->isMaximized());
-        f.window->exitMenu()->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
         QCOMPARE(f.stored(SettingKeys::WindowMaximized), u"True"_s);
         // The size it returns to from maximised, not the maximised one.
         QCOMPARE(f.stored(SettingKeys::WindowWidth), QString::number(normal.width()));
@@ -728,7 +721,7 @@ private Q_SLOTS:
         f.store(SettingKeys::Keyboard, u"False"_s);
         f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"fig", "x"}}));
         QVERIFY(f.open());
-        QVERIFY(!f.window->enableKeyboardMenu()->isChecked());
+        QVERIFY(!f.menu(u"EnableKeyboardMenu"_s)->isChecked());
         f.type('g');
         f.type('z');
         QCOMPARE(f.slots(), u"___"_s);
@@ -736,14 +729,14 @@ private Q_SLOTS:
         // Clicking still guesses.
         f.click(u'I');
         QCOMPARE(f.slots(), u"_I_"_s);
-        f.window->enableKeyboardMenu()->trigger();
-        QVERIFY(f.window->enableKeyboardMenu()->isChecked());
+        f.menu(u"EnableKeyboardMenu"_s)->trigger();
+        QVERIFY(f.menu(u"EnableKeyboardMenu"_s)->isChecked());
         f.type('G');
         QCOMPARE(f.slots(), u"_IG"_s);
         // Alt with a letter belongs to the menus.
         QTest::keyClick(f.window->windowHandle(), 'f', Qt::AltModifier);
         QCOMPARE(f.slots(), u"_IG"_s);
-        f.window->exitMenu()->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
         QCOMPARE(f.stored(SettingKeys::Keyboard), u"True"_s);
     }
 
@@ -770,13 +763,13 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QVERIFY(f.view().hintButton()->isHidden()); // nothing shows it at start, even at 10
         f.prompter.queueInput(u"12"_s);
-        f.window->whenShownMenu()->trigger();
+        f.menu(u"WhenShownMenu"_s)->trigger();
         QVERIFY(f.view().hintButton()->isVisible());
         f.board().GameDefinition = u"A fig is sweet; figs grow on trees."_s;
         QTest::mouseClick(f.view().hintButton(), Qt::LeftButton);
         QCOMPARE(f.prompter.messages().last(), u"A ___ is sweet; ___s grow on trees."_s);
         // At 10 the button stays from game to game.
-        f.window->beginGameMenu()->trigger();
+        f.menu(u"BeginGameMenu"_s)->trigger();
         QVERIFY(f.view().hintButton()->isVisible());
     }
 
@@ -786,11 +779,11 @@ private Q_SLOTS:
         const QString path = f.storeList(u"fig.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
         f.state.log.LogEnabled = true;
         QVERIFY(f.open());
-        f.window->hintsEnabledMenu()->trigger();
+        f.menu(u"HintsEnabledMenu"_s)->trigger();
         f.prompter.queueInput(u"4"_s);
-        f.window->whenShownMenu()->trigger();
-        f.window->enableKeyboardMenu()->trigger();
-        f.window->exitMenu()->trigger();
+        f.menu(u"WhenShownMenu"_s)->trigger();
+        f.menu(u"EnableKeyboardMenu"_s)->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
         QCOMPARE(f.programEnded, 1);
         QCOMPARE(f.stored(SettingKeys::Words), path);
         QCOMPARE(f.stored(SettingKeys::ShowHints), u"False"_s);
@@ -833,16 +826,16 @@ private Q_SLOTS:
         f.state.log.LogEnabled = true;
         QVERIFY(f.open());
         // Unconnected, the items do nothing.
-        f.window->editDatabaseMenu()->trigger();
+        f.menu(u"EditDatabaseMenu"_s)->trigger();
         QVERIFY(f.board().isPlaying());
         int edits = 0;
         int transfers = 0;
         connect(f.window.get(), &MainWindow::editWordListRequested, this, [&] { ++edits; });
         connect(f.window.get(), &MainWindow::transferWordsRequested, this, [&] { ++transfers; });
-        f.window->editDatabaseMenu()->trigger();
+        f.menu(u"EditDatabaseMenu"_s)->trigger();
         QCOMPARE(edits, 1);
         QVERIFY(!f.board().isPlaying());
-        f.window->transferToDatabaseMenu()->trigger();
+        f.menu(u"TransferToDatabaseMenu"_s)->trigger();
         QCOMPARE(transfers, 1);
         QVERIFY(f.log().contains(u"Hangman EditDatabaseMenu.click\r\nHANGMAN1 InitializeVariables\r\n"_s));
         QVERIFY(f.log().contains(u"Hangman TransferToDatabaseMenu.Click\r\nHANGMAN1 InitializeVariables\r\n"_s));

@@ -1,6 +1,6 @@
 #include "shell/gamesettings.h"
-#include "shell/settingskeys.h"
-#include "shell/settingsstore.h"
+#include "ui/settingskeys.h"
+#include "ui/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +35,22 @@ private Q_SLOTS:
                  QStringLiteral("/home/ann/lists/animals.DAT"));
         QCOMPARE(store.read(QStringLiteral("MathList"), QStringLiteral("Range"), QStringLiteral("To"), QStringLiteral("10")),
                  QStringLiteral("10"));
+    }
+
+    void aKeyNamesItsApplicationSectionAndDefault()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        QCOMPARE(store.read(SettingKeys::EditorSaveAlpha), QStringLiteral("True"));
+        QVERIFY(store.readTruth(SettingKeys::EditorSaveAlpha));
+        QVERIFY(!store.readTruth(SettingKeys::EditorSaveEntry));
+        QVERIFY(store.write(SettingKeys::EditorSaveAlpha, QStringLiteral("False")));
+        QCOMPARE(store.read(QStringLiteral("TamblorWdLst"), QStringLiteral("SaveOptions"), QStringLiteral("SaveAlphaMenu"),
+                            QString()),
+                 QStringLiteral("False"));
+        // The editor's key and the transfer window's share a name but not a section.
+        QVERIFY(store.readTruth(SettingKeys::TransferSaveAlpha));
+        QVERIFY(!store.readTruth(SettingKeys::EditorSaveAlpha));
     }
 
     void firstRunGivesTheDefaults()

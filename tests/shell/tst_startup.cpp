@@ -1,17 +1,21 @@
 #include "diagnostics/failure.h"
-#include "shell/programstate.h"
 #include "shell/samplelist.h"
-#include "shell/settingskeys.h"
 #include "shell/titlepage.h"
 #include "shell/welcomedialog.h"
+#include "support/controls.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,7 +40,8 @@ private Q_SLOTS:
         f.folders.write(QStringLiteral("LogFile.Txt"), "a line of the last run\r\n");
         f.storeLogOn(QStringLiteral("True"));
         bool handedOver = false;
-        TitlePage title(f.state, [&] {
+        TitlePage title(f.state);
+        connect(&title, &TitlePage::finished, this, [&] {
             handedOver = true;
             f.state.log.trace(QStringLiteral("Hangman Form.Load"));
         });
@@ -55,7 +60,7 @@ private Q_SLOTS:
     void titlePageShowsTheBusyPointerUntilItHandsOver()
     {
         Fixture f;
-        TitlePage title(f.state, nullptr);
+        TitlePage title(f.state);
         title.timer().setInterval(50);
         title.show();
         QTRY_VERIFY(QGuiApplication::overrideCursor() != nullptr);
@@ -79,7 +84,7 @@ private Q_SLOTS:
         if (!logOn.isNull())
             f.storeLogOn(logOn);
         f.folders.write(QStringLiteral("LogFile.Txt"), "old\r\n");
-        TitlePage title(f.state, nullptr);
+        TitlePage title(f.state);
         title.timer().setInterval(10);
         title.show();
         QTRY_VERIFY(title.isHidden());
@@ -109,7 +114,7 @@ private Q_SLOTS:
         const QString path = f.folders.write(QStringLiteral("WORDS.DAT"), ofWords({"ant", "bee", "cat"}));
         WelcomeDialog welcome(f.state);
         welcome.show();
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(f.state.wordList.CurrentWordList, path);
         QCOMPARE(f.state.wordList.WordCount, qint16(3));
         QVERIFY(welcome.isHidden());
@@ -121,15 +126,17 @@ private Q_SLOTS:
         Fixture f;
         WelcomeDialog welcome(f.state);
         welcome.show();
-        welcome.selectOption()->click();
+        control<QRadioButton>(&welcome, u"Option2"_s)->click();
         f.prompter.queueOpenFile(std::nullopt);
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(f.state.wordList.CurrentWordList, QString());
         QCOMPARE(f.state.wordList.WordCount, qint16(0));
         QVERIFY(welcome.isHidden());
         QCOMPARE(f.prompter.fileRequests().size(), 1);
         QCOMPARE(f.prompter.fileRequests().constFirst().filter,
                  QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        // No list yet: the dialog opens beside the sample list.
+        QCOMPARE(QDir(f.prompter.fileRequests().constFirst().initialPath), QDir(f.folders.programFolder()));
     }
 
     void welcomeOkKeepsTheChoiceAndFileNameWhileTheCloseBoxDiscardsThem()
@@ -138,19 +145,19 @@ private Q_SLOTS:
         const QString path = f.folders.write(QStringLiteral("animals.DAT"), ofWords({"ant", "bee"}));
         WelcomeDialog welcome(f.state);
         welcome.show();
-        welcome.selectOption()->click();
+        control<QRadioButton>(&welcome, u"Option2"_s)->click();
         f.prompter.queueOpenFile(path);
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(f.state.wordList.CurrentWordList, path);
 
         welcome.show();
-        QVERIFY(welcome.selectOption()->isChecked());
+        QVERIFY(control<QRadioButton>(&welcome, u"Option2"_s)->isChecked());
         QCOMPARE(welcome.fileName(), path);
 
         welcome.close();
         QVERIFY(welcome.isHidden());
         welcome.show();
-        QVERIFY(welcome.sampleOption()->isChecked());
+        QVERIFY(control<QRadioButton>(&welcome, u"Option1"_s)->isChecked());
         QCOMPARE(welcome.fileName(), QString());
     }
 
@@ -159,10 +166,10 @@ private Q_SLOTS:
         Fixture f;
         WelcomeDialog welcome(f.state);
         int created = 0;
-        welcome.setCreateNewList([&] { ++created; });
+        connect(&welcome, &WelcomeDialog::createNewListRequested, this, [&] { ++created; });
         welcome.show();
-        welcome.createOption()->click();
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        control<QRadioButton>(&welcome, u"Option3"_s)->click();
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(created, 1);
         QVERIFY(welcome.isHidden());
     }
@@ -171,10 +178,11 @@ private Q_SLOTS:
     {
         Fixture f;
         WelcomeDialog welcome(f.state);
-        welcome.setCreateNewList([] { throw Failure(75, QStringLiteral("Path/File access error")); });
+        connect(&welcome, &WelcomeDialog::createNewListRequested, this,
+                [] { throw Failure(75, QStringLiteral("Path/File access error")); });
         welcome.show();
-        welcome.createOption()->click();
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        control<QRadioButton>(&welcome, u"Option3"_s)->click();
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("Welcome - Path/File access error")});
         QVERIFY(welcome.isVisible());
     }
@@ -186,7 +194,7 @@ private Q_SLOTS:
         f.folders.write(QStringLiteral("WORDS.DAT"), ofWords({"ant", "bee"}));
         WelcomeDialog welcome(f.state);
         welcome.show();
-        QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         QVERIFY(f.folders.read(QStringLiteral("LogFile.Txt")).startsWith("Welcome Command1.Click\r\nHANGMAN1 LoadDatabase\r\n"));
     }
 };

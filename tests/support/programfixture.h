@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/programstate.h"
-#include "shell/settingskeys.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolders.h"
 
@@ -20,11 +20,11 @@ struct ProgramFixture
 
     void store(const SettingKey &key, const QString &value)
     {
-        state.settings.write(key.applicationName(), key.sectionName(), key.keyName(), value);
+        state.settings.write(key, value);
     }
     QString stored(const SettingKey &key) const
     {
-        return state.settings.read(key.applicationName(), key.sectionName(), key.keyName(), QStringLiteral("<absent>"));
+        return state.settings.read(key, QStringLiteral("<absent>"));
     }
     // Writes a list into the program's folder and stores it as the list in use.
     QString storeList(const QString &name, const QByteArray &bytes)

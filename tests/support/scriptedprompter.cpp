@@ -44,6 +44,11 @@ std::optional<QString> ScriptedPrompter::openFile(const FileRequest &request)
     return m_files.dequeue();
 }
 
+void ScriptedPrompter::beep()
+{
+    record(Kind::Beep, QString());
+}
+
 QStringList ScriptedPrompter::texts(Kind kind) const
 {
     QStringList result;

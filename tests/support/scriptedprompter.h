@@ -16,17 +16,18 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Message, Question, InputBox, OpenFile };
+    enum class Kind { Message, Question, InputBox, OpenFile, Beep };
     struct Call
     {
         Kind kind;
-        QString text; // message or question text, input prompt, or dialog filter
+        QString text; // message or question text, input prompt, or dialog filter; empty for a beep
     };
 
     void message(const QString &text, Icon icon = Icon::None) override;
     Answer question(const QString &text, Icon icon = Icon::Question) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> openFile(const FileRequest &request) override;
+    void beep() override;
 
     void queueAnswer(Answer answer) { m_answers.enqueue(answer); }
     void queueInput(std::optional<QString> answer) { m_inputs.enqueue(std::move(answer)); }
@@ -44,6 +45,7 @@ public:
     const QStringList &proposedInputs() const { return m_proposed; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
     const QStringList &unscripted() const { return m_unscripted; }
+    qsizetype beeps() const { return texts(Kind::Beep).size(); }
     void clear();
 
 private:

@@ -29,3 +29,7 @@ std::optional<QString> StreamPrompter::openFile(const FileRequest &)
 {
     return std::nullopt;
 }
+
+void StreamPrompter::beep()
+{
+}

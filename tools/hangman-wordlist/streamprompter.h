@@ -16,6 +16,8 @@ public:
     Answer question(const QString &text, Icon icon = Icon::Question) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> openFile(const FileRequest &request) override;
+    // Silent: a terminal bell would only disturb a script.
+    void beep() override;
 
 private:
     QTextStream &m_stream;

@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// The game windows' fonts. The faces they were designed with are not on Linux; Liberation
+// The windows' fonts. The faces they were designed with are not on Linux; Liberation
 // Sans has Arial's metrics and stands in for the sans-serif faces.
-namespace GameFonts {
+namespace Fonts {
 
 inline QFont sans(qreal pointSize, bool bold = false, bool underline = false)
 {
@@ -17,4 +17,4 @@ inline QFont sans(qreal pointSize, bool bold = false, bool underline = false)
     return font;
 }
 
-} // namespace GameFonts
+} // namespace Fonts

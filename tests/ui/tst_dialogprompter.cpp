@@ -1,4 +1,4 @@
-#include "shell/dialogprompter.h"
+#include "ui/dialogprompter.h"
 
 #include "wordlists/numbertext.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "activationtracker.h"
+#include "helprequester.h"
+#include "settingsstore.h"
+
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
-#include "settingsstore.h"
-#include "ui/helprequester.h"
 #include "wordlists/wordlist.h"
 
 #include <QString>

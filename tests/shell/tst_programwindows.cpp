@@ -1,50 +1,38 @@
 #include "game/gameboard.h"
 #include "shell/mainwindow.h"
-#include "shell/programstate.h"
-#include "shell/settingskeys.h"
-#include "shell/startupsequence.h"
+#include "shell/programwindows.h"
 #include "shell/titlepage.h"
 #include "shell/welcomedialog.h"
+#include "support/controls.h"
+#include "support/modalwindow.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 using TestLists::ofWords;
 
-// Runs action once the Welcome chooser is on the screen: it is shown modally from
-// inside the main window's activation, so the test cannot wait for it in line.
-void whenWelcomeShown(StartupSequence &startup, std::function<void(WelcomeDialog &)> action)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [&startup, poll, action = std::move(action)] {
-        WelcomeDialog *welcome = startup.welcome();
-        if (!welcome || !welcome->isVisible())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        action(*welcome);
-    });
-    poll->start(5);
-}
-
 } // namespace
 
 // The road from start to the first game, through the real windows.
-class TestStartupSequence : public QObject
+class TestProgramWindows : public QObject
 {
     Q_OBJECT
 
     using Fixture = ProgramFixture;
 
     // Starts the program with a fast title page and waits for the first game.
-    static void startAndWaitForGame(StartupSequence &startup)
+    static void startAndWaitForGame(ProgramWindows &startup)
     {
         startup.titlePage().timer().setInterval(10);
         startup.start();
@@ -57,18 +45,21 @@ private Q_SLOTS:
         Fixture f;
         f.store(SettingKeys::LogOn, QStringLiteral("True"));
         const QString sample = f.folders.write(QStringLiteral("WORDS.DAT"), ofWords({"ant", "bee", "cat"}));
-        StartupSequence startup(f.state);
-        whenWelcomeShown(startup, [](WelcomeDialog &welcome) {
-            QVERIFY(welcome.sampleOption()->isChecked());
-            QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+        ProgramWindows startup(f.state);
+        bool sampleProposed = false;
+        ModalWindowDriver chooser(f.state.activation, u"Welcome"_s, [&](QWidget &welcome) {
+            sampleProposed = control<QRadioButton>(&welcome, u"Option1"_s)->isChecked();
+            QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
         });
         startAndWaitForGame(startup);
+        QVERIFY(chooser.done());
+        QVERIFY(sampleProposed);
 
         MainWindow &main = *startup.mainWindow();
         QTRY_VERIFY(!main.board().GameWord.isEmpty());
         QCOMPARE(f.state.wordList.CurrentWordList, sample);
         QVERIFY(QStringList({u"ant"_qs, u"bee"_qs, u"cat"_qs}).contains(main.board().GameWord));
-        QVERIFY(main.beginGameMenu()->isEnabled());
+        QVERIFY(control<QAction>(&main, u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(startup.titlePage().isHidden());
         QVERIFY(f.prompter.calls().isEmpty());
 
@@ -83,13 +74,14 @@ private Q_SLOTS:
     void closingTheChooserLeavesTheGameWithoutAList()
     {
         Fixture f;
-        StartupSequence startup(f.state);
-        whenWelcomeShown(startup, [](WelcomeDialog &welcome) { welcome.close(); });
+        ProgramWindows startup(f.state);
+        ModalWindowDriver chooser(f.state.activation, u"Welcome"_s, [](QWidget &welcome) { welcome.close(); });
         startAndWaitForGame(startup);
+        QVERIFY(chooser.done());
 
         MainWindow &main = *startup.mainWindow();
         QCOMPARE(f.state.wordList.CurrentWordList, QString());
-        QVERIFY(!main.beginGameMenu()->isEnabled());
+        QVERIFY(!control<QAction>(&main, u"BeginGameMenu"_s)->isEnabled());
         QCOMPARE(main.board().GameWord, QString());
     }
 
@@ -101,24 +93,23 @@ private Q_SLOTS:
         f.store(SettingKeys::ShowHints, QStringLiteral("False"));
         f.store(SettingKeys::Guesses, QStringLiteral("4"));
         f.store(SettingKeys::Keyboard, QStringLiteral("False"));
-        StartupSequence startup(f.state);
+        ProgramWindows startup(f.state);
         startAndWaitForGame(startup);
 
         MainWindow &main = *startup.mainWindow();
         QVERIFY(!startup.welcome());
         QTRY_VERIFY(!main.board().GameWord.isEmpty());
-        QVERIFY(!main.hintsEnabledMenu()->isChecked());
-        QVERIFY(!main.enableKeyboardMenu()->isChecked());
+        QVERIFY(!control<QAction>(&main, u"HintsEnabledMenu"_s)->isChecked());
+        QVERIFY(!control<QAction>(&main, u"EnableKeyboardMenu"_s)->isChecked());
         QCOMPARE(main.board().HintThreshold, qint16(4));
 
         // Changed during the run, stored at exit.
-        main.enableKeyboardMenu()->trigger();
+        control<QAction>(&main, u"EnableKeyboardMenu"_s)->trigger();
         f.prompter.queueInput(QStringLiteral("7"));
-        main.whenShownMenu()->trigger();
-        bool ended = false;
-        main.setEndProgram([&] { ended = true; });
-        main.exitMenu()->trigger();
-        QVERIFY(ended);
+        control<QAction>(&main, u"WhenShownMenu"_s)->trigger();
+        QSignalSpy ended(&main, &MainWindow::programEnded);
+        control<QAction>(&main, u"ExitMenu"_s)->trigger();
+        QCOMPARE(ended.size(), 1);
         QCOMPARE(f.stored(SettingKeys::Words), list);
         QCOMPARE(f.stored(SettingKeys::ShowHints), QStringLiteral("False"));
         QCOMPARE(f.stored(SettingKeys::Guesses), QStringLiteral("7"));
@@ -132,16 +123,15 @@ private Q_SLOTS:
         // The whole command line, joined with spaces, names the list.
         Fixture f(QString(named).replace(u' ', u"  "_qs).split(u"  "_qs) << QString());
         f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi"})));
-        StartupSequence startup(f.state);
+        ProgramWindows startup(f.state);
         startAndWaitForGame(startup);
 
         QCOMPARE(f.state.wordList.CurrentWordList, named);
         QTRY_VERIFY(QStringList({u"owl"_qs, u"yak"_qs}).contains(startup.mainWindow()->board().GameWord));
-        startup.mainWindow()->setEndProgram([] {});
         startup.mainWindow()->close();
         QCOMPARE(f.stored(SettingKeys::Words), named);
     }
 };
 
-QTEST_MAIN(TestStartupSequence)
-#include "tst_startupsequence.moc"
+QTEST_MAIN(TestProgramWindows)
+#include "tst_programwindows.moc"

@@ -1,4 +1,4 @@
-#include "shell/activationtracker.h"
+#include "ui/activationtracker.h"
 
 #include <QDialog>
 #include <QMessageBox>

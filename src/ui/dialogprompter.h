@@ -29,6 +29,7 @@ public:
                                            const std::function<bool(const QString &)> &check,
                                            const QString &remark) override;
     std::optional<QString> openFile(const FileRequest &request) override;
+    void beep() override;
 
     // "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*" as a Qt filter list, with the
     // patterns matched in either case: "Data Files (*.DAT *.dat)", "All Files (*)".

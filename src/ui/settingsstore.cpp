@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "settingskeys.h"
+
 #include "wordlists/numbertext.h"
 
 #include <QDir>
@@ -38,6 +40,26 @@ bool SettingsStore::write(const QString &application, const QString &section, co
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString SettingsStore::read(const SettingKey &key) const
+{
+    return read(key, key.defaultText());
+}
+
+QString SettingsStore::read(const SettingKey &key, const QString &defaultValue) const
+{
+    return read(key.applicationName(), key.sectionName(), key.keyName(), defaultValue);
+}
+
+bool SettingsStore::write(const SettingKey &key, const QString &value)
+{
+    return write(key.applicationName(), key.sectionName(), key.keyName(), value);
+}
+
+bool SettingsStore::readTruth(const SettingKey &key) const
+{
+    return toTruth(read(key)).value_or(toTruth(key.defaultText()).value_or(false));
 }
 
 std::optional<bool> SettingsStore::toTruth(const QString &text)

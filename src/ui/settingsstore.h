@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct SettingKey;
+
 #include <optional>
 
 // The per-user settings store: one INI file per application under
@@ -20,6 +22,14 @@ public:
     // Stores the text at once; false when it could not be written.
     bool write(const QString &application, const QString &section, const QString &key,
                const QString &value);
+
+    // The stored text of key, or the key's default text.
+    QString read(const SettingKey &key) const;
+    // The stored text of key, or defaultValue (which may tell "absent" from any text).
+    QString read(const SettingKey &key, const QString &defaultValue) const;
+    bool write(const SettingKey &key, const QString &value);
+    // The stored text of key as a truth value; its default when absent or no truth value.
+    bool readTruth(const SettingKey &key) const;
 
     QString fileName(const QString &application) const;
     QString folder() const { return m_folder; }

@@ -104,7 +104,9 @@ std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
 {
     QFileDialog dialog(parentWindow(), request.title.isEmpty() ? m_title : request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // An open dialog that takes a new name does not ask to confirm it: the file is
+    // only created by a later save.
+    dialog.setFileMode(request.acceptNewName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(qtFilters(request.filter));
     if (!request.initialPath.isEmpty()) {
         const QFileInfo initial(request.initialPath);
@@ -115,6 +117,11 @@ std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+void DialogPrompter::beep()
+{
+    QApplication::beep();
 }
 
 QStringList DialogPrompter::qtFilters(const QString &filter)
