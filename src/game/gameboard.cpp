@@ -4,8 +4,8 @@
 
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
-#include "wordlists/wordlist.h"
 #include "wordlists/numbertext.h"
+#include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 
 #include <QCoreApplication>
