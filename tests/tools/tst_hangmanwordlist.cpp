@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(result.status, int(WordListTool::Success));
         QVERIFY(result.err.isEmpty());
         for (const char *text : {"show [--json] FILE", "convert FILE", "import TEXTFILE LIST.DAT", "export LIST.DAT",
-                                 "check FILE", "  3  "})
+                                 "check FILE", "arithmetic [OPTIONS] LIST.DAT", "--random N", "  3  "})
             QVERIFY2(result.out.contains(QLatin1StringView(text)), text);
     }
 
@@ -415,6 +415,120 @@ private Q_SLOTS:
             QVERIFY2(!result.out.contains(QStringLiteral("problem:")), qPrintable(result.out));
         if (status == WordListTool::ProblemsFound)
             QVERIFY(result.out.contains(QStringLiteral("%1 problems found.").arg(problems.size())));
+    }
+
+    void arithmeticWritesTheRangeOneToThreeInItsOrder()
+    {
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("SUMS.DAT"));
+
+        const Result result = runTool({QStringLiteral("arithmetic"), QStringLiteral("--from"), QStringLiteral("1"),
+                                       QStringLiteral("--to"), QStringLiteral("3"), QStringLiteral("--all"), list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QVERIFY2(result.out.contains(QStringLiteral("29 problems added")), qPrintable(result.out));
+
+        // Word and definition of each entry, the division sign as byte 247.
+        const QList<QByteArray> entries = {
+            "2|1 + 1", "3|1 + 2", "4|1 + 3", "3|2 + 1", "4|2 + 2", "5|2 + 3", "4|3 + 1", "5|3 + 2", "6|3 + 3",
+            "0|1 - 1", "1|2 - 1", "0|2 - 2", "2|3 - 1", "1|3 - 2", "0|3 - 3",
+            "1|1 x 1", "2|1 x 2", "3|1 x 3", "2|2 x 1", "4|2 x 2", "6|2 x 3", "3|3 x 1", "6|3 x 2", "9|3 x 3",
+            "1|1 \xf7 1", "2|2 \xf7 1", "1|2 \xf7 2", "3|3 \xf7 1", "1|3 \xf7 3",
+        };
+        QByteArray expected = "1\r\n5\r\n29\r\n";
+        for (const QByteArray &entry : entries) {
+            const QList<QByteArray> fields = entry.split('|');
+            expected += '"' + fields.at(0) + "\"\r\n\"" + fields.at(1) + "\"\r\n";
+        }
+        QCOMPARE(bytesOf(list), expected);
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("SUMS.DAT")});
+    }
+
+    void arithmeticAppendsInEntryOrderWithTheEditorsHeader()
+    {
+        QTemporaryDir folder;
+        const QString list = copyInto(folder, QStringLiteral("untrimmed.dat"));
+
+        const Result result = runTool({QStringLiteral("arithmetic"), QStringLiteral("--subtraction"),
+                                       QStringLiteral("--division"), QStringLiteral("--negative"),
+                                       QStringLiteral("--fractions"), QStringLiteral("--to"), QStringLiteral("1"),
+                                       QStringLiteral("--from"), QStringLiteral("2"), list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        // The entries already there first, then the problems, not sorted. The file's header
+        // counts two entries but it holds three pairs ("A tree, evergreen" is unquoted):
+        // none is lost. The header measures the words as held: "evergreen" is the longest.
+        QCOMPARE(bytesOf(list), QByteArray("9\r\n16\r\n11\r\n"
+                                           "\"fig\"\r\n\"A sweet fruit.\"\r\n\"yew\"\r\n\"A tree\"\r\n\"evergreen\"\r\n\"\"\r\n"
+                                           "\"0\"\r\n\"1 - 1\"\r\n\"-1\"\r\n\"1 - 2\"\r\n"
+                                           "\"1\"\r\n\"2 - 1\"\r\n\"0\"\r\n\"2 - 2\"\r\n"
+                                           "\"1\"\r\n\"1 \xf7 1\"\r\n\"1/2\"\r\n\"1 \xf7 2\"\r\n"
+                                           "\"2\"\r\n\"2 \xf7 1\"\r\n\"1\"\r\n\"2 \xf7 2\"\r\n"));
+    }
+
+    void arithmeticWithASeedDrawsTheSameProblems()
+    {
+        QTemporaryDir folder;
+        const auto generate = [&](const QString &name, const QString &seed) {
+            const QString list = folder.filePath(name);
+            const Result result = runTool({QStringLiteral("arithmetic"), QStringLiteral("--random"), QStringLiteral("6"),
+                                           QStringLiteral("--from"), QStringLiteral("-50"), QStringLiteral("--to"),
+                                           QStringLiteral("50"), QStringLiteral("--seed"), seed, list});
+            return result.status == WordListTool::Success ? bytesOf(list) : QByteArray();
+        };
+        const QByteArray first = generate(QStringLiteral("A.DAT"), QStringLiteral("42"));
+        // Six problems for each of the four operations.
+        QCOMPARE(first.split('\n').value(2), QByteArray("24\r"));
+        QCOMPARE(generate(QStringLiteral("B.DAT"), QStringLiteral("42")), first);
+        QVERIFY(generate(QStringLiteral("C.DAT"), QStringLiteral("43")) != first);
+    }
+
+    void arithmeticRefusesAndWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+
+        const auto options = [](const char *text) { return QString::fromLatin1(text).split(u' '); };
+        QTest::addRow("range_not_a_number") << options("--from one") << "bad range one to 10";
+        QTest::addRow("range_beyond_16_bits") << options("--to 40000") << "bad range 1 to 40000";
+        QTest::addRow("count_zero") << options("--random 0") << "bad count 0";
+        QTest::addRow("count_not_whole") << options("--random 2.5") << "bad count 2.5";
+        QTest::addRow("all_and_random") << options("--all --random 3") << "exclude each other";
+        QTest::addRow("overflow") << options("--multiplication --from 181 --to 190")
+                                  << "the answer of 181 x 182 is outside -32768 to 32767";
+        QTest::addRow("nothing_to_divide_by") << options("--division --from 0 --to 0") << "no problem can be made";
+        QTest::addRow("unknown_option") << options("--squares") << "Unknown option 'squares'";
+        QTest::addRow("value_missing") << options("--to") << "usage: hangman-wordlist arithmetic";
+        QTest::addRow("bad_seed") << options("--random 2 --seed -1") << "bad seed -1";
+    }
+
+    void arithmeticRefusesAndWritesNothing()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+
+        QTemporaryDir folder;
+        const QString list = copyInto(folder, QStringLiteral("good.dat"));
+        const QString missing = folder.filePath(QStringLiteral("NEW.DAT"));
+        for (const QString &path : {list, missing}) {
+            const Result result = runTool(QStringList{QStringLiteral("arithmetic")} + options + QStringList{path});
+            QCOMPARE(result.status, int(WordListTool::Error));
+            QVERIFY(result.out.isEmpty());
+            QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        }
+        QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("good.dat"))));
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("good.dat")});
+    }
+
+    void arithmeticRefusesAnOldFormatList()
+    {
+        QTemporaryDir folder;
+        const QString list = copyInto(folder, QStringLiteral("old-format.dat"));
+
+        const Result result = runTool({QStringLiteral("arithmetic"), list});
+        QCOMPARE(result.status, int(WordListTool::OldFormat));
+        QVERIFY2(result.err.contains(QStringLiteral("old fixed-record format")), qPrintable(result.err));
+        QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("old-format.dat"))));
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("old-format.dat")});
     }
 
     void theProgramWritesUtf8AndExitsWithTheCommandsStatus()

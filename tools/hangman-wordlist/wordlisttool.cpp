@@ -1,5 +1,6 @@
 #include "wordlisttool.h"
 
+#include "arithmeticcommand.h"
 #include "listchecker.h"
 #include "streamprompter.h"
 #include "tabbedtext.h"
@@ -92,6 +93,7 @@ QString WordListTool::usage()
               "  export LIST.DAT             print the list as UTF-8 lines \"word<TAB>definition\"\n"
               "  check FILE                  report problems: header count, long words, words with\n"
               "                              no letter A to Z, duplicates, text that is not Windows-1252\n"
+              "%1"
               "  --help                      print this help\n"
               "\n"
               "show, export and check never change a file.\n"
@@ -100,7 +102,8 @@ QString WordListTool::usage()
               "  0  success (check: no problems found)\n"
               "  1  check found problems\n"
               "  2  error: bad arguments, or a file that cannot be read or written\n"
-              "  3  the file is of the old fixed-record format and was not changed\n");
+              "  3  the file is of the old fixed-record format and was not changed\n")
+        .arg(ArithmeticCommand::usage());
 }
 
 int WordListTool::fail(const QString &message)
@@ -122,6 +125,9 @@ int WordListTool::run(const QStringList &arguments)
     }
 
     const QString command = arguments.first();
+    // The generator's options are its own.
+    if (command == QStringLiteral("arithmetic"))
+        return ArithmeticCommand(m_out, m_err).run(arguments.mid(1));
     QStringList operands;
     bool json = false;
     bool optionsEnded = false;
