@@ -1,5 +1,6 @@
 #include "artwork/artwork.h"
 #include "ui/dialogprompter.h"
+#include "shell/helpviewer.h"
 #include "shell/programfolders.h"
 #include "ui/programstate.h"
 #include "shell/programwindows.h"
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     ProgramState state(programFolder, prompter, QCoreApplication::arguments().mid(1), SettingsStore(),
                        writableProgramFolder(programFolder));
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
+    // Reads nothing until help is first asked for.
+    HelpViewer help(programFolder, prompter);
+    state.help = &help;
 
     ProgramWindows windows(state);
     windows.start();

@@ -108,6 +108,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
         // Taller than a tile row's letters need, so the character stands clear of its line.
         auto *slot = new WordSlot(SSPanel4);
         slot->setObjectName(u"Letter_%1"_s.arg(i));
+        slot->setTextFormat(Qt::PlainText);
         slot->setFont(Fonts::sans(18, true));
         place(slot, Twips::rect(180 + 420 * i, 45, 375, 525), 18);
         Letter.at(std::size_t(i)) = slot;
@@ -132,6 +133,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     place(SSPanel7, Twips::rect(60, 60, 8715, 375), 0, 1);
     DatabaseLabel = new QLabel(SSPanel7);
     DatabaseLabel->setObjectName(u"DatabaseLabel"_s);
+    DatabaseLabel->setTextFormat(Qt::PlainText); // a path may hold anything
     DatabaseLabel->setFont(Fonts::sans(8.25));
     place(DatabaseLabel, Twips::rect(180, 60, 8415, 255), 8.25);
     QPalette black = DatabaseLabel->palette();

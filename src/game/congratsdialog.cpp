@@ -38,6 +38,7 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     WordLabel = new QLabel(this);
     WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setObjectName(u"WordLabel"_s);
+    WordLabel->setTextFormat(Qt::PlainText); // the word as it stands in the list
     WordLabel->setGeometry(Twips::rect(1500, 720, 4155, 435));
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);

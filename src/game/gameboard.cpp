@@ -44,6 +44,8 @@ GameBoard::~GameBoard() = default;
 
 void GameBoard::SetUpGameWord()
 {
+    if (m_abandoned)
+        return;
     m_log.trace(u"Hangman SetUpGameWord"_s);
     if (m_wordList.WordCount <= 1) {
         m_prompter.message(tr("Your word list has less than 2 words. You must select a word list "
@@ -69,8 +71,10 @@ void GameBoard::SetUpGameWord()
     WordLength = SlotCount + 1;
     for (int tries = 0; WordLength > SlotCount && tries < PickLimit; ++tries) {
         LoadNextGameWord();
+        // A command handled while picking cleared the board, began another game or ended
+        // the program: what it left stands.
         if (!stillGame(game))
-            return; // a command handled while picking cleared the board or began another game
+            return;
         WordLength = int(GameWord.size());
     }
 
@@ -94,9 +98,13 @@ void GameBoard::SetUpGameWord()
 
 void GameBoard::LoadNextGameWord()
 {
+    // Events run between the picks (and in every trace). A command handled there that
+    // clears the board, sets up another game or ends the program ends this pick: from
+    // then on it writes neither the game word nor the history.
+    const quint64 game = m_game;
     m_log.trace(u"Hangman LoadNextGameWord"_s);
     bool used = true;
-    while (used) {
+    while (used && stillGame(game)) {
         const double r = m_random.generateDouble();
         const auto i = qsizetype(m_wordList.WordCount * r);
         // An index the table does not hold is passed over: the word stays as it was.
@@ -105,14 +113,21 @@ void GameBoard::LoadNextGameWord()
             GameWord = WordListFormat::trimSpaces(entry.Word);
             GameDefinition = WordListFormat::trimSpaces(entry.Definition);
         }
-        used = WordAlreadyUsed(GameWord);
+        used = WordAlreadyUsed(QString(GameWord));
+        if (!stillGame(game))
+            return;
         letPendingEventsRun();
     }
 }
 
 bool GameBoard::WordAlreadyUsed(const QString &word)
 {
+    const quint64 game = m_game;
     m_log.trace(u"Hangman WordAlreadyUsed"_s);
+    // The board changed hands while the trace let events run: the pick that asked is
+    // over, and the history belongs to what came since.
+    if (!stillGame(game))
+        return true;
     if (++UsedWordChecks > 100) {
         for (int cell = 0; cell < UsedWordCount; ++cell)
             UsedWords.at(std::size_t(cell)).clear();
@@ -137,7 +152,7 @@ void GameBoard::guessTile(int tile)
     // One guess at a time, and none once the game is decided: a guess that arrives while
     // another is revealing its slots or pausing before the end screen is ignored, which
     // keeps every game to at most one end screen.
-    if (m_phase != Phase::Playing || m_guessing)
+    if (m_phase != Phase::Playing || m_guessing || m_abandoned)
         return;
     const QScopedValueRollback guessing(m_guessing, true);
     const quint64 game = m_game;
@@ -196,11 +211,19 @@ void GameBoard::endGame(Ending ending)
     ++m_endingDepth;
     WaitForTimer = true;
     // The screen is filled now; later changes to the board do not reach it.
+    const quint64 game = m_game;
     const QString word = GameWord;
     const QString definition = GameDefinition;
     waitForTimer();
     if (m_abandoned) {
         --m_endingDepth;
+        return;
+    }
+    if (!stillGame(game)) {
+        // Restart Game, Select Word List or a list tool took the board during the pause:
+        // the game was abandoned, and its screen would show a word the board no longer holds.
+        --m_endingDepth;
+        Q_EMIT gameEnded();
         return;
     }
     if (m_endScreens) {
@@ -227,6 +250,9 @@ void GameBoard::waitForTimer()
 
 void GameBoard::abandon()
 {
+    // Every procedure that lets events run sees that its game is over and returns.
+    ++m_game;
+    m_phase = Phase::NoGame;
     m_abandoned = true;
     WaitForTimer = false;
     Q_EMIT pauseAbandoned();

@@ -103,7 +103,9 @@ public:
     // Timer1's interval; tests shorten it.
     void setTimerInterval(int milliseconds) { m_timer1.setInterval(milliseconds); }
     const QTimer &timer1() const { return m_timer1; }
-    // Stops a pause before an end screen without showing the screen: the program is ending.
+    // The program is ending: a pick or a pause before an end screen in progress stops at
+    // once (no screen, no further picks or traces), and the board takes no more games
+    // or guesses.
     void abandon();
 
 Q_SIGNALS:
@@ -113,7 +115,9 @@ Q_SIGNALS:
     void hintButtonChanged(bool visible, bool giveFocus);
     void hintsEnabledChanged(bool ticked);
     void keyboardEnabledChanged(bool ticked);
-    // A game's end screen has been closed and the history rule applied.
+    // The end of a game is over: its end screen has been closed and the history rule
+    // applied, or the game was abandoned (Restart Game, Select Word List) during the
+    // pause before its screen, which is then not shown.
     void gameEnded();
     // abandon() was called: every pause in progress ends.
     void pauseAbandoned();

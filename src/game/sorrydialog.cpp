@@ -37,6 +37,7 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
 
     WordLabel = new QLabel(u" "_s, this);
     WordLabel->setObjectName(u"WordLabel"_s);
+    WordLabel->setTextFormat(Qt::PlainText); // the word as it stands in the list
     WordLabel->setFont(text);
     WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setGeometry(Twips::rect(1800, 900, 3735, 435));

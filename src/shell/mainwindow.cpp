@@ -135,10 +135,17 @@ void MainWindow::createActions()
     });
 
     HowToPlayMenu = newAction(tr("How To Play "), "HowToPlayMenu");
-    HowToPlayMenu->setShortcut(QKeySequence(Qt::Key_F1));
+    HowToPlayMenu->setShortcut(QKeySequence::HelpContents);
+    connect(HowToPlayMenu, &QAction::triggered, this, [this] { requestHelp(HelpRequester::Command::Contents); });
     HelpTopicsMenu = newAction(tr("Help Topics"), "HelpTopicsMenu");
+    connect(HelpTopicsMenu, &QAction::triggered, this,
+            [this] { requestHelp(HelpRequester::Command::PartialKeyword); });
     TechSupportMenu = newAction(tr("Technical Support"), "TechSupportMenu");
+    connect(TechSupportMenu, &QAction::triggered, this, [this] {
+        requestHelp(HelpRequester::Command::Context, HelpRequester::TechnicalSupportTopic);
+    });
     AboutHangmanMenu = newAction(tr("About Tamblor Hangman"), "AboutHangmanMenu");
+    connect(AboutHangmanMenu, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
 
 void MainWindow::createMenus()
@@ -236,6 +243,8 @@ QString MainWindow::fileDialogFolder() const
 
 void MainWindow::activateEvent()
 {
+    if (m_ending)
+        return;
     if (m_board->isEnding()) {
         m_activationPending = true;
         return;
@@ -286,6 +295,8 @@ void MainWindow::activate()
 
 void MainWindow::deactivateEvent()
 {
+    if (m_ending)
+        return;
     m_state.log.trace(u"Hangman Form.Deactivate"_s);
 }
 
@@ -324,19 +335,26 @@ void MainWindow::openListTool(const QString &label, void (MainWindow::*request)(
     Q_EMIT(this->*request)();
 }
 
+void MainWindow::requestHelp(HelpRequester::Command command, int context)
+{
+    // The viewer has told the user what went wrong; the game goes on.
+    passOverFailure([&] { m_state.help->showHelp(HelpRequester::helpFileName(), command, context); });
+}
+
 void MainWindow::endProgram(const QString &label)
 {
     if (m_ending)
         return;
     m_ending = true;
+    // The game stops first: a word being picked or a pause before an end screen ends
+    // here, and nothing that runs while the trace below lets events run starts another.
+    m_board->abandon();
     m_state.log.trace(label);
     const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
                                 m_board->keyboardEnabled()};
     SaveGameSettings(m_state.settings, settings);
     writePlacement();
     m_state.wordList.WordListFile.close();
-    // A game pausing before its end screen shows no screen now.
-    m_board->abandon();
     Q_EMIT programEnded();
 }
 

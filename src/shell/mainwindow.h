@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/activationtracker.h"
+#include "ui/helprequester.h"
 
 #include <QMainWindow>
 
@@ -42,6 +43,8 @@ Q_SIGNALS:
     // the editor or the transfer window modally. Unconnected, the items do nothing.
     void editWordListRequested();
     void transferWordsRequested();
+    // "About Tamblor Hangman": the receiver shows the About box without waiting for it.
+    void aboutRequested();
     // Exit or the close box: the settings are stored and the files closed; the receiver
     // ends the program.
     void programEnded();
@@ -62,6 +65,7 @@ private:
     void activate();
     void selectWordList();
     void openListTool(const QString &label, void (MainWindow::*request)());
+    void requestHelp(HelpRequester::Command command, int context = 0);
     void endProgram(const QString &label);
 
     ProgramState &m_state;

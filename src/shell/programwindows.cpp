@@ -1,5 +1,6 @@
 #include "programwindows.h"
 
+#include "aboutform.h"
 #include "mainwindow.h"
 #include "titlepage.h"
 #include "welcomedialog.h"
@@ -29,6 +30,7 @@ void ProgramWindows::showMainWindow()
     MainWindow *main = m_mainWindow.get();
     connect(main, &MainWindow::wordListNeeded, this, &ProgramWindows::chooseWordList);
     connect(main, &MainWindow::programEnded, this, [] { QCoreApplication::exit(0); });
+    connect(main, &MainWindow::aboutRequested, this, &ProgramWindows::showAbout);
     // Edit Word List (editWordListRequested) and Transfer Words (transferWordsRequested)
     // are connected here as their windows arrive.
     main->show();
@@ -60,4 +62,18 @@ void ProgramWindows::offerWordList()
 WelcomeDialog *ProgramWindows::welcome() const
 {
     return m_welcome;
+}
+
+void ProgramWindows::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutForm(m_state, m_mainWindow.get());
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+AboutForm *ProgramWindows::about() const
+{
+    return m_about;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AboutForm;
 class MainWindow;
 class TitlePage;
 class WelcomeDialog;
@@ -32,6 +33,8 @@ public:
     // The windows once created; null before their first use.
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WelcomeDialog *welcome() const;
+    // The About box while it is open.
+    AboutForm *about() const;
 
 private:
     void showMainWindow();
@@ -41,10 +44,13 @@ private:
     // A word list tool closed while the game has no words: the chooser, modeless, over
     // the main window.
     void offerWordList();
+    // The About box, without waiting for it; closing it destroys it.
+    void showAbout();
 
     ProgramState &m_state;
     std::unique_ptr<TitlePage> m_titlePage;
     std::unique_ptr<MainWindow> m_mainWindow;
     // Children of the main window (so that they stay over it): they go with it.
     QPointer<WelcomeDialog> m_welcome;
+    QPointer<AboutForm> m_about;
 };

@@ -39,12 +39,16 @@ QWidget *DialogPrompter::parentWindow() const
 void DialogPrompter::message(const QString &text, Icon icon)
 {
     QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Ok, parentWindow());
+    // Texts carry words, definitions and paths as the user typed them: "<b>" or "&lt;"
+    // is shown as such, never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
 {
     QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Yes | QMessageBox::No, parentWindow());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }

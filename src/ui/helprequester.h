@@ -14,6 +14,11 @@ public:
         PartialKeyword = 261, // the keyword index, filtered by a partial keyword (none: all)
     };
 
+    // The context numbers of the help's topics that windows ask for.
+    static constexpr int TechnicalSupportTopic = 22;
+    static constexpr int WordListEditorTopic = 540;
+    static constexpr int WordTransferTopic = 630;
+
     // The name every help request gives for the program's help.
     static QString helpFileName() { return QStringLiteral("HANGMAN.HLP"); }
 

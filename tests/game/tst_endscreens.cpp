@@ -5,6 +5,7 @@
 
 #include "diagnostics/tracelog.h"
 #include "support/controls.h"
+#include "support/plaintextlabel.h"
 #include "support/testfolders.h"
 #include "ui/activationtracker.h"
 
@@ -138,6 +139,32 @@ private Q_SLOTS:
             QVERIFY(captions.contains(u"WORD:"_s));
             QVERIFY(captions.contains(u"DEFINITION:"_s));
         }
+    }
+
+    void wordAndDefinitionAreShownAsTyped_data()
+    {
+        QTest::addColumn<bool>("win");
+        QTest::newRow("win_screen") << true;
+        QTest::newRow("loss_screen") << false;
+    }
+
+    // A list may hold anything: markup in a word or a definition is shown as text.
+    void wordAndDefinitionAreShownAsTyped()
+    {
+        QFETCH(bool, win);
+        const QString word = u"<b>ox</b>"_s;
+        const QString definition = u"x &lt; y, <i>not</i> in italics"_s;
+        Fixture f;
+        CongratsDialog congrats(f.log, f.activation);
+        SorryDialog sorry(f.log, f.activation);
+        if (win)
+            congrats.fill(word, definition);
+        else
+            sorry.fill(word, definition);
+        QDialog *screen = win ? static_cast<QDialog *>(&congrats) : &sorry;
+        QVERIFY(showsAsTyped(control<QLabel>(screen, u"WordLabel"_s), word));
+        const QString box = win ? u"DefinitionBox"_s : u"DefinitionLabel"_s;
+        QCOMPARE(control<QPlainTextEdit>(screen, box)->toPlainText(), definition);
     }
 
     void animationIsDrawnUnseenFromLoadingThenRests()

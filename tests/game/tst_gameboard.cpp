@@ -8,6 +8,7 @@
 #include "wordlists/wordlist.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -121,6 +122,27 @@ struct Game
         return shown;
     }
 
+    // The word as the board holds it: the letters laid out in the slots.
+    QString boardWord() const
+    {
+        QString word;
+        for (int j = 0; j < board.WordLength && j < GameBoard::SlotCount; ++j)
+            word += board.WordLetters.at(std::size_t(j));
+        return word;
+    }
+
+    // Guesses every letter laid out on the board (not of GameWord): a win, if the
+    // board and the game word agree.
+    void solveTheBoard()
+    {
+        for (QChar c : boardWord()) {
+            if (GameRules::isGuessedLetter(c) && board.tileEnabled(c.unicode() - 'A'))
+                guess(c);
+        }
+    }
+
+    qint64 logSize() const { return QFileInfo(folders.programFolder() + u"/LogFile.Txt"_s).size(); }
+
     QStringList history() const
     {
         QStringList words;
@@ -128,6 +150,41 @@ struct Game
             words << board.UsedWords.at(std::size_t(i));
         return words;
     }
+};
+
+// Runs a command once in the middle of a pick: the first time events run after the
+// pick's first history check (between two picks), or the first time they run inside
+// the trace of its second check (the trace lets events run before the check is made).
+class DuringThePick : public QObject
+{
+public:
+    enum When { BetweenPicks, DuringACheck };
+
+    DuringThePick(const Game &game, When when, std::function<void()> command)
+    {
+        m_poll.setInterval(0);
+        connect(&m_poll, &QTimer::timeout, this, [this, &game, when, command = std::move(command)] {
+            if (game.board.UsedWordChecks < 1)
+                return;
+            if (when == DuringACheck) {
+                // Log lines written since the first check: the next check's trace.
+                if (m_logSize < 0)
+                    m_logSize = game.logSize();
+                if (game.logSize() == m_logSize)
+                    return;
+            }
+            m_poll.stop();
+            ++fired;
+            command();
+        });
+        m_poll.start();
+    }
+
+    int fired = 0;
+
+private:
+    QTimer m_poll;
+    qint64 m_logSize = -1;
 };
 
 } // namespace
@@ -524,6 +581,132 @@ private Q_SLOTS:
         QCOMPARE(game.board.MissCount, 0);
         QCOMPARE(game.partsShown(), 0);
         QVERIFY(game.screens.shown.isEmpty());
+    }
+
+    // --- commands that arrive while a word is picked or an end is pausing ------------
+
+    void commandDuringAPickLeavesTheNewStateAlone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("when");
+
+        QTest::newRow("restart_between_picks") << u"restart"_s << int(DuringThePick::BetweenPicks);
+        QTest::newRow("restart_during_a_check") << u"restart"_s << int(DuringThePick::DuringACheck);
+        QTest::newRow("another_list_between_picks") << u"another_list"_s << int(DuringThePick::BetweenPicks);
+        QTest::newRow("board_cleared_between_picks") << u"clear"_s << int(DuringThePick::BetweenPicks);
+        QTest::newRow("board_cleared_during_a_check") << u"clear"_s << int(DuringThePick::DuringACheck);
+        QTest::newRow("program_ends_between_picks") << u"end"_s << int(DuringThePick::BetweenPicks);
+        QTest::newRow("program_ends_during_a_check") << u"end"_s << int(DuringThePick::DuringACheck);
+    }
+
+    // Every word of the list is in the history, so the pick goes on drawing until the
+    // hundred-and-first check empties it; the command arrives early in that run.
+    void commandDuringAPickLeavesTheNewStateAlone()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, when);
+
+        Game game({u"ox=An animal."_s, u"yak=A shaggy ox."_s, u"emu=A bird."_s});
+        game.log.LogEnabled = true;
+        game.board.UsedWords = {u"ox"_s, u"yak"_s, u"emu"_s};
+        game.board.UsedWordCount = 3;
+        game.board.UsedWordChecks = 0;
+
+        int checksAtEnd = -1;
+        qint64 logAtEnd = -1;
+        DuringThePick during(game, DuringThePick::When(when), [&] {
+            if (command == u"restart") {
+                game.board.SetUpGameWord();
+            } else if (command == u"another_list") {
+                game.setWords({u"ant=An insect."_s, u"bee=It hums."_s});
+                game.wordList.InitializeVariables();
+                game.board.SetUpGameWord();
+            } else if (command == u"clear") {
+                game.wordList.InitializeVariables();
+            } else {
+                game.board.abandon();
+                checksAtEnd = game.board.UsedWordChecks;
+                logAtEnd = game.logSize();
+            }
+        });
+        game.board.SetUpGameWord();
+        QCOMPARE(during.fired, 1);
+
+        if (command == u"end") {
+            // The pick stopped at once: not one more draw, check or trace line.
+            QCOMPARE(game.board.UsedWordChecks, checksAtEnd);
+            QCOMPARE(game.logSize(), logAtEnd);
+            QVERIFY(!game.board.isPlaying());
+            game.board.SetUpGameWord();
+            QCOMPARE(game.logSize(), logAtEnd);
+            QVERIFY(!game.board.isPlaying());
+            return;
+        }
+        if (command == u"clear") {
+            // No game, and the history stays as the clearing left it: empty.
+            QVERIFY(!game.board.isPlaying());
+            QCOMPARE(game.history(), QStringList());
+            return;
+        }
+
+        // The game the command set up stands: its word is the one on the board, it
+        // alone is in the history, and the end screen shows it.
+        QVERIFY(game.board.isPlaying());
+        QCOMPARE(game.boardWord(), game.board.GameWord.toUpper());
+        QCOMPARE(game.history(), QStringList{game.board.GameWord});
+        if (command == u"another_list")
+            QVERIFY(game.board.GameWord == u"ant"_s || game.board.GameWord == u"bee"_s);
+        const QString word = game.board.GameWord;
+        const QString definition = game.board.GameDefinition;
+        game.solveTheBoard();
+        QCOMPARE(game.screens.shown.size(), 1);
+        QCOMPARE(game.screens.shown.first().word, word);
+        QCOMPARE(game.screens.shown.first().definition, definition);
+    }
+
+    void commandDuringThePauseShowsNoScreenOfTheAbandonedGame_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("restart_game") << true;
+        QTest::newRow("board_cleared") << false;
+    }
+
+    // The win is decided and the board pauses before its screen; a command takes the
+    // board meanwhile. The screen of the old word would contradict the board.
+    void commandDuringThePauseShowsNoScreenOfTheAbandonedGame()
+    {
+        QFETCH(bool, restart);
+        Game game({u"ab"_s, u"cd"_s});
+        game.board.setTimerInterval(100);
+        game.board.SetUpGameWord();
+        const QString first = game.board.GameWord;
+        QSignalSpy ended(&game.board, &GameBoard::gameEnded);
+        QTimer duringThePause;
+        duringThePause.setInterval(0);
+        connect(&duringThePause, &QTimer::timeout, this, [&] {
+            if (!game.board.WaitForTimer)
+                return;
+            duringThePause.stop();
+            if (restart)
+                game.board.SetUpGameWord();
+            else
+                game.wordList.InitializeVariables();
+        });
+        duringThePause.start();
+        game.solve();
+        QVERIFY(!duringThePause.isActive());
+        QVERIFY(game.screens.shown.isEmpty());
+        QCOMPARE(ended.size(), 1); // an activation held back for the end may go ahead
+        if (restart) {
+            QVERIFY(game.board.isPlaying());
+            QVERIFY(game.board.GameWord != first);
+            QCOMPARE(game.boardWord(), game.board.GameWord.toUpper());
+            game.solveTheBoard();
+            QCOMPARE(game.screens.shown.size(), 1);
+            QCOMPARE(game.screens.shown.first().word, game.board.GameWord);
+        } else {
+            QVERIFY(!game.board.isPlaying());
+        }
     }
 
     // --- hints ---------------------------------------------------------------------

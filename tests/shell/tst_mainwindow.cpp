@@ -10,6 +10,7 @@
 #include "game/wordslot.h"
 #include "shell/gamesettings.h"
 #include "support/controls.h"
+#include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
 #include "ui/twips.h"
@@ -496,6 +497,80 @@ private Q_SLOTS:
         QVERIFY(closer.seen.isEmpty());
     }
 
+    void commandDuringAPickLeavesTheBoardAndTheEndScreenAgreeing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("restart_game") << u"restart"_s;
+        QTest::newRow("select_word_list") << u"select"_s;
+        QTest::newRow("exit") << u"exit"_s;
+        QTest::newRow("close_window") << u"close"_s;
+    }
+
+    // Restart Game draws a word while every word of the list is in the history, so the
+    // pick goes on drawing; a command arrives as soon as events run between two draws.
+    void commandDuringAPickLeavesTheBoardAndTheEndScreenAgreeing()
+    {
+        QFETCH(QString, command);
+        Fixture f;
+        f.storeList(u"three.DAT"_s, listOf({{"ox", "An animal."}, {"yak", "A shaggy ox."}, {"emu", "A bird."}}));
+        const QString animals = f.folders.write(u"animals.DAT"_s, listOf({{"ant", "An insect."}, {"bee", "It hums."}}));
+        f.state.log.LogEnabled = true;
+        QVERIFY(f.open());
+        EndScreenCloser closer(f.state.activation, f.board());
+        GameBoard &board = f.board();
+        board.UsedWords = {u"ox"_s, u"yak"_s, u"emu"_s};
+        board.UsedWordCount = 3;
+        board.UsedWordChecks = 0;
+
+        int checksAtEnd = -1;
+        QTimer duringThePick;
+        duringThePick.setInterval(0);
+        connect(&duringThePick, &QTimer::timeout, this, [&] {
+            if (board.UsedWordChecks < 1)
+                return;
+            duringThePick.stop();
+            if (command == u"restart") {
+                f.menu(u"BeginGameMenu"_s)->trigger();
+            } else if (command == u"select") {
+                f.prompter.queueOpenFile(animals);
+                f.menu(u"SelectDatabaseMenu"_s)->trigger();
+            } else {
+                if (command == u"exit")
+                    f.menu(u"ExitMenu"_s)->trigger();
+                else
+                    f.window->close();
+                checksAtEnd = board.UsedWordChecks;
+            }
+        });
+        duringThePick.start();
+        f.menu(u"BeginGameMenu"_s)->trigger();
+        QVERIFY(!duringThePick.isActive());
+
+        if (command == u"exit" || command == u"close") {
+            // The program ends at once: the pick draws no more and writes no more.
+            QCOMPARE(f.programEnded, 1);
+            QCOMPARE(board.UsedWordChecks, checksAtEnd);
+            QVERIFY2(f.log().endsWith(command == u"exit" ? u"Hangman ExitMenu.Click\r\n"_s : u"Hangman Form.Unload\r\n"_s),
+                     qPrintable(f.log().right(200)));
+            QVERIFY(!board.isPlaying());
+            return;
+        }
+
+        QVERIFY(board.isPlaying());
+        QString onTheBoard;
+        for (int j = 0; j < board.WordLength; ++j)
+            onTheBoard += board.WordLetters.at(std::size_t(j));
+        QCOMPARE(onTheBoard, board.GameWord.toUpper());
+        if (command == u"select")
+            QVERIFY(board.GameWord == u"ant"_s || board.GameWord == u"bee"_s);
+        // The player guesses the letters the board holds and wins; the win screen shows
+        // that word.
+        for (QChar c : onTheBoard)
+            f.type(char(c.toLower().unicode()));
+        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(closer.seen.first().word.toUpper(), onTheBoard);
+    }
+
     void selectWordListCancelledLeavesNoList()
     {
         Fixture f;
@@ -514,6 +589,15 @@ private Q_SLOTS:
         QVERIFY(f.view().noListLabel()->isVisible());
         f.window->close();
         QCOMPARE(f.stored(SettingKeys::Words), QString());
+    }
+
+    // A path may hold what reads as markup; the status line shows it as it is.
+    void statusLineShowsThePathAsItIs()
+    {
+        Fixture f;
+        const QString path = f.storeList(u"fig &lt;b&gt;.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        QVERIFY(f.open());
+        QVERIFY(showsAsTyped(f.view().databaseLabel(), path));
     }
 
     void selectWordListLoadsTheChosenListAndStartsAGame()

@@ -1,0 +1,23 @@
+#include "helptopics.h"
+
+#include "ui/helprequester.h"
+
+using namespace Qt::StringLiterals;
+
+QList<HelpTopics::Topic> HelpTopics::all()
+{
+    return {
+        {HelpRequester::TechnicalSupportTopic, u"support.html"_s},
+        {HelpRequester::WordListEditorTopic, u"editor.html"_s},
+        {HelpRequester::WordTransferTopic, u"transfer.html"_s},
+    };
+}
+
+QString HelpTopics::pageForContext(int context)
+{
+    for (const Topic &topic : all()) {
+        if (topic.context == context)
+            return topic.page;
+    }
+    return {};
+}

@@ -1,0 +1,313 @@
+#include "diagnostics/failure.h"
+#include "shell/helpbook.h"
+#include "shell/helpviewer.h"
+#include "shell/helpwindow.h"
+#include "support/scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+using Command = HelpRequester::Command;
+
+// The help viewer over the help built beside the program.
+class TestHelpViewer : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        explicit Fixture(const QString &folder = QStringLiteral(HANGMAN_RUNTIME_DIR))
+            : viewer(folder, prompter)
+        {
+        }
+        ScriptedPrompter prompter;
+        HelpViewer viewer;
+
+        HelpWindow &window() const { return *viewer.window(); }
+        QString page() const { return viewer.window()->currentPage(); }
+        QStringList keywordsShown() const
+        {
+            QStringList shown;
+            const QAbstractItemModel *model = window().keywordList()->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                shown << model->index(row, 0).data().toString();
+            return shown;
+        }
+    };
+
+private Q_SLOTS:
+    void eachRequestOpensItsPage_data();
+    void eachRequestOpensItsPage();
+    void topicSearchOpensTheWholeIndexReadyForTyping();
+    void indexNarrowsAsOneTypesAndEnterOpensTheKeyword();
+    void searchFindsAWordFromThePageBodyAndMarksIt();
+    void linksLeadToPagesAndBackAndForwardRetraceThem();
+    void secondRequestBringsTheOneWindowBackAtTheNewPage();
+    void missingHelpIsReportedWithWhereItWasLookedFor();
+    void damagedHelpIsReportedAndNotShown();
+    void helpAskedForFromAModalWindowTakesInput();
+};
+
+void TestHelpViewer::eachRequestOpensItsPage_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("contents") << int(Command::Contents) << 0 << u"index.html"_s << u"Tamblor Hangman Help"_s;
+    QTest::newRow("technical_support") << int(Command::Context) << 22 << u"support.html"_s
+                                       << u"Technical support: when a list will not open"_s;
+    QTest::newRow("word_list_editor") << int(Command::Context) << 540 << u"editor.html"_s
+                                      << u"The Word List Editor"_s;
+    QTest::newRow("word_transfer") << int(Command::Context) << 630 << u"transfer.html"_s
+                                   << u"Moving words between lists"_s;
+    QTest::newRow("unknown_topic_shows_the_contents") << int(Command::Context) << 12345 << u"index.html"_s
+                                                      << u"Tamblor Hangman Help"_s;
+}
+
+void TestHelpViewer::eachRequestOpensItsPage()
+{
+    QFETCH(int, command);
+    QFETCH(int, context);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+
+    Fixture f;
+    QVERIFY(!f.viewer.window()); // nothing is made before help is asked for
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command(command), context);
+    QVERIFY(f.viewer.window());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QCOMPARE(f.page(), page);
+    QCOMPARE(f.window().browser()->documentTitle(), title);
+    QVERIFY(f.prompter.messages().isEmpty());
+}
+
+void TestHelpViewer::topicSearchOpensTheWholeIndexReadyForTyping()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 540);
+    f.window().keywordBox()->setText(u"zzz"_s);
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::PartialKeyword);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QCOMPARE(f.window().tabs()->currentIndex(), 0);
+    QVERIFY(f.window().keywordBox()->text().isEmpty());
+    QTRY_VERIFY(f.window().keywordBox()->hasFocus());
+    const HelpBook book(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"));
+    QCOMPARE(f.keywordsShown().size(), book.index().size());
+    // The page shown before stays.
+    QCOMPARE(f.page(), u"editor.html"_s);
+}
+
+void TestHelpViewer::indexNarrowsAsOneTypesAndEnterOpensTheKeyword()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::PartialKeyword);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    const int all = f.keywordsShown().size();
+
+    QTest::keyClicks(f.window().keywordBox(), u"hin"_s);
+    const QStringList shown = f.keywordsShown();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.size() < all);
+    // Narrowed by the keywords themselves, not by the names of their pages ("Hints").
+    for (const QString &keyword : shown)
+        QVERIFY2(keyword.section(u" ("_s, 0, 0).contains(u"hin"_s, Qt::CaseInsensitive), qPrintable(keyword));
+    QVERIFY(shown.contains(u"Show Hint button"_s));
+
+    f.window().keywordBox()->clear();
+    QCOMPARE(f.keywordsShown().size(), all);
+    QTest::keyClicks(f.window().keywordBox(), u"gall"_s);
+    QCOMPARE(f.keywordsShown(), QStringList{u"gallows"_s});
+    QTest::keyClick(f.window().keywordBox(), Qt::Key_Return);
+    QCOMPARE(f.page(), u"howtoplay.html"_s);
+
+    // Down in the keyword field walks the narrowed list.
+    f.window().keywordBox()->clear();
+    QTest::keyClicks(f.window().keywordBox(), u"list"_s);
+    QVERIFY(f.keywordsShown().size() >= 2);
+    QTest::keyClick(f.window().keywordBox(), Qt::Key_Down);
+    QCOMPARE(f.window().keywordList()->currentIndex().row(), 1);
+
+    // Nothing matches: the list is empty and Enter does nothing.
+    f.window().keywordBox()->setText(u"qqqq"_s);
+    QVERIFY(f.keywordsShown().isEmpty());
+    QTest::keyClick(f.window().keywordBox(), Qt::Key_Return);
+    QCOMPARE(f.page(), u"howtoplay.html"_s);
+}
+
+void TestHelpViewer::searchFindsAWordFromThePageBodyAndMarksIt()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    f.window().tabs()->setCurrentIndex(1);
+
+    // "USB" stands in the text of the support page only, in no title or keyword.
+    QTest::keyClicks(f.window().searchBox(), u"usb"_s);
+    QTest::keyClick(f.window().searchBox(), Qt::Key_Return);
+    QCOMPARE(f.window().searchResults()->count(), 1);
+    QCOMPARE(f.window().searchResults()->item(0)->text(), u"Technical support: when a list will not open"_s);
+    QCOMPARE(f.page(), u"support.html"_s);
+    const QList<QTextEdit::ExtraSelection> marks = f.window().browser()->extraSelections();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks.constFirst().cursor.selectedText(), u"USB"_s);
+
+    // Another page loses the marks.
+    f.window().contentsAction()->trigger();
+    QCOMPARE(f.page(), u"index.html"_s);
+    QVERIFY(f.window().browser()->extraSelections().isEmpty());
+
+    f.window().searchBox()->setText(u"usb zebra"_s);
+    QTest::mouseClick(f.window().findChild<QPushButton *>(u"SearchButton"_s), Qt::LeftButton);
+    QCOMPARE(f.window().searchResults()->count(), 1);
+    QVERIFY(!(f.window().searchResults()->item(0)->flags() & Qt::ItemIsEnabled)); // "nothing found"
+    QCOMPARE(f.page(), u"index.html"_s);
+}
+
+void TestHelpViewer::linksLeadToPagesAndBackAndForwardRetraceThem()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QTextBrowser *browser = f.window().browser();
+    QVERIFY(!f.window().backAction()->isEnabled());
+
+    // As a click on the link would: the contents page's link to the hints page.
+    const QString html = browser->toHtml();
+    QVERIFY(html.contains(u"href=\"hints.html\""_s));
+    browser->setSource(browser->source().resolved(QUrl(u"hints.html"_s)));
+    QCOMPARE(f.page(), u"hints.html"_s);
+    QVERIFY(browser->toPlainText().contains(u"Show Hint"_s));
+    QVERIFY(f.window().backAction()->isEnabled());
+
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 630);
+    QCOMPARE(f.page(), u"transfer.html"_s);
+
+    f.window().backAction()->trigger();
+    QCOMPARE(f.page(), u"hints.html"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QVERIFY(f.window().forwardAction()->isEnabled());
+    QTest::keyClick(&f.window(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(f.page(), u"index.html"_s);
+    QVERIFY(!f.window().backAction()->isEnabled());
+    f.window().forwardAction()->trigger();
+    f.window().forwardAction()->trigger();
+    QCOMPARE(f.page(), u"transfer.html"_s);
+    QVERIFY(!f.window().forwardAction()->isEnabled());
+}
+
+void TestHelpViewer::secondRequestBringsTheOneWindowBackAtTheNewPage()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    HelpWindow *first = f.viewer.window();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 22);
+    QCOMPARE(f.viewer.window(), first);
+    QCOMPARE(f.page(), u"support.html"_s);
+
+    // Closed with Escape, then asked for again: the same window, shown at the new page.
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first, Qt::Key_Escape);
+    QVERIFY(!first->isVisible());
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 540);
+    QCOMPARE(f.viewer.window(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(f.page(), u"editor.html"_s);
+
+    int helpWindows = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        helpWindows += qobject_cast<HelpWindow *>(window) && window->isVisible() ? 1 : 0;
+    QCOMPARE(helpWindows, 1);
+
+    // Minimised, it comes back too.
+    first->showMinimized();
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QVERIFY(!first->isMinimized());
+}
+
+void TestHelpViewer::missingHelpIsReportedWithWhereItWasLookedFor()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Fixture f(folder.path());
+    const QString expected = QDir(folder.path()).absoluteFilePath(u"HANGMAN.HLP"_s);
+
+    try {
+        f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+        QFAIL("missing help was shown");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), int(Failure::FileNotFound));
+    }
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY2(f.prompter.messages().constFirst().contains(expected), qPrintable(f.prompter.messages().constFirst()));
+    QVERIFY(!f.viewer.window());
+
+    // Once the help is in place, the next request shows it.
+    QVERIFY(QFile::copy(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"), expected));
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 22);
+    QVERIFY(f.viewer.window());
+    QCOMPARE(f.page(), u"support.html"_s);
+    QCOMPARE(f.prompter.messages().size(), 1);
+}
+
+void TestHelpViewer::damagedHelpIsReportedAndNotShown()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(QDir(folder.path()).absoluteFilePath(u"HANGMAN.HLP"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64, 'x'));
+    file.close();
+    Fixture f(folder.path());
+
+    QVERIFY_THROWS_EXCEPTION(Failure, f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 540));
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY(f.prompter.messages().constFirst().contains(file.fileName()));
+    QVERIFY(!f.viewer.window());
+}
+
+// The editor and the transfer window run modally: their help must not be shut out
+// by them.
+void TestHelpViewer::helpAskedForFromAModalWindowTakesInput()
+{
+    Fixture f;
+    QDialog modal;
+    modal.setWindowTitle(u"Word List Editor"_s);
+    QStringList shown;
+    QTimer::singleShot(0, &modal, [&] {
+        const auto close = qScopeGuard([&] { modal.accept(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+        f.viewer.showHelp(HelpRequester::helpFileName(), Command::PartialKeyword);
+        HelpWindow &help = f.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        help.activateWindow();
+        help.keywordBox()->setFocus();
+        // Typed through the window system, where a window shut out by a modal one loses them.
+        for (const char key : {'g', 'a', 'l', 'l'})
+            QTest::keyClick(help.windowHandle(), key);
+        shown = f.keywordsShown();
+    });
+    modal.exec();
+    QVERIFY(f.viewer.window());
+    QCOMPARE(f.window().keywordBox()->text(), u"gall"_s);
+    QCOMPARE(shown, QStringList{u"gallows"_s});
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"
