@@ -1,6 +1,7 @@
 // Loading and saving the largest word list the format allows (32767 entries), each
 // measured against the floor of reading the same file's raw bytes. Goal: load and save
-// each at most five times that floor in the same run.
+// each at most five times that floor in the same run; importing a KVTML document of as
+// many entries at most three times the load.
 //
 // The list, the baseline, the load and BM_SaveList work in a folder on a memory file
 // system when there is one (/dev/shm): there the save's flush to the disk costs nothing,
@@ -9,9 +10,12 @@
 // folder on the disk the benchmark runs from, flush included: the difference is what the
 // disk takes to store the file, which no code can shorten while saves stay durable.
 
+#include "wordlisttool.h"
+
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
+#include "wordlists/kvtml.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
@@ -23,6 +27,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <algorithm>
 #include <map>
@@ -214,10 +219,43 @@ void BM_SaveListToDisk(benchmark::State &state)
     measureSave(state, *benchList().onDisk);
 }
 
+// Imports a KVTML document of as many entries as the largest list, generated once, into
+// a new list with the list tool's own command, as a teacher would.
+void BM_ImportKvtml(benchmark::State &state)
+{
+    const BenchList &bench = benchList();
+    QList<std::pair<QString, QString>> pairs;
+    for (const WordRecord &entry : generateEntries())
+        pairs.append({entry.Word, entry.Definition});
+    const QString source = bench.folder->filePath(QStringLiteral("LARGEST.kvtml"));
+    {
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Kvtml::write(pairs, QStringLiteral("Largest"))) < 0) {
+            state.SkipWithError("cannot write the KVTML document");
+            return;
+        }
+    }
+    const QString imported = bench.folder->filePath(QStringLiteral("IMPORTED.DAT"));
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    int status = 0;
+    for (auto _ : state) {
+        out.clear();
+        err.clear();
+        WordListTool tool(outStream, errStream, bench.folder->path());
+        status = tool.run({QStringLiteral("import"), QStringLiteral("--force"), source, imported});
+    }
+    if (status != WordListTool::Success || WordListFormat::read(imported).pairs.size() != largestList)
+        state.SkipWithError("the document was not imported whole");
+}
+
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveListToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportKvtml)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by each measure as a multiple of the baseline.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -253,6 +291,11 @@ public:
                             measured->second.first / baseline->second.first,
                             measured->second.second / baseline->second.second);
         }
+        const auto load = m_times.find("BM_LoadDatabase");
+        const auto import = m_times.find("BM_ImportKvtml");
+        if (load != m_times.end() && import != m_times.end() && load->second.first > 0)
+            std::printf("BM_ImportKvtml: %.1f x BM_LoadDatabase in real time (goal: at most 3)\n",
+                        import->second.first / load->second.first);
         const auto save = m_times.find("BM_SaveList");
         const auto toDisk = m_times.find("BM_SaveListToDisk");
         if (toDisk != m_times.end()) {

@@ -1,11 +1,12 @@
-// Fuzzes the old-format converter: any file converts into a list of the current format
-// whose entries are the old records under the writer's rules, with the old file kept whole
-// in the backup.
+// Fuzzes the old-format converter: a file that can be an old list converts into a list of
+// the current format whose entries are the old records under the writer's rules, with the
+// old file kept whole in the backup; any other file is left exactly as it was.
 
 #include "fuzzsupport.h"
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
+#include "wordlists/oldlistconverter.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 
@@ -47,14 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TraceLog log(folder.path());
     ErrorReporter errors(log, prompter);
     WordList list(log, errors, prompter, folder.path());
-    list.UpdateDatabase(path);
-
-    require(prompter.messages == 1);
-    require(bytesOf(backup) == old);
-    require(WordListFormat::isCurrentFormat(path));
+    const std::optional<Failure> failure = list.UpdateDatabase(path);
 
     // A last record counts from half a record (67 bytes) on.
     const qsizetype records = old.size() / recordSize + (old.size() % recordSize >= 67 ? 1 : 0);
+    if (!OldListConverter::isPlausible(old) || records > 32767) {
+        require(failure.has_value());
+        require(prompter.messages == 0);
+        require(bytesOf(path) == old);
+        require(!QFile::exists(backup));
+        return 0;
+    }
+    require(!failure.has_value());
+    require(prompter.messages == 1);
+    require(bytesOf(backup) == old);
+    require(WordListFormat::isCurrentFormat(path));
+    QFile::remove(backup);
+
     const WordListFormat::Contents converted = WordListFormat::read(path);
     require(converted.header.longestWord == 11);
     require(converted.header.longestDefinition == 120);

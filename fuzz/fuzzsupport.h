@@ -17,5 +17,6 @@ public:
     Answer question(const QString &, Icon) override { return No; }
     std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
     std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
+    void beep() override {}
     int messages = 0;
 };

@@ -19,6 +19,7 @@ public:
         PermissionDenied = 70,
         PathFileAccess = 75,
         PathNotFound = 76,
+        InvalidFileFormat = 321,
         DialogCancelled = 32755,
     };
 
@@ -29,6 +30,12 @@ public:
     static Failure dialogCancelled();
     // A failure to open, read or write the file at path (75, path/file access error).
     static Failure fileAccess(const QString &path, const QString &reason);
+    // A failure of a system call on path, numbered by its errno as the run-time library
+    // numbers it (a full disk is DiskFull, a refused access PermissionDenied, ...), and
+    // described by the system's own text for that errno.
+    static Failure fromErrno(const QString &path, int error);
+    // A file that is not what the reader takes (321): description says what and why.
+    static Failure invalidFileFormat(const QString &description);
 
     int number() const { return m_number; }
     const QString &description() const { return m_description; }

@@ -3,15 +3,19 @@
 #include "ui/settingskeys.h"
 #include "ui/settingsstore.h"
 
+#include "wordlists/numbertext.h"
+
 #include <algorithm>
+#include <cmath>
 
 GameSettings GameSettings::read(const SettingsStore &store)
 {
     GameSettings settings;
     settings.Words = store.read(SettingKeys::Words);
     settings.ShowHints = store.readTruth(SettingKeys::ShowHints);
-    const auto guesses = SettingsStore::toNumber(store.read(SettingKeys::Guesses));
-    settings.Guesses = std::clamp<qint16>(guesses.value_or(1), 0, 10);
+    // A number beyond the 16-bit range is clamped like any other out of 0 to 10.
+    const auto guesses = NumberText::toDouble(store.read(SettingKeys::Guesses));
+    settings.Guesses = qint16(std::clamp(std::round(guesses.value_or(1)), 0.0, 10.0));
     settings.Keyboard = store.readTruth(SettingKeys::Keyboard);
     return settings;
 }

@@ -267,11 +267,11 @@ void MainWindow::activate()
                 list.CurrentWordList = commandLine;
         });
         handler.step([&] {
-            if (list.CurrentWordList.isEmpty()) {
-                Q_EMIT wordListNeeded();
-            } else {
+            if (!list.CurrentWordList.isEmpty())
                 list.LoadDatabase();
-            }
+            // No list, or one that was refused as no list: the chooser offers another.
+            if (list.CurrentWordList.isEmpty())
+                Q_EMIT wordListNeeded();
         });
         handler.step([&] { list.InitializeVariables(); });
         FirstActivate = false;
@@ -318,8 +318,11 @@ void MainWindow::selectWordList()
         m_view->databaseLabel()->setText(list.CurrentWordList);
         return;
     }
-    list.CurrentWordList = *chosen;
+    list.CurrentWordList = QFileInfo(*chosen).absoluteFilePath();
     passOverFailure([&] { list.LoadDatabase(); });
+    // A file refused as no list leaves no list: the status line says so.
+    if (list.CurrentWordList.isEmpty())
+        m_view->databaseLabel()->setText(list.CurrentWordList);
     passOverFailure([&] {
         if (!list.CurrentWordList.isEmpty())
             m_board->SetUpGameWord();

@@ -65,7 +65,10 @@ void WelcomeDialog::okClicked()
 {
     m_state.log.trace(QStringLiteral("Welcome Command1.Click"));
     try {
-        runChoice();
+        // A file refused as no list has been named to the user; the chooser stays open
+        // for another choice.
+        if (!runChoice())
+            return;
     } catch (const Failure &failure) {
         // The chooser stays open for another try.
         m_state.prompter.message(QStringLiteral("Welcome - ") + failure.description());
@@ -74,25 +77,30 @@ void WelcomeDialog::okClicked()
     accept();
 }
 
-void WelcomeDialog::runChoice()
+bool WelcomeDialog::runChoice()
 {
     WordList &list = m_state.wordList;
     if (Option1->isChecked()) {
         list.CurrentWordList = sampleWordListPath(m_state.programFolder);
         list.LoadDatabase();
-    } else if (Option2->isChecked()) {
+        return !list.CurrentWordList.isEmpty();
+    }
+    if (Option2->isChecked()) {
         // Cancelling is no failure here: the file name stays what it was. With no file
         // chosen yet, the dialog opens beside the sample list.
         const QString start = m_fileName.isEmpty() ? QFileInfo(sampleWordListPath(m_state.programFolder)).absolutePath()
                                                    : m_fileName;
         if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), start}))
-            m_fileName = *chosen;
+            m_fileName = QFileInfo(*chosen).absoluteFilePath();
         list.CurrentWordList = m_fileName;
-        if (!list.CurrentWordList.isEmpty())
-            list.LoadDatabase();
-    } else if (Option3->isChecked()) {
-        Q_EMIT createNewListRequested();
+        if (list.CurrentWordList.isEmpty())
+            return true;
+        list.LoadDatabase();
+        return !list.CurrentWordList.isEmpty();
     }
+    if (Option3->isChecked())
+        Q_EMIT createNewListRequested();
+    return true;
 }
 
 void WelcomeDialog::reject()

@@ -34,7 +34,8 @@ Q_SIGNALS:
 
 private:
     void okClicked();
-    void runChoice();
+    // Runs the chosen option; false when the list chosen was refused as no list.
+    bool runChoice();
     void discardChoice();
 
     ProgramState &m_state;

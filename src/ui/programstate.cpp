@@ -1,5 +1,7 @@
 #include "programstate.h"
 
+#include <QFileInfo>
+
 ProgramState::ProgramState(QString folder, Prompter &prompter, QStringList arguments, SettingsStore store,
                            QString dataFolder)
     : programFolder(std::move(folder))
@@ -12,4 +14,10 @@ ProgramState::ProgramState(QString folder, Prompter &prompter, QStringList argum
     , wordList(log, errors, prompter, this->dataFolder)
 {
     errors.setActiveFormName([this] { return activation.activeFormName(); });
+}
+
+QString ProgramState::commandLineList() const
+{
+    const QString list = arguments.join(QLatin1Char(' ')).trimmed();
+    return list.isEmpty() ? list : QFileInfo(list).absoluteFilePath();
 }

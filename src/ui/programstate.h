@@ -47,6 +47,7 @@ struct ProgramState
     // The list open in the editor or the transfer window's destination has unsaved changes.
     bool UnsavedChanges = false;
 
-    // The whole command line as one text, blanks trimmed: the list to open at start.
-    QString commandLineList() const { return arguments.join(QLatin1Char(' ')).trimmed(); }
+    // The whole command line as one text, blanks trimmed: the list to open at start, as
+    // an absolute path, so that it is found again from any folder once it is stored.
+    QString commandLineList() const;
 };

@@ -1,11 +1,9 @@
 #include "fieldreader.h"
 
-#include "diagnostics/failure.h"
+#include "listfile.h"
 #include "numbertext.h"
 #include "windows1252.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <bit>
@@ -122,9 +120,22 @@ std::optional<QString> BasicFieldReader<Text>::readField()
     using Unit = std::remove_cv_t<std::remove_pointer_t<decltype(units)>>;
     const qsizetype size = m_text.size();
     qsizetype pos = m_pos;
-    // Blanks before a field, and empty lines between fields, are skipped.
-    while (pos < size && (isBlank(units[pos]) || isLineEnd(units[pos])))
+    // Blanks before a field are skipped, and so are lines that hold nothing but blanks;
+    // but a field that starts at the line end after a comma is an empty field, and that
+    // line end is its end.
+    for (;;) {
+        while (pos < size && isBlank(units[pos]))
+            ++pos;
+        if (pos >= size || !isLineEnd(units[pos]))
+            break;
+        if (m_midLine) {
+            pos += units[pos] == Unit('\r') && pos + 1 < size && units[pos + 1] == Unit('\n') ? 2 : 1;
+            m_pos = pos;
+            m_midLine = false;
+            return QString();
+        }
         ++pos;
+    }
     if (pos >= size) {
         m_pos = pos;
         return std::nullopt;
@@ -143,6 +154,8 @@ std::optional<QString> BasicFieldReader<Text>::readField()
         end = findFieldEnd(',', begin);
         pos = end;
     }
+    // After a comma the next field starts on the same line.
+    m_midLine = pos < size && units[pos] == Unit(',');
     if (pos < size) {
         // The comma or line end after the field; CR LF is one line end.
         if (units[pos] == Unit('\r') && pos + 1 < size && units[pos + 1] == Unit('\n'))
@@ -229,21 +242,15 @@ Contents parse(const QString &text)
 
 Contents parse(const QByteArray &bytes)
 {
+    // A list saved as UTF-8 text with a byte order mark.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return parseText(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
     return parseText(bytes);
 }
 
 QByteArray readBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            throw Failure::fileNotFound(path);
-        throw Failure::fileAccess(path, file.errorString());
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure::fileAccess(path, file.errorString());
-    return bytes;
+    return readListFile(path);
 }
 
 Contents read(const QString &path)

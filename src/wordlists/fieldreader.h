@@ -25,8 +25,9 @@ struct Contents
 };
 
 // Reads fields from a file's text: a field is quoted text up to the closing quote
-// (the rest of its line up to a comma or line end is skipped), or unquoted text up
-// to the next comma or line end. Blanks before a field, and empty lines, are skipped.
+// (the rest of its line up to and including a comma or line end is skipped), or
+// unquoted text up to the next comma or line end. Blanks before a field, and lines
+// that are blank, are skipped; a field that starts at a line end after a comma is empty.
 // A line end is CR LF, a lone LF or a lone CR.
 //
 // Text is either decoded characters (QString) or the file's Windows-1252 bytes
@@ -63,6 +64,8 @@ private:
     // Const, so that reading it never detaches (and copies) a shared text.
     const Text m_text;
     qsizetype m_pos = 0;
+    // The last field ended at a comma: the next one starts on the same line.
+    bool m_midLine = false;
 };
 
 using FieldReader = BasicFieldReader<QString>;
@@ -81,11 +84,12 @@ bool isCurrentFormat(const QString &path);
 // Reads a whole file. Throws Failure when it cannot be opened.
 Contents read(const QString &path);
 
-// A file's bytes. Throws Failure when it cannot be opened or read (FileNotFound when it
-// does not exist).
+// A file's bytes, read as readListFile() reads them. Throws Failure when it cannot be
+// opened or read, or is refused.
 QByteArray readBytes(const QString &path);
 
 // Reads a file's text or bytes: the header, then word and definition pairs up to the end.
+// Bytes that begin with a UTF-8 byte order mark are read as UTF-8 text.
 Contents parse(const QString &text);
 Contents parse(const QByteArray &bytes);
 

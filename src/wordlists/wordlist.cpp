@@ -5,45 +5,16 @@
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
+#include "listtable.h"
+#include "oldlistconverter.h"
 #include "wordlistformat.h"
 #include "wordlistmodel.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The old fixed-record format: an 11-byte word and a 120-byte definition, padded with
-// spaces, and two bytes the conversion does not use.
-constexpr qsizetype oldRecordSize = 133;
-constexpr qsizetype oldWordWidth = 11;
-constexpr qsizetype oldDefinitionWidth = 120;
-
-// The entry count is a 16-bit header number, so no list holds more entries than this.
-constexpr qsizetype largestEntryCount = std::numeric_limits<qint16>::max();
-// The failure number of a value beyond the range of its type.
-constexpr int overflowFailure = 6;
-
-// Records in an old file: a last, incomplete record counts from half a record on.
-qsizetype oldRecordCount(qsizetype bytes)
-{
-    return bytes / oldRecordSize + (bytes % oldRecordSize >= (oldRecordSize + 1) / 2 ? 1 : 0);
-}
-
-bool isSameFile(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
 
 WordList::WordList(TraceLog &log, ErrorReporter &errors, Prompter &prompter, QString programFolder,
                    QObject *parent)
@@ -64,16 +35,17 @@ void WordList::LoadDatabase()
     m_log.trace(u"HANGMAN1 LoadDatabase"_s);
     InitializeVariables();
 
-    // A handle left open by an earlier load is given up before the list is opened again.
-    WordListFile.close();
-
     // The file is read once: its bytes are tested for the format and, unless they had to
-    // be converted, parsed as they are. The file stays open afterwards.
+    // be converted, read as they are. The file stays open afterwards.
     const QString path = CurrentWordList;
-    WordListFile.setFileName(path);
-    if (!WordListFile.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
+    QByteArray bytes;
+    try {
+        bytes = WordListFormat::readListFile(WordListFile, path);
+    } catch (const Failure &failure) {
+        if (failure.number() == Failure::FileNotFound)
             clearForMissingFile();
+        else if (failure.number() == Failure::InvalidFileFormat)
+            refuse(failure.description()); // a folder, a device, a pipe, a file too large
         // Any other failure to open leaves the list as it was, silently.
         return;
     }
@@ -83,53 +55,55 @@ void WordList::LoadDatabase()
     // and two lists are never held at once.
     clearList();
 
-    QByteArray bytes = WordListFile.readAll();
-    if (!WordListFormat::hasNumericFirstField(bytes)) {
-        // The conversion replaces the file, so what it left is read anew. From here on a
-        // step that fails is passed over: a file that cannot be opened again simply
-        // yields no header and no pairs.
+    switch (WordListFormat::listKind(bytes)) {
+    case WordListFormat::ListKind::WordList:
+        break;
+    case WordListFormat::ListKind::NotAList:
+        refuse(WordListFormat::notAListMessage(path));
+        return;
+    case WordListFormat::ListKind::OldList:
         WordListFile.close();
         bytes.clear();
-        UpdateDatabase(path);
+        if (const std::optional<Failure> failure = UpdateDatabase(path)) {
+            // The file is as it was; read as it stands it would only give a list of its
+            // broken records.
+            refuse(tr("%1 could not be converted to a word list, and it was not changed: %2")
+                       .arg(path, failure->description()));
+            return;
+        }
         InitializeVariables();
-        if (WordListFile.open(QIODevice::ReadOnly))
-            bytes = WordListFile.readAll();
+        // From here on a step that fails is passed over: a file that cannot be read again
+        // simply yields no header and no pairs.
+        passOverFailure([&] { bytes = WordListFormat::readListFile(WordListFile, path); });
+        break;
     }
-    // The table and the box are filled as the file is read, each word while it is fresh.
-    WordListFormat::ByteFieldReader reader(std::exchange(bytes, {}));
-    const WordListFormat::Header header = reader.readHeader();
-    if (header.longestWord) {
-        LongestWordLength = *header.longestWord;
+
+    WordListFormat::ListTable read = WordListFormat::readListTable(std::exchange(bytes, {}));
+    if (read.header.longestWord) {
+        LongestWordLength = *read.header.longestWord;
         if (LongestWordLength > 20)
             LongWordsFound = true;
     }
-    if (header.longestDefinition)
-        LongestDefinitionLength = *header.longestDefinition;
-
+    if (read.header.longestDefinition)
+        LongestDefinitionLength = *read.header.longestDefinition;
     // A negative count (the header allows one) gives an empty table; WordCount keeps it.
-    WordCount = header.count.value_or(0);
-    const qsizetype tableSize = std::max<qsizetype>(WordCount, 0);
-    QList<WordRecord> table;
-    table.reserve(tableSize);
-    QList<WordListModel::Item> items;
-    items.reserve(tableSize);
-    for (int k = 0; auto pair = reader.readPair(); ++k) {
-        auto &[word, definition] = *pair;
-        // A word with no spaces to trim is shared by the box and the table, not copied.
-        items.append({WordListFormat::trimSpaces(word), k});
-        if (k < tableSize)
-            table.append(WordRecord{std::move(word), std::move(definition), false});
-    }
-    // Entries the file holds no pair for are empty.
-    table.resize(tableSize);
-    WordTable = std::move(table);
-    m_databaseBox->setItems(std::move(items));
+    WordCount = read.header.count.value_or(0);
+    WordTable = std::move(read.table);
+    m_databaseBox->setItems(std::move(read.items));
 
     if (m_databaseBox->count() > 0) {
         m_databaseBoxSelection->setCurrentIndex(m_databaseBox->index(0),
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
     }
     Q_EMIT listLoaded(path);
+}
+
+void WordList::refuse(const QString &reason)
+{
+    WordListFile.close();
+    CurrentWordList.clear();
+    clearList();
+    m_prompter.message(reason + u'.', Prompter::Icon::Warning);
 }
 
 void WordList::clearList()
@@ -159,9 +133,32 @@ void WordList::InitializeVariables()
     Q_EMIT variablesInitialized();
 }
 
-void WordList::UpdateDatabase(const QString &path)
+std::optional<Failure> WordList::UpdateDatabase(const QString &path)
 {
-    const QString backup = QDir(m_programFolder).filePath(u"DB.TMP"_s);
+    const QString backup = OldListConverter::backupPath(m_programFolder);
+    // The conversion ends at its first failure, which is logged and handed back.
+    ErrorHandler handler(m_errors, u"WordLists.UpdateDatabase"_s, ErrorHandler::LogAndLeave);
+    std::optional<Failure> failed;
+    const auto step = [&](auto &&run) {
+        try {
+            run();
+            return true;
+        } catch (const Failure &failure) {
+            failed = failure;
+            handler.handle(failure);
+            return false;
+        }
+    };
+
+    // The backup is complete before the notice names it, and the file at path is
+    // replaced only after that, in one step: no failure leaves the backup the only copy.
+    QByteArray old;
+    if (!step([&] {
+            old = WordListFormat::readListFile(path);
+            OldListConverter::checkConvertible(path, old);
+            OldListConverter::writeBackup(path, old, backup);
+        }))
+        return failed;
 
     m_prompter.message(
         tr("This file does not appear to be in the current word list format. It might be from an older "
@@ -170,55 +167,12 @@ void WordList::UpdateDatabase(const QString &path)
            "restore your old file from %2")
             .arg(backup, backup));
 
-    // The conversion ends at its first failure, which is logged.
-    ErrorHandler handler(m_errors, u"WordLists.UpdateDatabase"_s, ErrorHandler::LogAndLeave);
-
-    // Converting the backup itself must not delete the only copy before it is read.
-    const bool pathIsBackup = isSameFile(path, backup);
-    if (!pathIsBackup)
-        QFile::remove(backup); // a backup that cannot be deleted is passed over
-
-    QByteArray old;
-    if (!handler.step([&] {
-            old = WordListFormat::readBytes(path);
-            if (!pathIsBackup)
-                WordListFormat::writeBytes(backup, old);
-            // The old file is replaced only once its backup is known to be complete.
-            if (WordListFormat::readBytes(backup) != old)
-                throw Failure::fileAccess(backup, tr("the backup copy is incomplete"));
+    if (!step([&] {
+            const WordListFormat::WriteHeader header = OldListConverter::writeConverted(path, old);
+            LongestWordLength = header.longestWord;
+            LongestDefinitionLength = header.longestDefinition;
         }))
-        return;
-
-    // A file of more records than a list can hold is not converted at all: converted in
-    // part, the records beyond the count would be lost but for the backup.
-    const qsizetype records = oldRecordCount(old.size());
-    if (records > largestEntryCount) {
-        handler.handle(Failure(overflowFailure,
-                               tr("%1 holds %2 records; a word list holds at most %3.")
-                                   .arg(path)
-                                   .arg(records)
-                                   .arg(largestEntryCount)));
-        return;
-    }
-    const auto count = qint16(records);
-    QList<WordRecord> entries;
-    entries.reserve(count);
-    for (qint16 record = 0; record < count; ++record) {
-        QByteArray bytes = old.mid(record * oldRecordSize, oldRecordSize);
-        // A counted last record that stops short is filled out with spaces.
-        if (bytes.size() < oldRecordSize)
-            bytes.append(oldRecordSize - bytes.size(), ' ');
-        entries.append(WordRecord{WordListFormat::decode(bytes.left(oldWordWidth)),
-                                  WordListFormat::decode(bytes.mid(oldWordWidth, oldDefinitionWidth)), false});
-    }
-
-    // The converted file replaces the old one in a single step, so a failed write leaves
-    // the old file in place as well as in the backup.
-    const WordListFormat::WriteHeader header{qint16(oldWordWidth), qint16(oldDefinitionWidth), count};
-    if (!handler.step([&] { WordListFormat::write(path, header, entries); }))
-        return;
-
-    LongestWordLength = header.longestWord;
-    LongestDefinitionLength = header.longestDefinition;
+        return failed;
     WordListFile.close();
+    return std::nullopt;
 }

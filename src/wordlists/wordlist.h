@@ -1,11 +1,14 @@
 #pragma once
 
+#include "diagnostics/failure.h"
 #include "wordrecord.h"
 
 #include <QFile>
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class ErrorReporter;
 class Prompter;
@@ -46,17 +49,20 @@ public:
 
     // Reads the file named by CurrentWordList into WordTable and DatabaseBox, converting
     // a file of the old format first. A missing file gives an empty list; a file that
-    // cannot be opened leaves the list as it was. Once the file is open the previous
-    // list is emptied at once, so it is empty while a conversion runs.
+    // cannot be opened leaves the list as it was. A file that is no list (not a regular
+    // file, too large, neither format, or an old list that could not be converted) is
+    // left unchanged: the user is told why, and CurrentWordList and the list are emptied.
+    // Once the file is open the previous list is emptied at once, so it is empty while a
+    // conversion runs.
     void LoadDatabase();
     // Closes file when path is not empty.
     void CloseDatabase(const QString &path, QFile &file);
     // Clears the game board and the per-game counters: no game is in progress.
     void InitializeVariables();
     // Converts the old-format file at path in place, keeping DB.TMP in the program's folder.
-    // A failure is logged under "WordLists.UpdateDatabase" and ends the conversion; the
-    // file at path is replaced only by a complete converted file.
-    void UpdateDatabase(const QString &path);
+    // A failure is logged under "WordLists.UpdateDatabase", ends the conversion and is
+    // returned; the file at path is then unchanged. Empty when the file was converted.
+    std::optional<Failure> UpdateDatabase(const QString &path);
 
     QString programFolder() const { return m_programFolder; }
 
@@ -76,6 +82,8 @@ private:
     // The missing-file steps of a load: an empty list box and boxes, WordCount 0 and a
     // single empty table entry; the labels are left as they were.
     void clearForMissingFile();
+    // A file that is no list: nothing is loaded, the user is told reason.
+    void refuse(const QString &reason);
 
     TraceLog &m_log;
     ErrorReporter &m_errors;

@@ -2,6 +2,8 @@
 
 #include "alphabeticalorder.h"
 #include "fieldreader.h"
+#include "listfile.h"
+#include "listkind.h"
 #include "saveorder.h"
 #include "windows1252.h"
 #include "wordlistwriter.h"

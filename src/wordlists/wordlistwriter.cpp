@@ -1,13 +1,19 @@
 #include "wordlistwriter.h"
 
 #include "diagnostics/failure.h"
+#include "listfile.h"
 #include "wordlistformat_p.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace WordListFormat {
 
@@ -212,21 +218,50 @@ void write(const QString &path, const WriteHeader &header, const QList<WordRecor
     writeBytes(path, serialize(header, table, positions));
 }
 
+namespace {
+
+// The system's own reason when there is one ("No space left on device"), else Qt's.
+Failure failureOf(const QString &path, int error, const QFileDevice &file)
+{
+    return error != 0 ? Failure::fromErrno(path, error) : Failure::fileAccess(path, file.errorString());
+}
+
+} // namespace
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
+    checkWritableTarget(path);
+    struct stat replaced {};
+    const bool replaces = ::stat(QFile::encodeName(path).constData(), &replaced) == 0;
+
     QSaveFile file(path);
     // Unbuffered, so a write cut short (a full disk) shows in write()'s count: a buffered
     // flush at commit() passes a short write over and would rename a cut file into place.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure::fileAccess(path, file.errorString());
+        throw failureOf(path, errno, file);
+    if (replaces) {
+        // The new file takes the place of the old one with its owner and permissions; an
+        // owner that cannot be given (not running as root) stays the writer's.
+        const int handle = file.handle();
+        if (::fchown(handle, replaced.st_uid, replaced.st_gid) != 0 && ::fchown(handle, uid_t(-1), replaced.st_gid) != 0) {
+            // The group cannot be given either: the file keeps the writer's.
+        }
+        if (::fchmod(handle, replaced.st_mode & 07777) != 0) {
+            // The permissions stay those a new file gets.
+        }
+    }
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
+        const int error = errno;
         const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();
-        throw Failure::fileAccess(path, reason);
+        throw error != 0 ? Failure::fromErrno(path, error) : Failure::fileAccess(path, reason);
     }
+    errno = 0;
     if (!file.commit())
-        throw Failure::fileAccess(path, file.errorString());
+        throw failureOf(path, errno, file);
 }
 
 } // namespace WordListFormat

@@ -27,7 +27,9 @@ WriteHeader headerFor(const QList<WordRecord> &entries);
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries);
 
 // Writes safely: to a temporary file in the same folder, renamed over the old file
-// only when complete, so a failed save leaves the previous file intact.
+// only when complete, so a failed save leaves the previous file intact. The new file
+// keeps the owner and permissions of the one it replaces. A target that exists and is
+// not a regular file (a device, a pipe, a folder) is refused and nothing is written.
 // Throws Failure when the file cannot be written.
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
 // Writes bytes to path in the same safe way.

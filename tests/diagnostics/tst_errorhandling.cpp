@@ -4,7 +4,9 @@
 #include "support/scriptedprompter.h"
 #include "support/testfolders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 // The error report, the three handling shapes and KillFile.
@@ -138,20 +140,56 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.questions().size(), 1);
     }
 
-    void killFileDeletesAnExistingFile()
+    void killFileClosesEveryFileThenDeletes()
     {
         Fixture f;
         const QString path = f.folders.write(QStringLiteral("DESTFILE.BAK"), "x");
-        KillFile(path, f.errors);
+        bool existedWhenClosing = false;
+        KillFile(path, f.errors, [&] { existedWhenClosing = QFile::exists(path); });
+        QVERIFY(existedWhenClosing);
         QVERIFY(!QFile::exists(path));
         QVERIFY(f.prompter.calls().isEmpty());
+    }
+
+    // A file that cannot be opened for reading is asked about before anything else
+    // happens: No leaves at once, Yes goes on to close the files and try the deletion.
+    void killFileThatCannotOpenTheFileAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("closed");
+
+        QTest::newRow("no_leaves_at_once") << int(Prompter::No) << 1 << 0;
+        QTest::newRow("yes_goes_on_and_fails_again") << int(Prompter::Yes) << 2 << 1;
+    }
+    void killFileThatCannotOpenTheFileAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(int, closed);
+
+        Fixture f;
+        const QString path = f.folders.file(QStringLiteral("FOLDER.BAK"));
+        QVERIFY(QDir().mkdir(path));
+        f.prompter.queueAnswer(Prompter::Answer(answer));
+        f.prompter.queueAnswer(Prompter::No);
+        int closeCalls = 0;
+        KillFile(path, f.errors, [&] { ++closeCalls; });
+
+        QCOMPARE(f.prompter.questions().size(), questions);
+        QVERIFY2(f.prompter.questions().first().contains(QStringLiteral("Is a directory")), qPrintable(f.prompter.questions().first()));
+        QCOMPARE(closeCalls, closed);
+        QCOMPARE(f.errors.ErrorSource, QStringLiteral("ComSWProcedures.KillFile"));
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     void killFileOnAMissingFileOrEmptyPathDoesNothing()
     {
         Fixture f;
-        KillFile(f.folders.file(QStringLiteral("nothing.bak")), f.errors);
-        KillFile(QString(), f.errors);
+        int closed = 0;
+        KillFile(f.folders.file(QStringLiteral("nothing.bak")), f.errors, [&] { ++closed; });
+        KillFile(QString(), f.errors, [&] { ++closed; });
+        QCOMPARE(closed, 0);
         QVERIFY(f.prompter.calls().isEmpty());
     }
 
@@ -160,7 +198,7 @@ private Q_SLOTS:
         Fixture f;
         const QString path = f.folders.write(QStringLiteral("locked.bak"), "x");
         QFile::setPermissions(f.folders.programFolder(), QFile::ReadOwner | QFile::ExeOwner);
-        KillFile(path, f.errors);
+        KillFile(path, f.errors, {});
         QFile::setPermissions(f.folders.programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!QFile::exists(path))
             QSKIP("running as a user who may delete from read-only folders");

@@ -30,6 +30,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -797,6 +800,60 @@ private Q_SLOTS:
         const QSize minimum = f.window->minimumSize();
         QVERIFY(f.window->width() >= minimum.width() && f.window->height() >= minimum.height());
         QCOMPARE(f.window->pos() == Twips::point(120, 855), atDefaultPlace);
+    }
+
+    // A list named relative to the folder the program was started from is stored as a
+    // full path, so that the next start, from anywhere, opens it again.
+    void commandLineListIsUsedAndStoredAsAnAbsolutePath()
+    {
+        TestFolders other;
+        const QString named = other.write(u"animals.DAT"_s, listOf({{"ant", "x"}, {"bee", "y"}}));
+        const QString startedFrom = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(other.programFolder()));
+        Fixture f({u"animals.DAT"_s});
+        const bool opened = f.open();
+        QDir::setCurrent(startedFrom);
+        QVERIFY(opened);
+        QCOMPARE(f.state.wordList.CurrentWordList, named);
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::Words), named);
+    }
+
+    // A stored list that turns out to be no list is refused with one message and left
+    // as it is; the Welcome chooser then offers another.
+    void storedFileThatIsNoListIsRefusedAndTheChooserOffered()
+    {
+        Fixture f;
+        const QByteArray text = "Dear parents,\r\nthe trip is on Friday; please bring sturdy shoes and a packed lunch.\r\n"
+                                "Thank you, and see you then!\r\n";
+        const QString path = f.storeList(u"letter.DAT"_s, text);
+        QVERIFY(f.open());
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().startsWith(path + u" is not a word list"_s));
+        QCOMPARE(f.welcomeShown, 1);
+        QCOMPARE(f.folders.read(u"letter.DAT"_s), text);
+        QVERIFY(!QFile::exists(f.folders.file(u"DB.TMP"_s)));
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
+    }
+
+    void selectWordListOfAPipeIsRefusedWithoutWaiting()
+    {
+        Fixture f;
+        f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        const QString pipe = f.folders.file(u"pipe.DAT"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(f.open());
+        f.prompter.queueOpenFile(pipe);
+        alarm(20); // a load that waits for a writer ends the test program
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
+        alarm(0);
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().startsWith(pipe + u" is not a regular file"_s));
+        QCOMPARE(f.state.wordList.CurrentWordList, QString());
+        QCOMPARE(f.view().databaseLabel()->text(), QString());
+        QVERIFY(!f.board().isPlaying());
+        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void keyboardOffIgnoresTypedLettersUntilSwitchedOn()

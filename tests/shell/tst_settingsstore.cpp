@@ -90,6 +90,28 @@ private Q_SLOTS:
         QCOMPARE(settings.Keyboard, true);
     }
 
+    void storedGuessesAreClampedToTheHintRange_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("guesses");
+
+        QTest::newRow("in_range") << QStringLiteral("7") << 7;
+        QTest::newRow("above_ten") << QStringLiteral("11") << 10;
+        QTest::newRow("below_zero") << QStringLiteral("-3") << 0;
+        QTest::newRow("beyond_16_bits_above") << QStringLiteral("99999") << 10;
+        QTest::newRow("beyond_16_bits_below") << QStringLiteral("-99999") << 0;
+    }
+    void storedGuessesAreClampedToTheHintRange()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, guesses);
+
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        store.write(QStringLiteral("Hangman"), QStringLiteral("Settings"), QStringLiteral("Guesses"), stored);
+        QCOMPARE(int(GameSettings::read(store).Guesses), guesses);
+    }
+
     void aFailedWriteDoesNotStopTheOthers()
     {
         QTemporaryDir dir;

@@ -161,6 +161,23 @@ private Q_SLOTS:
         QCOMPARE(welcome.fileName(), QString());
     }
 
+    void welcomeStaysOpenWhenTheChosenFileIsNoList()
+    {
+        Fixture f;
+        const QByteArray text = QByteArray("word,definition\r\nfig,A small fruit.\r\n").repeated(6);
+        const QString path = f.folders.write(QStringLiteral("export.DAT"), text);
+        WelcomeDialog welcome(f.state);
+        welcome.show();
+        control<QRadioButton>(&welcome, u"Option2"_s)->click();
+        f.prompter.queueOpenFile(path);
+        QTest::mouseClick(control<QPushButton>(&welcome, u"Command1"_s), Qt::LeftButton);
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().startsWith(path + QStringLiteral(" is not a word list")));
+        QVERIFY(welcome.isVisible());
+        QCOMPARE(f.state.wordList.CurrentWordList, QString());
+        QCOMPARE(f.folders.read(QStringLiteral("export.DAT")), text);
+    }
+
     void welcomeCreateOptionRunsTheNewListDialog()
     {
         Fixture f;

@@ -1,7 +1,10 @@
 #include "wordlisttool.h"
 
 #include "support/testfolders.h"
+#include "wordlists/wordlistformat.h"
+#include "support/filesizelimit.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstring>
+#include <tuple>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Pairs = QList<std::pair<QString, QString>>;
 Q_DECLARE_METATYPE(Pairs)
@@ -24,17 +34,52 @@ struct Result
     QString err;
 };
 
-Result runTool(const QStringList &arguments, const QString &programFolder = QString())
+Result runTool(const QStringList &arguments, const QString &programFolder = QString(), QIODevice *input = nullptr)
 {
     Result result;
     {
         QTextStream out(&result.out);
         QTextStream err(&result.err);
         WordListTool tool(out, err, programFolder);
+        if (input)
+            tool.setStandardInput(input);
         result.status = tool.run(arguments);
     }
     return result;
 }
+
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QString makeFifo(const QTemporaryDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// Ends the test program if a command waits for ever (on a pipe without a writer), so
+// that the fault shows as a failure rather than as a run that never ends.
+class Watchdog
+{
+public:
+    Watchdog() { alarm(20); }
+    ~Watchdog() { alarm(0); }
+};
+
+const QByteArray letter = "Dear parents,\r\nthe school trip is on Friday. Please bring a packed lunch, a rain coat and\r\n"
+                          "sturdy shoes. Thank you!\r\nMrs Miller\r\n";
 
 QString fixture(const QString &name)
 {
@@ -59,7 +104,7 @@ QString copyInto(const QTemporaryDir &folder, const QString &name)
 
 QStringList entriesOf(const QTemporaryDir &folder)
 {
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 const Pairs goodPairs = {
@@ -116,7 +161,6 @@ private Q_SLOTS:
         const Result result = runTool({QStringLiteral("show"), QStringLiteral("--json"), fixture(file)});
         QCOMPARE(result.status, int(WordListTool::Success));
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
-        QVERIFY(result.out.startsWith(QStringLiteral("{\"header\": [")));
 
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
@@ -176,7 +220,7 @@ private Q_SLOTS:
 
         const QStringList files = {QStringLiteral("good.dat"), QStringLiteral("invalid-bytes.dat"),
                                    QStringLiteral("problems.dat"), QStringLiteral("old-format.dat"),
-                                   QStringLiteral("empty.dat")};
+                                   QStringLiteral("empty.dat"), QStringLiteral("letter.dat")};
         const QList<QStringList> commands = {{QStringLiteral("show")},
                                              {QStringLiteral("show"), QStringLiteral("--json")},
                                              {QStringLiteral("export")},
@@ -187,6 +231,8 @@ private Q_SLOTS:
                 int status = old ? WordListTool::OldFormat : WordListTool::Success;
                 if (!old && command.first() == QStringLiteral("check") && file != QStringLiteral("good.dat"))
                     status = WordListTool::ProblemsFound;
+                if (file == QStringLiteral("letter.dat"))
+                    status = WordListTool::Error;
                 QTest::addRow("%s_%s", qPrintable(command.join(QString())), qPrintable(file)) << command << file << status;
             }
         }
@@ -209,9 +255,12 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(folder), QStringList{file});
         QVERIFY(QDir(program.programFolder()).isEmpty());
         if (status == WordListTool::OldFormat)
-            QVERIFY2(result.err.contains(QStringLiteral("old fixed-record format")) ||
-                         result.out.contains(QStringLiteral("old fixed-record format")),
-                     qPrintable(result.err));
+            QVERIFY2(result.err.contains(QStringLiteral("old fixed-record format")), qPrintable(result.err));
+        // A file that is no list is named as such, and never offered for conversion.
+        if (status == WordListTool::Error) {
+            QVERIFY2(result.err.contains(path + QStringLiteral(" is not a word list")), qPrintable(result.err));
+            QVERIFY2(!result.err.contains(QStringLiteral("convert")), qPrintable(result.err));
+        }
     }
 
     void errorsGoToStandardErrorWithStatus2_data()
@@ -238,7 +287,7 @@ private Q_SLOTS:
                                        << "is a folder";
         QTest::addRow("import_missing_text")
             << QStringList{QStringLiteral("import"), missing, QDir::temp().filePath(QStringLiteral("never.dat"))}
-            << "cannot read";
+            << "no such file";
     }
 
     void errorsGoToStandardErrorWithStatus2()
@@ -257,8 +306,9 @@ private Q_SLOTS:
         const Result result = runTool({QStringLiteral("--help")});
         QCOMPARE(result.status, int(WordListTool::Success));
         QVERIFY(result.err.isEmpty());
-        for (const char *text : {"show [--json] FILE", "convert FILE", "import TEXTFILE LIST.DAT", "export LIST.DAT",
-                                 "check FILE", "arithmetic [OPTIONS] LIST.DAT", "--random N", "  3  "})
+        for (const char *text : {"show [--json] FILE", "convert FILE", "import [--force] [--translation ID] FILE LIST.DAT",
+                                 "export [--kvtml] LIST.DAT", "check FILE", "arithmetic [OPTIONS] LIST.DAT", "--random N",
+                                 "  3  "})
             QVERIFY2(result.out.contains(QLatin1StringView(text)), text);
     }
 
@@ -272,10 +322,7 @@ private Q_SLOTS:
         const Result result = runTool({QStringLiteral("convert"), path}, program.programFolder());
         QCOMPARE(result.status, int(WordListTool::Success));
         const QString backup = program.file(QStringLiteral("DB.TMP"));
-        QVERIFY2(result.err.startsWith(QStringLiteral(
-                     "This file does not appear to be in the current word list format. It might be from an older "
-                     "version of Tamblor Hangman or Lexiwend.")),
-                 qPrintable(result.err));
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
         QVERIFY2(result.out.contains(backup), qPrintable(result.out));
         QCOMPARE(bytesOf(backup), old);
         QCOMPARE(bytesOf(path), QByteArray("11\r\n120\r\n2\r\n\"otter\"\r\n\"A river animal, sleek and 'playful'.\"\r\n"
@@ -305,7 +352,155 @@ private Q_SLOTS:
         const Result result = runTool({QStringLiteral("convert"), path}, noFolder);
         QCOMPARE(result.status, int(WordListTool::Error));
         QVERIFY2(result.err.contains(QStringLiteral("hangman-wordlist: converting")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(QStringLiteral("the backup copy could not be written")), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("kept")), qPrintable(result.err));
         QCOMPARE(bytesOf(path), bytesOf(fixture(QStringLiteral("old-format.dat"))));
+    }
+
+    // A backup cut short (a full disk) never takes the place of the previous one, which
+    // may be the only copy of the list converted before; and no message points to it.
+    void convertWhoseBackupIsCutShortKeepsThePreviousBackup()
+    {
+        QTemporaryDir folder;
+        TestFolders program;
+        const QByteArray previous = "the list converted the last time";
+        program.write(QStringLiteral("DB.TMP"), previous);
+        const QString path = copyInto(folder, QStringLiteral("old-format.dat"));
+
+        Result result;
+        {
+            FileSizeLimit limit(200);
+            QVERIFY(limit.isActive());
+            result = runTool({QStringLiteral("convert"), path}, program.programFolder());
+        }
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QCOMPARE(program.read(QStringLiteral("DB.TMP")), previous);
+        QCOMPARE(bytesOf(path), bytesOf(fixture(QStringLiteral("old-format.dat"))));
+        QVERIFY2(result.err.contains(QStringLiteral("the backup copy could not be written")), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("kept")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("..")), qPrintable(result.err));
+    }
+
+    void convertRefusesAFileThatIsNoOldList()
+    {
+        QTemporaryDir folder;
+        TestFolders program;
+        const QString path = writeFile(folder, QStringLiteral("letter.DAT"), letter);
+        const Result result = runTool({QStringLiteral("convert"), path}, program.programFolder());
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(path + QStringLiteral(" is not a word list")), qPrintable(result.err));
+        QCOMPARE(bytesOf(path), letter);
+        QVERIFY(QDir(program.programFolder()).isEmpty());
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("letter.DAT")});
+    }
+
+    // Every input is read once, only from a regular file or from standard input given as
+    // "-"; a pipe, a device or a folder is refused at once with a message naming it.
+    void readingRefusesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message");
+
+        for (const char *command : {"show", "export", "check", "convert", "import"}) {
+            QTest::addRow("%s_fifo", command) << command << "fifo" << "is not a regular file";
+            QTest::addRow("%s_dev_zero", command) << command << "/dev/zero" << "is not a regular file";
+            QTest::addRow("%s_folder", command) << command << "folder" << "is a folder";
+        }
+    }
+    void readingRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+
+        QTemporaryDir folder;
+        TestFolders program;
+        QString path = input;
+        if (input == QStringLiteral("fifo"))
+            path = makeFifo(folder, QStringLiteral("pipe"));
+        else if (input == QStringLiteral("folder"))
+            QVERIFY(QDir(folder.path()).mkdir(path = QStringLiteral("folder")) && !(path = folder.filePath(path)).isEmpty());
+        QVERIFY(!path.isEmpty());
+        QStringList arguments{command, path};
+        if (command == QStringLiteral("import"))
+            arguments << folder.filePath(QStringLiteral("LIST.DAT"));
+
+        Watchdog watchdog;
+        const Result result = runTool(arguments, program.programFolder());
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(path + u' ' + message), qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("LIST.DAT"))));
+        if (input == QStringLiteral("fifo"))
+            QVERIFY(isFifo(path));
+    }
+
+    void standardInputIsReadOnceWhenGivenAsDash()
+    {
+        QBuffer input;
+        input.setData(bytesOf(fixture(QStringLiteral("good.dat"))));
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        const Result result = runTool({QStringLiteral("export"), QStringLiteral("-")}, QString(), &input);
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY(result.out.startsWith(QStringLiteral("otter\tA river animal")));
+        QCOMPARE(result.out.count(u'\n'), 4);
+    }
+
+    // The program itself, with a pipe as its standard input: "/dev/stdin" names a pipe
+    // and is refused, "-" reads it.
+    void theProgramReadsAPipeOnlyAsStandardInput()
+    {
+        const QString program = QStringLiteral(HANGMAN_RUNTIME_DIR "/hangman-wordlist");
+        const QByteArray list = bytesOf(fixture(QStringLiteral("good.dat")));
+        const auto runWithPipe = [&](const QString &file) {
+            QProcess process;
+            process.start(program, {QStringLiteral("show"), file});
+            process.write(list);
+            process.closeWriteChannel();
+            process.waitForFinished(30000);
+            return std::tuple{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        };
+        const auto [byNameStatus, byNameOut, byNameErr] = runWithPipe(QStringLiteral("/dev/stdin"));
+        QCOMPARE(byNameStatus, int(WordListTool::Error));
+        QVERIFY(byNameOut.isEmpty());
+        QVERIFY2(byNameErr.contains("/dev/stdin is not a regular file"), byNameErr.constData());
+        const auto [dashStatus, dashOut, dashErr] = runWithPipe(QStringLiteral("-"));
+        QCOMPARE(dashStatus, int(WordListTool::Success));
+        QVERIFY2(dashOut.contains("Pairs in the file: 4\n"), dashOut.constData());
+    }
+
+    // A target that exists and is no regular file is never replaced: as root, a list
+    // written "to /dev/null" would otherwise take the place of the device.
+    void writingNeverReplacesWhatIsNoRegularFile()
+    {
+        QTemporaryDir folder;
+        const QString pipe = makeFifo(folder, QStringLiteral("pipe.DAT"));
+        QVERIFY(!pipe.isEmpty());
+        Watchdog watchdog;
+        const Result result = runTool({QStringLiteral("import"), QStringLiteral("--force"), fixture(QStringLiteral("words.txt")), pipe});
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(QStringLiteral("is not a regular file")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(QStringLiteral("nothing was written")), qPrintable(result.err));
+        QVERIFY(isFifo(pipe));
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("pipe.DAT")});
+    }
+
+    void failedWritesNameTheSystemsReason()
+    {
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("WORDS.DAT"));
+        Result result;
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.isActive());
+            result = runTool({QStringLiteral("import"), fixture(QStringLiteral("words.txt")), list});
+        }
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("Unknown error")), qPrintable(result.err));
+        QVERIFY(!QFile::exists(list));
     }
 
     void importWritesEntryOrderWithTheEditorsRulesAndHeader()
@@ -343,12 +538,81 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString list = copyInto(folder, QStringLiteral("good.dat"));
 
-        const Result result = runTool({QStringLiteral("import"), fixture(text), list});
+        const Result result = runTool({QStringLiteral("import"), QStringLiteral("--force"), fixture(text), list});
         QCOMPARE(result.status, int(WordListTool::Error));
         for (const QString &message : std::as_const(messages))
             QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("good.dat"))));
         QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("good.dat")});
+    }
+
+    void importReplacesAnExistingListOnlyWithForce()
+    {
+        QTemporaryDir folder;
+        const QString list = copyInto(folder, QStringLiteral("good.dat"));
+        const QByteArray before = bytesOf(list);
+
+        const Result refused = runTool({QStringLiteral("import"), fixture(QStringLiteral("words.txt")), list});
+        QCOMPARE(refused.status, int(WordListTool::Error));
+        QVERIFY2(refused.err.contains(QStringLiteral("--force")), qPrintable(refused.err));
+        QCOMPARE(bytesOf(list), before);
+
+        const Result forced = runTool({QStringLiteral("import"), fixture(QStringLiteral("words.txt")), list, QStringLiteral("--force")});
+        QCOMPARE(forced.status, int(WordListTool::Success));
+        QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("words-imported.dat"))));
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("good.dat")});
+    }
+
+    // Lines the game will not play as meant are written all the same, with a warning.
+    void importWarnsAboutEntriesTheGameWillNotPlayAsMeant()
+    {
+        QTemporaryDir folder;
+        const QString text = writeFile(folder, QStringLiteral("words.tsv"),
+                                       "Word\tDefinition\n"
+                                       "otter\tA river animal.\n"
+                                       "internationalisations\tToo long to play.\n"
+                                       "\xC3\x9F\tA letter of its own.\n"
+                                       "OTTER\tThe same word again.\n");
+        const QString list = folder.filePath(QStringLiteral("LIST.DAT"));
+        const Result result = runTool({QStringLiteral("import"), text, list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        const QStringList warnings = result.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(warnings.size(), 4);
+        for (const QString &warning : warnings)
+            QVERIFY2(warning.startsWith(QStringLiteral("hangman-wordlist: warning: ") + text + QStringLiteral(", line ")),
+                     qPrintable(warning));
+        QVERIFY(warnings.at(0).contains(QStringLiteral("line 1: \"Word\" looks like the column names")));
+        QVERIFY(warnings.at(1).contains(QStringLiteral("line 3: \"internationalisations\" has more than 20 characters")));
+        QVERIFY(warnings.at(2).contains(QStringLiteral("line 4: \"\u00DF\" has no letter A to Z")));
+        QVERIFY(warnings.at(3).contains(QStringLiteral("line 5: \"OTTER\" is the word of line 2 again")));
+        QCOMPARE(WordListFormat::read(list).pairs.size(), 5);
+        QCOMPARE(result.out, list + QStringLiteral(": 5 entries written\n"));
+    }
+
+    // A tab inside a word or definition would split the line on import: it is written
+    // as a space, and the user is told which entry.
+    void exportWritesATabInsideATextAsASpace()
+    {
+        QTemporaryDir folder;
+        const QString list = writeFile(folder, QStringLiteral("tabs.DAT"),
+                                       "5\r\n20\r\n2\r\n\"fig\"\r\n\"sweet\tand soft\"\r\n\"yew\"\r\n\"A tree.\"\r\n");
+        const Result exported = runTool({QStringLiteral("export"), list});
+        QCOMPARE(exported.status, int(WordListTool::Success));
+        QCOMPARE(exported.out, QStringLiteral("fig\tsweet and soft\nyew\tA tree.\n"));
+        QVERIFY2(exported.err.contains(QStringLiteral("entry 1: a tab")), qPrintable(exported.err));
+    }
+
+    void helpSaysWhereTheBackupGoesAndVersionIsTheProgramsOwn()
+    {
+        TestFolders program;
+        const Result help = runTool({QStringLiteral("--help")}, program.programFolder());
+        QVERIFY2(help.out.contains(program.file(QStringLiteral("DB.TMP"))), qPrintable(help.out));
+        for (const char *text : {"--force", "--version", "as a space", "marked inactive"})
+            QVERIFY2(help.out.contains(QLatin1StringView(text)), text);
+
+        const Result version = runTool({QStringLiteral("--version")});
+        QCOMPARE(version.status, int(WordListTool::Success));
+        QCOMPARE(version.out, QStringLiteral("hangman-wordlist " HANGMAN_VERSION "\n"));
     }
 
     void exportThenImportGivesTheSameFile()
@@ -381,7 +645,8 @@ private Q_SLOTS:
         QTest::addRow("clean") << "good.dat" << int(WordListTool::Success) << QStringList{};
         QTest::addRow("word_problems")
             << "problems.dat" << int(WordListTool::ProblemsFound)
-            << QStringList{QStringLiteral("entry 1: \"internationalisations\" has 21 characters"),
+            << QStringList{QStringLiteral("the longest word length is 21, above 20"),
+                           QStringLiteral("entry 1: \"internationalisations\" has 21 characters"),
                            QStringLiteral("entry 2: \"1984\" has no letter A to Z"),
                            QStringLiteral("duplicate word \"Otter\" at entries 3, 5")};
         QTest::addRow("count_bigger_than_pairs")
@@ -395,7 +660,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("line 5: byte 0x81 is not a Windows-1252 character"),
                            QStringLiteral("line 6: byte 0x9D is not a Windows-1252 character")};
         QTest::addRow("utf8_text") << "utf8-text.dat" << int(WordListTool::ProblemsFound)
-                                   << QStringList{QStringLiteral("looks like UTF-8")};
+                                   << QStringList{QStringLiteral("fewer than 2 words"), QStringLiteral("looks like UTF-8")};
         QTest::addRow("old_format") << "old-format.dat" << int(WordListTool::OldFormat)
                                     << QStringList{QStringLiteral("old fixed-record format")};
     }
@@ -408,13 +673,151 @@ private Q_SLOTS:
 
         const Result result = runTool({QStringLiteral("check"), fixture(file)});
         QCOMPARE(result.status, status);
-        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        // Problems are the report, on standard output; an old list is an error to say.
+        const QString &report = status == WordListTool::OldFormat ? result.err : result.out;
+        if (status != WordListTool::OldFormat)
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
         for (const QString &problem : std::as_const(problems))
-            QVERIFY2(result.out.contains(problem), qPrintable(result.out));
+            QVERIFY2(report.contains(problem), qPrintable(report));
         if (status == WordListTool::Success)
             QVERIFY2(!result.out.contains(QStringLiteral("problem:")), qPrintable(result.out));
-        if (status == WordListTool::ProblemsFound)
-            QVERIFY(result.out.contains(QStringLiteral("%1 problems found.").arg(problems.size())));
+        if (status == WordListTool::ProblemsFound) {
+            QCOMPARE(result.out.count(QStringLiteral("problem: ")), problems.size());
+            QVERIFY(result.out.endsWith(problems.size() == 1 ? QStringLiteral("\n1 problem found.\n")
+                                                            : QStringLiteral("\n%1 problems found.\n").arg(problems.size())));
+        }
+    }
+
+    // Problems the game meets, found as the game would find them; texts from the list
+    // are printed as they are, and counts read right in the singular.
+    void checkJudgesAsTheGameDoes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::addRow("one_word") << QByteArray("3\r\n9\r\n1\r\n\"fig\"\r\n\"A fruit.\"\r\n")
+                                  << QStringList{QStringLiteral("1 pair in the file"),
+                                                 QStringLiteral("the game refuses a list of fewer than 2 words"),
+                                                 QStringLiteral("1 problem found.")};
+        QTest::addRow("first_header_number_above_20")
+            << QByteArray("21\r\n9\r\n2\r\n\"fig\"\r\n\"A fruit.\"\r\n\"yew\"\r\n\"A tree.\"\r\n")
+            << QStringList{QStringLiteral("the longest word length is 21, above 20"), QStringLiteral("1 problem found.")};
+        QTest::addRow("negative_count")
+            << QByteArray("3\r\n9\r\n-2\r\n\"fig\"\r\n\"A fruit.\"\r\n\"yew\"\r\n\"A tree.\"\r\n")
+            << QStringList{QStringLiteral("the entry count is -2, below zero, so the game takes the list for empty"),
+                           QStringLiteral("1 problem found.")};
+        QTest::addRow("letter_upper_cased_alone")
+            << QByteArray("3\r\n9\r\n2\r\n\"\xDF\"\r\n\"A letter.\"\r\n\"yew\"\r\n\"A tree.\"\r\n")
+            << QStringList{QStringLiteral("entry 1: \"\u00DF\" has no letter A to Z"), QStringLiteral("1 problem found.")};
+        QTest::addRow("percent_signs_as_typed")
+            << QByteArray("21\r\n9\r\n2\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n")
+            << QStringList{QStringLiteral("entry 1: \"longer than twenty %3\" has 21 characters"),
+                           QStringLiteral("entry 2: \"50%2\" has no letter A to Z"), QStringLiteral("3 problems found.")};
+        QTest::addRow("one_pair_beyond_the_count")
+            << QByteArray("3\r\n9\r\n2\r\n\"fig\"\r\n\"x\"\r\n\"yew\"\r\n\"y\"\r\n\"oak\"\r\n\"z\"\r\n")
+            << QStringList{QStringLiteral("entry count 2 but the file holds 3 pairs; the game never plays the last one"),
+                           QStringLiteral("1 problem found.")};
+    }
+    void checkJudgesAsTheGameDoes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+
+        QTemporaryDir folder;
+        const Result result = runTool({QStringLiteral("check"), writeFile(folder, QStringLiteral("LIST.DAT"), bytes)});
+        QCOMPARE(result.status, int(WordListTool::ProblemsFound));
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(result.out.contains(line), qPrintable(result.out));
+        QVERIFY2(!result.out.contains(QStringLiteral("(s)")), qPrintable(result.out));
+    }
+
+    // A KVTML document is told by its content, whatever its name: each entry in file
+    // order gives the chosen translation's text as the word and its comment as the
+    // definition; inactive entries and entries without text are left out.
+    void importKvtmlTakesTheChosenTranslation_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<Pairs>("pairs");
+
+        QTest::addRow("first_identifier_by_default")
+            << QStringList{}
+            << Pairs{{QStringLiteral("otter"), QStringLiteral("It swims in rivers & eats fish.")},
+                     {QStringLiteral("heron"), QString()},
+                     {QStringLiteral("owl"), QStringLiteral("It says 'hoo', mostly at night.")}};
+        QTest::addRow("second_identifier_chosen")
+            << QStringList{QStringLiteral("--translation"), QStringLiteral("1")}
+            << Pairs{{QStringLiteral("loutre"), QStringLiteral("Elle nage dans les rivi\u00E8res.")},
+                     {QStringLiteral("h\u00E9ron"), QStringLiteral("Un oiseau aux longues pattes.")},
+                     {QStringLiteral("mouette"), QStringLiteral("Un oiseau de mer.")}};
+    }
+    void importKvtmlTakesTheChosenTranslation()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(Pairs, pairs);
+
+        QTemporaryDir folder;
+        // Named as a text file: the content decides.
+        const QString source = writeFile(folder, QStringLiteral("animals.txt"), bytesOf(fixture(QStringLiteral("animals.kvtml"))));
+        const QString list = folder.filePath(QStringLiteral("ANIMALS.DAT"));
+        const Result result = runTool(QStringList{QStringLiteral("import")} + options + QStringList{source, list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QVERIFY2(result.out.contains(QStringLiteral("3 entries written")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("1 marked inactive, 1 without text")), qPrintable(result.out));
+
+        const WordListFormat::Contents contents = WordListFormat::read(list);
+        QCOMPARE(contents.pairs, pairs);
+        QList<WordRecord> records;
+        for (const auto &[word, definition] : pairs)
+            records << WordRecord{word, definition, false};
+        const WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
+        QCOMPARE(contents.header.longestWord, std::optional<qint16>(header.longestWord));
+        QCOMPARE(contents.header.count, std::optional<qint16>(3));
+    }
+
+    void importKvtmlRefusesAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+
+        QTest::addRow("malformed_xml") << "malformed.kvtml" << QStringList{} << "line 8: not well-formed XML";
+        QTest::addRow("another_version") << "version1.kvtml" << QStringList{} << "KVTML of version 1";
+        QTest::addRow("translation_the_file_lacks")
+            << "animals.kvtml" << QStringList{QStringLiteral("--translation"), QStringLiteral("7")}
+            << "has no translation \"7\"; it has \"0\", \"1\"";
+        QTest::addRow("character_windows_1252_lacks")
+            << "greek.kvtml" << QStringList{} << "entry 1 (line 8): a word list cannot hold \"\u03B2\" (U+03B2)";
+        QTest::addRow("translation_of_a_text") << "words.txt" << QStringList{QStringLiteral("--translation"), QStringLiteral("0")}
+                                              << "--translation chooses a translation of a KVTML document";
+    }
+    void importKvtmlRefusesAndWritesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+
+        QTemporaryDir folder;
+        const Result result =
+            runTool(QStringList{QStringLiteral("import")} + options + QStringList{fixture(file), folder.filePath(QStringLiteral("L.DAT"))});
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(entriesOf(folder).isEmpty());
+    }
+
+    void kvtmlExportThenImportGivesTheSameList()
+    {
+        const Result exported = runTool({QStringLiteral("export"), QStringLiteral("--kvtml"), fixture(QStringLiteral("good.dat"))});
+        QCOMPARE(exported.status, int(WordListTool::Success));
+        QVERIFY(exported.out.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
+        QVERIFY(exported.out.contains(QStringLiteral("<kvtml version=\"2.0\">")));
+
+        QTemporaryDir folder;
+        const QString kvtml = writeFile(folder, QStringLiteral("good.kvtml"), exported.out.toUtf8());
+        const QString list = folder.filePath(QStringLiteral("again.dat"));
+        const Result imported = runTool({QStringLiteral("import"), kvtml, list});
+        QCOMPARE(imported.status, int(WordListTool::Success));
+        QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("good.dat"))));
     }
 
     void arithmeticWritesTheRangeOneToThreeInItsOrder()

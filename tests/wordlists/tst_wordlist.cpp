@@ -1,6 +1,6 @@
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
-#include "filesizelimit.h"
+#include "support/filesizelimit.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolders.h"
 #include "wordlists/wordlist.h"
@@ -14,6 +14,11 @@
 #include <QTest>
 
 #include <optional>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -223,7 +228,9 @@ private Q_SLOTS:
         QVERIFY(f.prompter.calls().isEmpty());
     }
 
-    void fileThatCannotBeOpenedLeavesTheListAsItWas()
+    // A file in a folder that does not exist is not a file that may yet be created, as a
+    // new list is: the load fails as any other failure to open does.
+    void fileInAFolderThatDoesNotExistLeavesTheListAsItWas()
     {
         Fixture f;
         f.load(u"LIST.DAT"_s, listWithPairs("3", 3));
@@ -231,8 +238,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&f.list, &WordList::listLoaded);
         const QList<WordRecord> table = f.list.WordTable;
 
-        QVERIFY(QDir(f.folders.programFolder()).mkdir(u"FOLDER.DAT"_s));
-        f.list.CurrentWordList = f.folders.file(u"FOLDER.DAT"_s);
+        f.list.CurrentWordList = f.folders.file(u"no such folder/LIST.DAT"_s);
         f.list.LoadDatabase();
 
         QCOMPARE(f.list.WordCount, 3);
@@ -275,6 +281,74 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i)
             QCOMPARE(f.list.WordTable.at(i).Definition, definitions.at(i));
         QVERIFY(f.prompter.calls().isEmpty());
+    }
+
+    // A file that is neither a list nor plausibly an old list is never converted: it stays
+    // as it was, no backup is made, the user is told once, naming it, and the game gets
+    // no list.
+    void fileThatIsNoListIsRefusedAndLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+
+        const QString notAList = u"is not a word list, nor a list of the old fixed-record format; it was not changed."_s;
+        QTest::newRow("text_file") << u"file"_s
+            << QByteArray("Shopping list\r\nmilk, eggs, flour and a bag of apples for the cake on Sunday afternoon\r\n"
+                          "and candles: seven of them, blue and white, from the shop on the corner\r\n") << notAList;
+        QTest::newRow("spreadsheet_export") << u"file"_s << QByteArray("word\tdefinition\r\nfig\tA fruit.\r\n").repeated(8)
+                                            << notAList;
+        QTest::newRow("binary_file") << u"file"_s << QByteArray("\x89PNG\r\n\x1A\n").leftJustified(400, '\0') << notAList;
+        QTest::newRow("utf8_bom_text") << u"file"_s << QByteArray("\xEF\xBB\xBF" "fig\tA fruit.\r\n").repeated(10) << notAList;
+        QTest::newRow("fifo_without_writer") << u"fifo"_s << QByteArray() << u"is not a regular file"_s;
+        QTest::newRow("folder") << u"folder"_s << QByteArray() << u"is a folder, not a file."_s;
+    }
+    void fileThatIsNoListIsRefusedAndLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+
+        Fixture f;
+        f.load(u"LIST.DAT"_s, listWithPairs("3", 3));
+        QSignalSpy loaded(&f.list, &WordList::listLoaded);
+        const QString path = f.folders.file(u"OTHER.DAT"_s);
+        if (kind == u"fifo"_s)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder"_s)
+            QVERIFY(QDir().mkdir(path));
+        else
+            f.folders.write(u"OTHER.DAT"_s, bytes);
+
+        alarm(20); // a load that waits for a writer ends the test program
+        f.list.CurrentWordList = path;
+        f.list.LoadDatabase();
+        alarm(0);
+
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY2(f.prompter.messages().first().startsWith(path + u' '), qPrintable(f.prompter.messages().first()));
+        QVERIFY2(f.prompter.messages().first().contains(message), qPrintable(f.prompter.messages().first()));
+        QVERIFY2(!f.prompter.messages().first().endsWith(u".."_s), qPrintable(f.prompter.messages().first()));
+        if (kind == u"file"_s)
+            QCOMPARE(f.folders.read(u"OTHER.DAT"_s), bytes);
+        QVERIFY(!QFile::exists(f.folders.file(u"DB.TMP"_s)));
+        QCOMPARE(f.list.CurrentWordList, QString());
+        QCOMPARE(f.list.WordCount, 0);
+        QCOMPARE(f.list.DatabaseBox().count(), 0);
+        QVERIFY(!f.list.WordListFile.isOpen());
+        QCOMPARE(loaded.size(), 0);
+    }
+
+    void utf8ByteOrderMarkListIsReadAsUtf8AndNotConverted()
+    {
+        Fixture f;
+        const QByteArray bytes("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n\"caf\xC3\xA9\"\r\n\"A place for coffee.\"\r\n\"na\xC3\xAFve\"\r\n\"\"\r\n");
+        f.load(u"UTF8.DAT"_s, bytes);
+        QVERIFY(f.prompter.calls().isEmpty());
+        QCOMPARE(f.folders.read(u"UTF8.DAT"_s), bytes);
+        QCOMPARE(f.boxWords(), (QStringList{u"caf\u00E9"_s, u"na\u00EFve"_s}));
+        QCOMPARE(f.list.WordTable.first(), (WordRecord{u"caf\u00E9"_s, u"A place for coffee."_s, false}));
+        QCOMPARE(f.list.WordCount, 2);
     }
 
     void oldFileIsConvertedWithNoticeAndBackup()
@@ -384,21 +458,55 @@ private Q_SLOTS:
         QCOMPARE(f.boxWords(), (QStringList{u"second"_s, u"third"_s}));
     }
 
+    // The notice names a backup only once it holds the file; a conversion that cannot
+    // keep one changes nothing, and the game gets no list rather than the old records
+    // read as if they were fields.
     void backupThatCannotBeWrittenEndsTheConversionAndKeepsTheFile()
     {
         Fixture f(u"no such folder"_s);
         f.log.LogEnabled = true;
         const QByteArray old = fixture(u"old_two_records.DAT"_s);
         f.load(u"OLD.DAT"_s, old);
+        const QString path = f.folders.file(u"OLD.DAT"_s);
 
-        const QString backup = f.folders.file(u"no such folder/DB.TMP"_s);
-        QCOMPARE(f.prompter.messages(), QStringList{conversionNotice(backup)});
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY2(f.prompter.messages().first().startsWith(path + u" could not be converted to a word list, and it was not changed: "_s),
+                 qPrintable(f.prompter.messages().first()));
+        QVERIFY(!f.prompter.messages().first().endsWith(u".."_s));
         QVERIFY(f.prompter.questions().isEmpty());
         QCOMPARE(f.folders.read(u"OLD.DAT"_s), old);
+        QCOMPARE(f.list.CurrentWordList, QString());
+        QCOMPARE(f.list.DatabaseBox().count(), 0);
         QCOMPARE(f.errors.ErrorSource, u"WordLists.UpdateDatabase"_s);
         const QByteArray logText = f.folders.read(u"LogFile.Txt"_s);
         QVERIFY(logText.contains("Module: WordLists.UpdateDatabase\r\n"));
         QVERIFY(logText.contains("Continue?\r\nNo alert\r\n"));
+    }
+
+    // A backup that cannot be written completely (a full disk) leaves the previous backup
+    // as it was: it may be the only copy of the file converted before.
+    void backupCutShortKeepsThePreviousBackup()
+    {
+        Fixture f;
+        const QByteArray previous = oldRecord("first", "The file converted before.");
+        f.folders.write(u"DB.TMP"_s, previous);
+        const QByteArray old = oldRecord("second", "One.") + oldRecord("third", "Two.") + oldRecord("fourth", "Three.");
+        const QString path = f.folders.write(u"OLD.DAT"_s, old);
+        f.list.CurrentWordList = path;
+        {
+            FileSizeLimit limit(200);
+            QVERIFY(limit.isActive());
+            f.list.LoadDatabase();
+        }
+        QCOMPARE(f.folders.read(u"DB.TMP"_s), previous);
+        QCOMPARE(f.folders.read(u"OLD.DAT"_s), old);
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY2(f.prompter.messages().first().contains(u"the backup copy could not be written"_s),
+                 qPrintable(f.prompter.messages().first()));
+        QVERIFY2(!f.prompter.messages().first().contains(u"saved as"_s), qPrintable(f.prompter.messages().first()));
+        QVERIFY2(f.prompter.messages().first().contains(QString::fromLocal8Bit(strerror(EFBIG))),
+                 qPrintable(f.prompter.messages().first()));
+        QCOMPARE(QDir(f.folders.programFolder()).entryList(QDir::Files), (QStringList{u"DB.TMP"_s, u"OLD.DAT"_s}));
     }
 
     void conversionThatCannotBeWrittenLeavesTheOldFileInPlace()
@@ -442,16 +550,12 @@ private Q_SLOTS:
 
         Fixture f;
         f.log.LogEnabled = true;
-        // A file of zero bytes, made at once by setting its size.
-        const QString path = f.folders.file(u"OLD.DAT"_s);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(size));
-        }
+        // Records of nothing but spaces: blank, but text.
+        const QByteArray old(size, ' ');
+        const QString path = f.folders.write(u"OLD.DAT"_s, old);
         f.list.UpdateDatabase(path);
 
-        QCOMPARE(f.prompter.messages().size(), 1);
+        QCOMPARE(f.prompter.messages().size(), converted ? 1 : 0);
         const QByteArray logText = f.folders.read(u"LogFile.Txt"_s);
         if (converted) {
             QCOMPARE(WordListFormat::read(path).header.count, std::optional<qint16>(32767));
@@ -459,9 +563,8 @@ private Q_SLOTS:
             QVERIFY(!logText.contains("Module: WordLists.UpdateDatabase"));
         } else {
             // Not one record is converted: the file stays as it was, and the failure is logged.
-            const QByteArray old(size, '\0');
             QCOMPARE(f.folders.read(u"OLD.DAT"_s), old);
-            QCOMPARE(f.folders.read(u"DB.TMP"_s), old);
+            QVERIFY(!QFile::exists(f.folders.file(u"DB.TMP"_s)));
             QCOMPARE(f.errors.ErrorSource, u"WordLists.UpdateDatabase"_s);
             QVERIFY(logText.contains("Module: WordLists.UpdateDatabase\r\nError Number: 6\r\n"));
             QVERIFY(logText.contains("Continue?\r\nNo alert\r\n"));

@@ -1,16 +1,22 @@
 #include "diagnostics/failure.h"
-#include "filesizelimit.h"
+#include "support/filesizelimit.h"
 #include "support/testfolders.h"
+#include "wordlists/listtable.h"
 #include "wordlists/wordlistformat.h"
 
 #include <QDir>
 #include <QFile>
+#include <qplatformdefs.h>
 #include <QTest>
 
 #include <algorithm>
 #include <numeric>
 #include <random>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +39,15 @@ QStringList allFields(const Text &text)
         fields.append(*field);
     return fields;
 }
+
+// Ends the test program if a step hangs (a read that waits for ever), so that the fault
+// shows as a failure rather than as a run that never ends.
+class Watchdog
+{
+public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+};
 
 WordRecord entry(const QString &word, const QString &definition)
 {
@@ -65,6 +80,12 @@ private Q_SLOTS:
         QTest::newRow("no_line_end_after_last_field") << u"\"x\""_s << QStringList{u"x"_s};
         QTest::newRow("quote_left_open_ends_at_its_line") << u"\"open\r\n\"next\"\r\n"_s << QStringList{u"open"_s, u"next"_s};
         QTest::newRow("empty_text_has_no_field") << QString() << QStringList();
+        QTest::newRow("field_at_line_end_after_comma_is_empty")
+            << u"\"fig\",\r\n\"yew\"\r\n\"\"\r\n"_s << QStringList{u"fig"_s, QString(), u"yew"_s, QString()};
+        QTest::newRow("unquoted_field_then_comma_at_line_end") << u"fig,\r\nyew"_s << QStringList{u"fig"_s, QString(), u"yew"_s};
+        QTest::newRow("blanks_after_comma_then_lf") << u"\"fig\",  \n\"yew\""_s << QStringList{u"fig"_s, QString(), u"yew"_s};
+        QTest::newRow("blank_line_after_the_empty_field_skipped")
+            << u"\"fig\",\r\n\r\n  \r\n\"yew\""_s << QStringList{u"fig"_s, QString(), u"yew"_s};
     }
     void fieldsAreReadUpToCommasAndLineEnds()
     {
@@ -453,6 +474,167 @@ private Q_SLOTS:
         QFETCH(bool, current);
         TestFolders folders;
         QCOMPARE(isCurrentFormat(folders.write(u"LIST.DAT"_s, bytes)), current);
+    }
+
+    // Every reader tells a list, a plausible old list and anything else apart the same way.
+    void listKinds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+
+        const int list = int(ListKind::WordList);
+        const int old = int(ListKind::OldList);
+        const int none = int(ListKind::NotAList);
+        const QByteArray record = QByteArray("apple").leftJustified(11, ' ') + QByteArray("A fruit.").leftJustified(120, ' ');
+        QTest::newRow("current_list") << QByteArray("3\r\n9\r\n1\r\n\"fig\"\r\n\"\"\r\n") << list;
+        QTest::newRow("utf8_bom_list") << QByteArray("\xEF\xBB\xBF" "3\r\n9\r\n1\r\n\"caf\xC3\xA9\"\r\n\"\"\r\n") << list;
+        QTest::newRow("zero_bytes") << QByteArray() << old;
+        QTest::newRow("two_old_records") << fixture("old_two_records.DAT") << old;
+        QTest::newRow("old_record_any_unused_bytes") << record + QByteArray("\0\x01", 2) << old;
+        QTest::newRow("last_record_of_half_a_record") << record + "\r\n" + QByteArray(67, 'x') << old;
+        QTest::newRow("less_than_half_a_record") << QByteArray(66, 'x') << none;
+        QTest::newRow("text_file") << QByteArray("Dear parents,\r\nthe school trip is on Friday. Please bring a packed lunch, "
+                                                "a rain coat and sturdy shoes. Thank you!\r\nMrs Miller\r\n") << none;
+        QTest::newRow("spreadsheet_export") << QByteArray("word;definition\r\n").repeated(10) << none;
+        QTest::newRow("binary_file") << QByteArray("\x7F" "ELF\x02\x01\x01").leftJustified(300, '\0') << none;
+        QTest::newRow("tab_in_an_old_field") << QByteArray(record).replace(3, 1, "\t") + "\r\n" << none;
+        QTest::newRow("byte_no_text_holds") << QByteArray(record).replace(3, 1, "\x81") + "\r\n" << none;
+        QTest::newRow("utf8_bom_text") << QByteArray("\xEF\xBB\xBF").append(record) + "\r\n" << none;
+    }
+    void listKinds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QCOMPARE(int(listKind(bytes)), kind);
+    }
+
+    void utf8ByteOrderMarkListIsReadAsUtf8()
+    {
+        const QByteArray bytes("\xEF\xBB\xBF" "4\r\n20\r\n2\r\n\"caf\xC3\xA9\"\r\n\"Coffee \xE2\x82\xAC 2\"\r\n\"\xC3\x9F\"\r\n\"\"\r\n");
+        const Contents contents = parse(bytes);
+        QCOMPARE(contents.header.longestWord, std::optional<qint16>(4));
+        QCOMPARE(contents.pairs, (QList<std::pair<QString, QString>>{{u"caf\u00E9"_s, u"Coffee \u20AC 2"_s}, {u"\u00DF"_s, QString()}}));
+        const ListTable table = readListTable(bytes);
+        QCOMPARE(table.table.first(), entry(u"caf\u00E9"_s, u"Coffee \u20AC 2"_s));
+        QCOMPARE(table.items.size(), 2);
+        QCOMPARE(table.items.at(1).text, u"\u00DF"_s);
+    }
+
+    // Only regular files are read, and none larger than a list can be; what is refused
+    // is refused at once, without waiting for a writer or filling memory.
+    void readerRefusesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("fifo_without_writer") << u"fifo"_s << u"is not a regular file"_s;
+        QTest::newRow("character_device") << u"/dev/zero"_s << u"is not a regular file"_s;
+        QTest::newRow("folder") << u"folder"_s << u"is a folder"_s;
+        QTest::newRow("larger_than_any_list") << u"large"_s << u"at most 2147614738 bytes"_s;
+    }
+    void readerRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+
+        TestFolders folders;
+        QString path = folders.file(u"LIST.DAT"_s);
+        if (kind == u"fifo"_s) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == u"large"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // 32767 entries of two 32767-character texts in quotes with CR LF, under three
+            // numbers of six characters and CR LF, and one byte more. Sparse: it takes no
+            // room on the disk.
+            QVERIFY(file.resize(2147614738 + 1));
+        } else {
+            path = kind;
+        }
+        Watchdog watchdog(20);
+        try {
+            readBytes(path);
+            QFAIL("read");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number(), int(Failure::InvalidFileFormat));
+            QVERIFY2(failure.description().startsWith(path), qPrintable(failure.description()));
+            QVERIFY2(failure.description().contains(message), qPrintable(failure.description()));
+        }
+    }
+
+    void readerTellsAMissingFolderFromAMissingFile()
+    {
+        TestFolders folders;
+        const auto numberOf = [](const QString &path) {
+            try {
+                readBytes(path);
+            } catch (const Failure &failure) {
+                return failure.number();
+            }
+            return 0;
+        };
+        QCOMPARE(numberOf(folders.file(u"NONE.DAT"_s)), int(Failure::FileNotFound));
+        QCOMPARE(numberOf(folders.file(u"no folder/NONE.DAT"_s)), int(Failure::PathNotFound));
+    }
+
+    void writerRefusesATargetThatIsNoRegularFile()
+    {
+        TestFolders folders;
+        const QString fifo = folders.file(u"PIPE.DAT"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        Watchdog watchdog(20);
+        try {
+            writeBytes(fifo, "11\r\n120\r\n0\r\n");
+            QFAIL("written");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number(), int(Failure::InvalidFileFormat));
+            QVERIFY2(failure.description().contains(u"nothing was written"_s), qPrintable(failure.description()));
+        }
+        QT_STATBUF status;
+        QCOMPARE(QT_STAT(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(QDir(folders.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{u"PIPE.DAT"_s});
+    }
+
+    void writerKeepsTheOwnerAndPermissionsOfTheFileItReplaces()
+    {
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, "old");
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(chmod(name.constData(), 0640), 0);
+        const bool asRoot = geteuid() == 0;
+        if (asRoot)
+            QCOMPARE(chown(name.constData(), 65534, 65534), 0);
+
+        writeBytes(path, "11\r\n120\r\n0\r\n");
+
+        QT_STATBUF status;
+        QCOMPARE(QT_STAT(name.constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
+        if (asRoot) {
+            QCOMPARE(status.st_uid, uid_t(65534));
+            QCOMPARE(status.st_gid, gid_t(65534));
+        }
+        QCOMPARE(folders.read(u"LIST.DAT"_s), QByteArray("11\r\n120\r\n0\r\n"));
+    }
+
+    // A failed write is described by the system's own reason, not by a generic one.
+    void failedWriteNamesTheSystemsReason()
+    {
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, "old");
+        FileSizeLimit limit(64);
+        QVERIFY(limit.isActive());
+        try {
+            writeBytes(path, QByteArray(1000, 'x'));
+            QFAIL("written");
+        } catch (const Failure &failure) {
+            QVERIFY2(failure.description().contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(failure.description()));
+            QVERIFY2(!failure.description().contains(u"Unknown error"_s), qPrintable(failure.description()));
+        }
     }
 
     void formatTestOfMissingFileFailsAsNotFound()

@@ -147,7 +147,10 @@ int ArithmeticCommand::run(const QStringList &arguments)
     if (info.exists()) {
         try {
             const QByteArray bytes = WordListFormat::readBytes(path);
-            if (!WordListFormat::hasNumericFirstField(bytes)) {
+            const WordListFormat::ListKind kind = WordListFormat::listKind(bytes);
+            if (kind == WordListFormat::ListKind::NotAList)
+                return fail(WordListFormat::notAListMessage(path));
+            if (kind == WordListFormat::ListKind::OldList) {
                 m_err << "hangman-wordlist: "
                       << tr("%1 is of the old fixed-record format and was not changed; "
                             "'hangman-wordlist convert' converts it")
@@ -191,4 +194,16 @@ int ArithmeticCommand::run(const QStringList &arguments)
     }
     m_out << tr("%1: %2 problems added, %3 entries written").arg(path).arg(outcome.added).arg(positions.size()) << '\n';
     return WordListTool::Success;
+}
+
+ToolCommand arithmeticCommand()
+{
+    ToolCommand command;
+    command.name = u"arithmetic"_s;
+    command.synopsis = u"arithmetic [OPTIONS] LIST.DAT"_s;
+    command.help = ArithmeticCommand::usage();
+    command.runOwnArguments = [](WordListTool &tool, const QStringList &arguments) {
+        return ArithmeticCommand(tool.out(), tool.err()).run(arguments);
+    };
+    return command;
 }

@@ -1,5 +1,7 @@
 #include "listchecker.h"
 
+#include "wordlisttool.h"
+
 #include <QHash>
 #include <QStringDecoder>
 
@@ -7,16 +9,31 @@
 
 namespace {
 
-// Only A to Z, after upper-casing, are guessed; every other character is shown from the start.
-bool hasGuessableLetter(const QString &word)
-{
-    const QString upper = word.toUpper();
-    return std::any_of(upper.cbegin(), upper.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
-}
-
 constexpr int longestPlayableWord = 20;
 
+QString number(qsizetype value)
+{
+    return QString::number(value);
+}
+
 } // namespace
+
+bool ListChecker::hasGuessableLetter(const QString &word)
+{
+    // The game upper-cases one character at a time and guesses only A to Z: a word of
+    // "ß" has no letter to guess, though "ß" upper-cased as a text is "SS".
+    return std::any_of(word.cbegin(), word.cend(), [](QChar c) {
+        const QChar upper = c.toUpper();
+        return upper >= u'A' && upper <= u'Z';
+    });
+}
+
+QString ListChecker::gameKey(const QString &word)
+{
+    QString key = word;
+    std::transform(key.begin(), key.end(), key.begin(), [](QChar c) { return c.toUpper(); });
+    return key;
+}
 
 ListChecker::ListChecker(const WordListFormat::Contents &contents, const QByteArray &bytes)
     : m_contents(contents)
@@ -30,44 +47,63 @@ QStringList ListChecker::problems() const
     checkHeader(found);
     checkWords(found);
     checkDuplicates(found);
-    checkBytes(found);
+    if (!WordListFormat::startsWithUtf8ByteOrderMark(m_bytes))
+        checkBytes(found);
     return found;
 }
 
+// Texts from the file are put in with QString::arg's several-argument form, which
+// replaces every marker in one pass: a "%1" typed in a word stays as typed.
 void ListChecker::checkHeader(QStringList &problems) const
 {
     const WordListFormat::Header &header = m_contents.header;
     if (!header.longestWord)
         problems << tr("header: the longest word length (line 1) is not a number");
+    else if (*header.longestWord > longestPlayableWord)
+        problems << tr("header: the longest word length is %1, above %2, so the game warns that the list holds words "
+                       "longer than %2 characters each time it loads it")
+                        .arg(number(*header.longestWord), number(longestPlayableWord));
     if (!header.longestDefinition)
         problems << tr("header: the longest definition length (line 2) is not a number");
     if (!header.count) {
-        problems << tr("header: the entry count (line 3) is not a number");
+        problems << tr("header: the entry count (line 3) is not a number, so the game takes the list for empty and "
+                       "refuses to play it");
         return;
     }
+    const qint16 count = *header.count;
     const qsizetype pairs = m_contents.pairs.size();
-    if (*header.count > pairs)
-        problems << tr("header: entry count %1 but the file holds %2 pairs; the game can draw the %3 empty entries")
-                        .arg(*header.count).arg(pairs).arg(*header.count - pairs);
-    else if (*header.count < pairs)
-        problems << tr("header: entry count %1 but the file holds %2 pairs; the game never plays the last %3")
-                        .arg(*header.count).arg(pairs).arg(pairs - *header.count);
+    if (count < 0) {
+        problems << tr("header: the entry count is %1, below zero, so the game takes the list for empty and refuses "
+                       "to play it")
+                        .arg(number(count));
+        return;
+    }
+    if (count < 2)
+        problems << tr("header: the entry count is %1, and the game refuses a list of fewer than 2 words").arg(number(count));
+    if (count > pairs)
+        problems << tr("header: entry count %1 but the file holds %2; the game can draw the %3")
+                        .arg(number(count), WordListTool::counted(pairs, tr("1 pair"), tr("%1 pairs")),
+                             WordListTool::counted(count - pairs, tr("empty entry"), tr("%1 empty entries")));
+    else if (count < pairs)
+        problems << tr("header: entry count %1 but the file holds %2; the game never plays the last %3")
+                        .arg(number(count), WordListTool::counted(pairs, tr("1 pair"), tr("%1 pairs")),
+                             WordListTool::counted(pairs - count, tr("one"), tr("%1")));
 }
 
 void ListChecker::checkWords(QStringList &problems) const
 {
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
         const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
-        const qsizetype entry = i + 1;
+        const QString entry = number(i + 1);
         if (word.isEmpty()) {
             problems << tr("entry %1: the word is empty").arg(entry);
             continue;
         }
         if (word.size() > longestPlayableWord)
             problems << tr("entry %1: \"%2\" has %3 characters; the game plays words of at most %4")
-                            .arg(entry).arg(word).arg(word.size()).arg(longestPlayableWord);
+                            .arg(entry, word, number(word.size()), number(longestPlayableWord));
         if (!hasGuessableLetter(word))
-            problems << tr("entry %1: \"%2\" has no letter A to Z; no game can guess it").arg(entry).arg(word);
+            problems << tr("entry %1: \"%2\" has no letter A to Z; no game can guess it").arg(entry, word);
     }
 }
 
@@ -80,7 +116,7 @@ void ListChecker::checkDuplicates(QStringList &problems) const
         const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
         if (word.isEmpty())
             continue;
-        const QString key = word.toUpper();
+        const QString key = gameKey(word);
         auto &entries = entriesByWord[key];
         if (entries.isEmpty())
             order << key;
@@ -92,9 +128,10 @@ void ListChecker::checkDuplicates(QStringList &problems) const
             continue;
         QStringList numbers;
         for (qsizetype entry : entries)
-            numbers << QString::number(entry);
+            numbers << number(entry);
         problems << tr("duplicate word \"%1\" at entries %2")
-                        .arg(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first), numbers.join(QStringLiteral(", ")));
+                        .arg(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first),
+                             numbers.join(QStringLiteral(", ")));
     }
 }
 
@@ -111,7 +148,7 @@ void ListChecker::checkBytes(QStringList &problems) const
         highBytes = highBytes || value >= 0x80;
         if (std::find(std::begin(undefined), std::end(undefined), byte) != std::end(undefined))
             problems << tr("line %1: byte 0x%2 is not a Windows-1252 character")
-                            .arg(line).arg(QString::number(value, 16).toUpper());
+                            .arg(number(line), QString::number(value, 16).toUpper());
     }
 
     if (highBytes) {

@@ -20,6 +20,13 @@ public:
 
     QStringList problems() const;
 
+    // Whether the game finds a letter to guess in word: one of A to Z once the character
+    // is upper-cased on its own, as the game lays words out.
+    static bool hasGuessableLetter(const QString &word);
+    // word as the game lays it out, each character upper-cased on its own: words with the
+    // same key play the same.
+    static QString gameKey(const QString &word);
+
 private:
     void checkHeader(QStringList &problems) const;
     void checkWords(QStringList &problems) const;

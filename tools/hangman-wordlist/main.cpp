@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hangman-wordlist"));
+    QCoreApplication::setApplicationVersion(WordListTool::version());
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -40,12 +40,19 @@ Parsed parse(const QByteArray &utf8)
     return parsed;
 }
 
-QString format(const QList<std::pair<QString, QString>> &pairs)
+Formatted format(const QList<std::pair<QString, QString>> &pairs)
 {
-    QString text;
-    for (const auto &[word, definition] : pairs)
-        text += word + u'\t' + definition + u'\n';
-    return text;
+    Formatted formatted;
+    for (int entry = 1; const auto &[word, definition] : pairs) {
+        if (word.contains(u'\t') || definition.contains(u'\t')) {
+            formatted.tabsReplaced.append(entry);
+            formatted.text += QString(word).replace(u'\t', u' ') + u'\t' + QString(definition).replace(u'\t', u' ') + u'\n';
+        } else {
+            formatted.text += word + u'\t' + definition + u'\n';
+        }
+        ++entry;
+    }
+    return formatted;
 }
 
 } // namespace TabbedText

@@ -28,7 +28,14 @@ struct Parsed
 // dropped; a line without a tab is a word with an empty definition.
 Parsed parse(const QByteArray &utf8);
 
-// One "word<TAB>definition" line per pair, each ended by LF.
-QString format(const QList<std::pair<QString, QString>> &pairs);
+struct Formatted
+{
+    QString text;
+    QList<int> tabsReplaced; // entries, counted from 1, whose tabs became spaces
+};
+
+// One "word<TAB>definition" line per pair, each ended by LF. A tab inside a word or a
+// definition would move the split on import, so it is written as a space.
+Formatted format(const QList<std::pair<QString, QString>> &pairs);
 
 } // namespace TabbedText

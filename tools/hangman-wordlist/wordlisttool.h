@@ -1,18 +1,22 @@
 #pragma once
 
+#include "toolcommand.h"
+
 #include "wordlists/wordlistformat.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QIODevice;
 class QTextStream;
 
-// The commands of hangman-wordlist, over an argument list and two output streams, so
-// that they run the same from main() and from the tests. Every command returns the
-// process's exit status. Read-only commands (show, export, check) never write a file.
+// hangman-wordlist over an argument list, two output streams and an input, so that it
+// runs the same from main() and from the tests. Every command returns the process's exit
+// status. Read-only commands (show, export, check) never write a file.
 class WordListTool
 {
     Q_DECLARE_TR_FUNCTIONS(WordListTool)
@@ -21,32 +25,48 @@ public:
     enum ExitStatus : int {
         Success = 0,
         ProblemsFound = 1, // check found something to fix
-        Error = 2,         // bad arguments, or a file that cannot be read or written
+        Error = 2,         // bad arguments, or a file that cannot be read or written, or is no list
         OldFormat = 3,     // the file is of the old fixed-record format; nothing was changed
     };
 
     // Results go to out and messages to err. programFolder is the folder the program
-    // keeps its conversion backup in (the tool's own folder, when run as a program).
+    // keeps its conversion backup in.
     WordListTool(QTextStream &out, QTextStream &err, QString programFolder);
 
     // arguments: the command line without the program's name.
     int run(const QStringList &arguments);
 
-    int show(const QString &path, bool json);
-    int convert(const QString &path);
-    int importText(const QString &textPath, const QString &listPath);
-    int exportList(const QString &path);
-    int check(const QString &path);
+    // What "-" reads instead of a file; the process's standard input when not set.
+    void setStandardInput(QIODevice *input) { m_input = input; }
 
-    static QString usage();
+    static QList<ToolCommand> commands();
+    QString usage() const;
+    static QString version();
+
+    // Where a conversion keeps the old file.
+    QString backupPath() const;
+
+    QTextStream &out() { return m_out; }
+    QTextStream &err() { return m_err; }
+    // Prints "hangman-wordlist: message" on standard error; returns Error.
+    int fail(const QString &message);
+    // Prints "hangman-wordlist: warning: message" on standard error.
+    void warn(const QString &message);
+
+    // The bytes of path, or of standard input for "-", read once. Empty, with the reason
+    // printed, when they cannot be read or are refused (a folder, a device, a pipe given
+    // by name, a file too large for any list).
+    std::optional<QByteArray> readInput(const QString &path);
+    // A word list to read: its bytes, or empty with the reason printed and status set
+    // (Error for a file that is no list, OldFormat for an old list).
+    std::optional<QByteArray> readListBytes(const QString &path, int &status);
+
+    // "1 entry", "2 entries": text for one, and the text with %1 for any other count.
+    static QString counted(qsizetype count, const QString &one, const QString &many);
 
 private:
-    int fail(const QString &message);
-    // Reads a list for a read-only command; an empty optional, with status set and the
-    // reason printed, when it cannot be read or is of the old format.
-    std::optional<WordListFormat::Contents> readList(const QString &path, int &status);
-
     QTextStream &m_out;
     QTextStream &m_err;
     QString m_programFolder;
+    QIODevice *m_input = nullptr;
 };

@@ -1,0 +1,45 @@
+#include "listtable.h"
+
+#include "listkind.h"
+#include "wordlistformat.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace WordListFormat {
+
+namespace {
+
+template<typename Text>
+ListTable readWith(BasicFieldReader<Text> &reader)
+{
+    ListTable list;
+    list.header = reader.readHeader();
+    const qsizetype tableSize = std::max<qsizetype>(list.header.count.value_or(0), 0);
+    list.table.reserve(tableSize);
+    list.items.reserve(tableSize);
+    // The table and the items are filled as the file is read, each word while it is fresh.
+    for (int k = 0; auto pair = reader.readPair(); ++k) {
+        auto &[word, definition] = *pair;
+        // A word with no spaces to trim is shared by the item and the entry, not copied.
+        list.items.append({trimSpaces(word), k});
+        if (k < tableSize)
+            list.table.append(WordRecord{std::move(word), std::move(definition), false});
+    }
+    list.table.resize(tableSize);
+    return list;
+}
+
+} // namespace
+
+ListTable readListTable(QByteArray bytes)
+{
+    if (startsWithUtf8ByteOrderMark(bytes)) {
+        FieldReader reader(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
+        return readWith(reader);
+    }
+    ByteFieldReader reader(std::exchange(bytes, {}));
+    return readWith(reader);
+}
+
+} // namespace WordListFormat

@@ -1,0 +1,177 @@
+// The commands that read one list: show, check, export, and convert, which rewrites an
+// old list in place.
+
+#include "listchecker.h"
+#include "tabbedtext.h"
+#include "wordlisttool.h"
+
+#include "diagnostics/failure.h"
+#include "wordlists/kvtml.h"
+#include "wordlists/oldlistconverter.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WordListTool", text);
+}
+
+int headerNumber(const std::optional<qint16> &value)
+{
+    return value.value_or(0);
+}
+
+int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
+{
+    int status = WordListTool::Success;
+    const std::optional<QByteArray> bytes = tool.readListBytes(operands.first(), status);
+    if (!bytes)
+        return status;
+    const WordListFormat::Contents contents = WordListFormat::parse(*bytes);
+    const WordListFormat::Header &header = contents.header;
+
+    if (parser.isSet(QStringLiteral("json"))) {
+        QJsonArray entries;
+        for (const auto &[word, definition] : contents.pairs)
+            entries.append(QJsonObject{{QStringLiteral("word"), word}, {QStringLiteral("definition"), definition}});
+        const QJsonObject list{
+            {QStringLiteral("header"),
+             QJsonArray{headerNumber(header.longestWord), headerNumber(header.longestDefinition), headerNumber(header.count)}},
+            {QStringLiteral("entries"), entries}};
+        tool.out() << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
+        return WordListTool::Success;
+    }
+
+    const auto number = [](const std::optional<qint16> &value) {
+        return value ? QString::number(*value) : tr("0 (not a number)");
+    };
+    QTextStream &out = tool.out();
+    out << tr("Longest word length: %1").arg(number(header.longestWord)) << '\n'
+        << tr("Longest definition length: %1").arg(number(header.longestDefinition)) << '\n'
+        << tr("Entry count: %1").arg(number(header.count)) << '\n'
+        << tr("Pairs in the file: %1").arg(contents.pairs.size()) << '\n';
+    for (qsizetype i = 0; i < contents.pairs.size(); ++i) {
+        const auto &[word, definition] = contents.pairs.at(i);
+        out << i + 1 << ": \"" << word << "\" \"" << definition << "\"\n";
+    }
+    return WordListTool::Success;
+}
+
+int check(WordListTool &tool, const QCommandLineParser &, const QStringList &operands)
+{
+    const QString &path = operands.first();
+    int status = WordListTool::Success;
+    const std::optional<QByteArray> bytes = tool.readListBytes(path, status);
+    if (!bytes)
+        return status;
+    const WordListFormat::Contents contents = WordListFormat::parse(*bytes);
+
+    const WordListFormat::Header &header = contents.header;
+    const auto number = [](const std::optional<qint16> &value) {
+        return value ? QString::number(*value) : tr("(not a number)");
+    };
+    QTextStream &out = tool.out();
+    out << tr("%1: current word list format").arg(path) << '\n'
+        << tr("header: longest word %1, longest definition %2, entry count %3; %4 in the file")
+               .arg(number(header.longestWord), number(header.longestDefinition), number(header.count),
+                    WordListTool::counted(contents.pairs.size(), tr("1 pair"), tr("%1 pairs")))
+        << '\n';
+    const QStringList problems = ListChecker(contents, *bytes).problems();
+    for (const QString &problem : problems)
+        out << tr("problem: ") << problem << '\n';
+    if (problems.isEmpty())
+        out << tr("No problems found.") << '\n';
+    else
+        out << WordListTool::counted(problems.size(), tr("1 problem found."), tr("%1 problems found.")) << '\n';
+    return problems.isEmpty() ? WordListTool::Success : WordListTool::ProblemsFound;
+}
+
+int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
+{
+    int status = WordListTool::Success;
+    const std::optional<QByteArray> bytes = tool.readListBytes(operands.first(), status);
+    if (!bytes)
+        return status;
+    const QList<std::pair<QString, QString>> pairs = WordListFormat::parse(*bytes).pairs;
+    if (parser.isSet(QStringLiteral("kvtml"))) {
+        tool.out() << QString::fromUtf8(Kvtml::write(pairs, QFileInfo(operands.first()).completeBaseName()));
+        return WordListTool::Success;
+    }
+    const TabbedText::Formatted text = TabbedText::format(pairs);
+    for (const int entry : text.tabsReplaced)
+        tool.warn(tr("entry %1: a tab in its word or definition was written as a space").arg(entry));
+    tool.out() << text.text;
+    return WordListTool::Success;
+}
+
+int convert(WordListTool &tool, const QCommandLineParser &, const QStringList &operands)
+{
+    const QString &path = operands.first();
+    if (path == QStringLiteral("-"))
+        return tool.fail(tr("convert rewrites a file in place; it does not read standard input"));
+    const std::optional<QByteArray> bytes = tool.readInput(path);
+    if (!bytes)
+        return WordListTool::Error;
+    switch (WordListFormat::listKind(*bytes)) {
+    case WordListFormat::ListKind::WordList:
+        tool.out() << tr("%1 is already in the current format; nothing was changed.").arg(path) << '\n';
+        return WordListTool::Success;
+    case WordListFormat::ListKind::NotAList:
+        return tool.fail(WordListFormat::notAListMessage(path));
+    case WordListFormat::ListKind::OldList:
+        break;
+    }
+    const QString backup = tool.backupPath();
+    try {
+        OldListConverter::convert(path, *bytes, backup);
+    } catch (const Failure &failure) {
+        return tool.fail(tr("converting %1 failed, and it was not changed: %2").arg(path, failure.description()));
+    }
+    tool.out() << tr("Converted %1 to the current format; the old file is kept in %2").arg(path, backup) << '\n';
+    return WordListTool::Success;
+}
+
+} // namespace
+
+ToolCommand showCommand()
+{
+    return {QStringLiteral("show"), QStringLiteral("show [--json] FILE"),
+            tr("print the header numbers and every entry as read"),
+            {QCommandLineOption(QStringLiteral("json"), tr("print JSON"))}, 1, show, {}};
+}
+
+ToolCommand checkCommand()
+{
+    return {QStringLiteral("check"), QStringLiteral("check FILE"),
+            tr("report problems a game meets: header numbers, too few words,\n"
+               "long words, words with no letter A to Z, duplicates, text that\n"
+               "is not Windows-1252"),
+            {}, 1, check, {}};
+}
+
+ToolCommand exportCommand()
+{
+    return {QStringLiteral("export"), QStringLiteral("export [--kvtml] LIST.DAT"),
+            tr("print the list as UTF-8 lines \"word<TAB>definition\"; a tab\n"
+               "inside a word or definition is written as a space (with a\n"
+               "warning), since it would split the line on import. --kvtml\n"
+               "prints a KVTML 2 document instead: one translation, the\n"
+               "definitions as comments"),
+            {QCommandLineOption(QStringLiteral("kvtml"), tr("print KVTML"))}, 1, exportList, {}};
+}
+
+ToolCommand convertCommand()
+{
+    return {QStringLiteral("convert"), QStringLiteral("convert FILE"),
+            tr("convert a list of the old fixed-record format in place, as the\n"
+               "game does, keeping the old file as the backup named below; a\n"
+               "file that is not an old list is refused and not changed"),
+            {}, 1, convert, {}};
+}
