@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
     state.help = &help;
 
     ProgramWindows windows(state);
+    QObject::connect(&windows, &ProgramWindows::programEnded, &app, [] { QCoreApplication::exit(0); });
     windows.start();
     return QApplication::exec();
 }

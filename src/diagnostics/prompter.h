@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Every message, question, input box, file dialog and beep of the program goes through
@@ -35,6 +36,16 @@ public:
     virtual Answer question(const QString &text, Icon icon = Icon::Question) = 0;
     // An input box with OK and Cancel; an empty optional when cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &proposed) = 0;
+    // An input box that, while its text fails check, says remark below the text, so the
+    // user sees before pressing OK what an answer of that kind does. Answers as inputBox.
+    virtual std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
+                                                   const std::function<bool(const QString &)> &check,
+                                                   const QString &remark)
+    {
+        Q_UNUSED(check);
+        Q_UNUSED(remark);
+        return inputBox(prompt, proposed);
+    }
     // An open-file dialog; an empty optional when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
     // The system beep: a key or a command that has nothing to act on.

@@ -1,9 +1,12 @@
 #include "boardview.h"
 
+#include "boardaccessibility.h"
 #include "gallowspicture.h"
 #include "gameboard.h"
 #include "gamepictures.h"
 #include "lettertile.h"
+#include "wordpanel.h"
+#include "wordslot.h"
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -13,29 +16,30 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor LightGrey(192, 192, 192);
 
-QFrame *bevelledPanel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, int lineWidth)
+void makeBevelled(QFrame *panel, QFrame::Shadow shadow)
 {
-    auto *panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(lineWidth);
-    panel->setGeometry(geometry);
     panel->setAutoFillBackground(true);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, LightGrey);
     panel->setPalette(colours);
-    return panel;
 }
 
-// Where tile i lies inside its panel, in twips: rows A-G, H-N, O-P, Q-U, V-Z.
+// Where tile i lies inside its panel, in twips: rows A-G, H-N, O-U (O and P, then Q to U
+// after a space) and V-Z, every row on one line.
 QPoint tilePosition(int i)
 {
     struct Row { int first, last, top, left; };
     static constexpr Row Rows[] = {
-        {0, 6, 120, 120}, {7, 13, 720, 120}, {14, 15, 1380, 120}, {16, 20, 1320, 1680}, {21, 25, 1920, 120},
+        {0, 6, 120, 120}, {7, 13, 720, 120}, {14, 15, 1320, 120}, {16, 20, 1320, 1680}, {21, 25, 1920, 120},
     };
     for (const Row &row : Rows) {
         if (i >= row.first && i <= row.last)
@@ -44,12 +48,22 @@ QPoint tilePosition(int i)
     return {};
 }
 
+// design scaled by factor, edge by edge, so that neighbours stay neighbours.
+QRect scaled(const QRect &design, qreal factor)
+{
+    const auto at = [factor](int value) { return int(std::lround(value * factor)); };
+    const int left = at(design.x());
+    const int top = at(design.y());
+    return {left, top, at(design.x() + design.width()) - left, at(design.y() + design.height()) - top};
+}
+
 } // namespace
 
 BoardView::BoardView(GameBoard &board, QWidget *parent)
     : QWidget(parent)
     , m_board(board)
 {
+    BoardAccessibility::install();
     setFont(Fonts::sans(9.75));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(designSize());
@@ -58,62 +72,139 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     // sight: shown at its place, 4 pixels below the tiling's origin, it would break
     // the pattern with a visible seam in the top-left corner.
     TileBox = new QLabel(this);
+    TileBox->setObjectName(u"TileBox"_s);
     TileBox->setGeometry(Twips::rect(0, 60, 750, 735));
-    TileBox->setPixmap(GamePictures::backgroundTile(devicePixelRatioF()));
     TileBox->hide();
 
     Picture1 = new GallowsPicture(m_board, this);
-    Picture1->setGeometry(Twips::rect(6300, 780, 2415, 3735));
+    Picture1->setObjectName(u"Picture1"_s);
+    place(Picture1, Twips::rect(6300, 780, 2415, 3735), 0, 1);
 
-    SSPanel2 = bevelledPanel(this, Twips::rect(240, 1320, 5535, 2655), QFrame::Raised, 2);
+    SSPanel2 = new QFrame(this);
+    SSPanel2->setObjectName(u"SSPanel2"_s);
+    SSPanel2->setAccessibleName(tr("Letters"));
+    makeBevelled(SSPanel2, QFrame::Raised);
+    place(SSPanel2, Twips::rect(240, 1320, 5535, 2655), 0, 2);
     for (int i = 0; i < GameBoard::TileCount; ++i) {
         auto *tile = new LetterTile(GameRules::tileLetter(i), SSPanel2);
+        tile->setObjectName(u"Label1_%1"_s.arg(i));
         const QPoint at = tilePosition(i);
-        tile->setGeometry(Twips::rect(at.x(), at.y(), 615, 495));
+        place(tile, Twips::rect(at.x(), at.y(), 615, 495), 24);
         connect(tile, &LetterTile::clicked, this, [this, i] { m_board.guessTile(i); });
         Label1.at(std::size_t(i)) = tile;
     }
 
     HintButton = new QPushButton(tr("Show Hint"), this);
-    HintButton->setGeometry(Twips::rect(4440, 3300, 1155, 375));
+    HintButton->setObjectName(u"HintButton"_s);
     HintButton->setFont(Fonts::sans(8.25));
+    place(HintButton, Twips::rect(4440, 3300, 1155, 375), 8.25);
     connect(HintButton, &QPushButton::clicked, &m_board, &GameBoard::showHint);
 
-    SSPanel4 = bevelledPanel(this, Twips::rect(60, 4740, 8835, 615), QFrame::Raised, 2);
+    SSPanel4 = new WordPanel(m_board, this);
+    SSPanel4->setObjectName(u"SSPanel4"_s);
+    makeBevelled(SSPanel4, QFrame::Raised);
+    place(SSPanel4, Twips::rect(60, 4740, 8835, 615), 0, 2);
     for (int i = 0; i < GameBoard::SlotCount; ++i) {
-        auto *slot = new QLabel(SSPanel4);
+        // Taller than a tile row's letters need, so the character stands clear of its line.
+        auto *slot = new WordSlot(SSPanel4);
+        slot->setObjectName(u"Letter_%1"_s.arg(i));
         slot->setTextFormat(Qt::PlainText);
-        slot->setGeometry(Twips::rect(180 + 420 * i, 120, 375, 375));
-        slot->setFont(Fonts::sans(13.5, true, true));
-        slot->setAlignment(Qt::AlignCenter);
+        slot->setFont(Fonts::sans(18, true));
+        place(slot, Twips::rect(180 + 420 * i, 45, 375, 525), 18);
         Letter.at(std::size_t(i)) = slot;
     }
+    // Over the word panel rather than in it: the panel reads as the word alone, while
+    // the notice stays an element of its own for a screen reader.
+    NoListLabel = new QLabel(tr("Choose a word list: Game \u2192 Select Word List"), this);
+    NoListLabel->setObjectName(u"NoListLabel"_s);
+    NoListLabel->setAlignment(Qt::AlignCenter);
+    NoListLabel->setFont(Fonts::sans(12, true));
+    place(NoListLabel, Twips::rect(60 + 60, 4740 + 60, 8835 - 120, 615 - 120), 12);
+    NoListLabel->hide();
 
-    SSPanel5 = bevelledPanel(this, Twips::rect(60, 5520, 8835, 495), QFrame::Raised, 2);
-    SSPanel7 = bevelledPanel(SSPanel5, Twips::rect(60, 60, 8715, 375), QFrame::Sunken, 1);
+    SSPanel5 = new QFrame(this);
+    SSPanel5->setObjectName(u"SSPanel5"_s);
+    SSPanel5->setAccessibleName(tr("Word list in use"));
+    makeBevelled(SSPanel5, QFrame::Raised);
+    place(SSPanel5, Twips::rect(60, 5520, 8835, 495), 0, 2);
+    SSPanel7 = new QFrame(SSPanel5);
+    SSPanel7->setObjectName(u"SSPanel7"_s);
+    makeBevelled(SSPanel7, QFrame::Sunken);
+    place(SSPanel7, Twips::rect(60, 60, 8715, 375), 0, 1);
     DatabaseLabel = new QLabel(SSPanel7);
+    DatabaseLabel->setObjectName(u"DatabaseLabel"_s);
     DatabaseLabel->setTextFormat(Qt::PlainText); // a path may hold anything
-    DatabaseLabel->setGeometry(Twips::rect(180, 60, 8415, 255));
     DatabaseLabel->setFont(Fonts::sans(8.25));
+    place(DatabaseLabel, Twips::rect(180, 60, 8415, 255), 8.25);
     QPalette black = DatabaseLabel->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     DatabaseLabel->setPalette(black);
 
     connect(&m_board, &GameBoard::tileChanged, this, &BoardView::showTile);
     connect(&m_board, &GameBoard::slotChanged, this, &BoardView::showSlot);
-    connect(&m_board, &GameBoard::gallowsChanged, Picture1, qOverload<>(&QWidget::update));
+    connect(&m_board, &GameBoard::gallowsChanged, Picture1, &GallowsPicture::partsChanged);
     connect(&m_board, &GameBoard::hintButtonChanged, this, &BoardView::showHintButton);
     for (int i = 0; i < GameBoard::TileCount; ++i)
         showTile(i);
     for (int i = 0; i < GameBoard::SlotCount; ++i)
         showSlot(i);
     showHintButton(m_board.hintButtonVisible(), false);
+    layOutBoard();
 }
 
 QSize BoardView::designSize()
 {
     // The outer size the window was designed with; every control lies inside it.
     return Twips::size(8970, 6105);
+}
+
+qreal BoardView::scaleFor(QSize area)
+{
+    const QSize design = designSize();
+    const qreal fit = std::min(qreal(area.width()) / design.width(), qreal(area.height()) / design.height());
+    // In hundredths, so that the pictures painted for a scale are few and reused.
+    return std::max(1.0, std::floor(fit * 100) / 100);
+}
+
+void BoardView::place(QWidget *widget, const QRect &design, qreal fontPoints, int lineWidth)
+{
+    m_placements.push_back({widget, design, fontPoints, lineWidth});
+}
+
+void BoardView::layOutBoard()
+{
+    // Centred in the area; the tiled background fills what the board leaves free.
+    const QSize board = designSize() * m_scale;
+    const QPoint origin((width() - board.width()) / 2, (height() - board.height()) / 2);
+    for (const Placement &placement : m_placements) {
+        QRect geometry = scaled(placement.design, m_scale);
+        if (placement.widget->parentWidget() == this)
+            geometry.translate(std::max(0, origin.x()), std::max(0, origin.y()));
+        placement.widget->setGeometry(geometry);
+        if (placement.fontPoints > 0) {
+            QFont font = placement.widget->font();
+            font.setPointSizeF(placement.fontPoints * m_scale);
+            placement.widget->setFont(font);
+        }
+        if (placement.lineWidth > 0) {
+            if (auto *frame = qobject_cast<QFrame *>(placement.widget))
+                frame->setLineWidth(std::max(placement.lineWidth, int(std::lround(placement.lineWidth * m_scale))));
+        }
+    }
+    Picture1->setScale(m_scale);
+
+    // Painted for the scale, then given the screen's pixel ratio, so that one tile
+    // covers its scaled size pixel for pixel.
+    m_tilePicture = GamePictures::backgroundTile(devicePixelRatioF() * m_scale);
+    m_tilePicture.setDevicePixelRatio(devicePixelRatioF());
+    TileBox->setPixmap(m_tilePicture);
+}
+
+void BoardView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_scale = scaleFor(size());
+    layOutBoard();
 }
 
 void BoardView::paintEvent(QPaintEvent *)
@@ -125,20 +216,27 @@ void BoardView::paintEvent(QPaintEvent *)
 void BoardView::TileBackground(QPainter &painter)
 {
     // From the top-left corner; the last row and column are cut off by the edges.
-    painter.drawTiledPixmap(rect(), GamePictures::backgroundTile(devicePixelRatioF()));
+    painter.drawTiledPixmap(rect(), m_tilePicture);
+}
+
+void BoardView::setNoListNotice(bool shown)
+{
+    NoListLabel->setVisible(shown);
 }
 
 void BoardView::showTile(int index)
 {
     tile(index)->setEnabled(m_board.tileEnabled(index));
+    tile(index)->setState(m_board.tileState(index));
 }
 
 void BoardView::showSlot(int index)
 {
     const GameRules::Slot &state = m_board.slot(index);
-    QLabel *label = slot(index);
+    WordSlot *label = slot(index);
     label->setText(state.caption);
     label->setVisible(state.visible);
+    SSPanel4->wordChanged();
 }
 
 void BoardView::showHintButton(bool visible, bool giveFocus)

@@ -36,6 +36,7 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     Label2->adjustSize();
 
     WordLabel = new QLabel(this);
+    WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setObjectName(u"WordLabel"_s);
     WordLabel->setTextFormat(Qt::PlainText); // the word as it stands in the list
     WordLabel->setGeometry(Twips::rect(1500, 720, 4155, 435));
@@ -52,6 +53,7 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     DefLabel->adjustSize();
 
     DefinitionBox = new QPlainTextEdit(this);
+    DefinitionBox->setAccessibleName(tr("Definition"));
     DefinitionBox->setObjectName(u"DefinitionBox"_s);
     DefinitionBox->setGeometry(Twips::rect(300, 1920, 5355, 2775));
     DefinitionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

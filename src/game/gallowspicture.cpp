@@ -5,6 +5,7 @@
 
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <array>
@@ -37,6 +38,9 @@ QPointF pixels(int x, int y)
     return {x / double(Twips::PerPixel), y / double(Twips::PerPixel)};
 }
 
+// The landscape's size in pixels, as designed.
+constexpr QSizeF LandscapeSize(159, 246);
+
 } // namespace
 
 GallowsPicture::GallowsPicture(const GameBoard &board, QWidget *parent)
@@ -46,6 +50,30 @@ GallowsPicture::GallowsPicture(const GameBoard &board, QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Gallows"));
+}
+
+void GallowsPicture::setScale(qreal scale)
+{
+    if (qFuzzyCompare(m_scale, scale))
+        return;
+    m_scale = scale;
+    update();
+}
+
+QString GallowsPicture::partsDescription() const
+{
+    int drawn = 0;
+    for (int part = 0; part < GameBoard::PartCount; ++part)
+        drawn += m_board.partVisible(part) ? 1 : 0;
+    return tr("%1 of %2 parts drawn").arg(drawn).arg(GameBoard::PartCount);
+}
+
+void GallowsPicture::partsChanged()
+{
+    update();
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GallowsPicture::paintEvent(QPaintEvent *event)
@@ -54,9 +82,13 @@ void GallowsPicture::paintEvent(QPaintEvent *event)
     {
         QPainter painter(this);
         painter.fillRect(inside, palette().button());
-        painter.drawPixmap(inside.topLeft(), GamePictures::landscape(devicePixelRatioF()));
+        // Painted for the scale as well as the screen, then drawn at the scaled size: one
+        // picture pixel for each screen pixel.
+        const QPixmap landscape = GamePictures::landscape(devicePixelRatioF() * m_scale);
+        painter.drawPixmap(QRectF(inside.topLeft(), LandscapeSize * m_scale), landscape, QRectF(landscape.rect()));
 
         painter.translate(inside.topLeft());
+        painter.scale(m_scale, m_scale);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int index = 0; index < GameBoard::PartCount; ++index) {
             if (!m_board.partVisible(index))

@@ -4,6 +4,7 @@
 
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
+#include "wordlists/numbertext.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 
@@ -158,9 +159,11 @@ void GameBoard::guessTile(int tile)
 
     m_log.trace(u"Hangman Label1.Click"_s);
     const int activeThreshold = m_hintsEnabled ? HintThreshold : 0;
-    setTile(tile, false);
-
     const QChar letter = GameRules::tileLetter(tile);
+    const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
+    const bool inWord = std::find(word.begin(), word.end(), letter) != word.end();
+    setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
+
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
         if (WordLetters.at(std::size_t(j)) != letter)
@@ -284,9 +287,10 @@ void GameBoard::toggleHintsEnabled()
 void GameBoard::whenShown()
 {
     m_log.trace(u"Hangman WhenShownMenu"_s);
-    const std::optional<QString> answer = m_prompter.inputBox(
+    const std::optional<QString> answer = m_prompter.checkedInputBox(
         tr("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"),
-        QString::number(HintThreshold));
+        QString::number(HintThreshold), [](const QString &text) { return NumberText::isNumeric(text); },
+        tr("Not a number: OK leaves the setting as it is."));
     const std::optional<qint16> threshold = GameRules::thresholdFromAnswer(answer.value_or(QString()));
     if (!threshold)
         return;
@@ -337,12 +341,14 @@ void GameBoard::hideGallows()
     Q_EMIT gallowsChanged();
 }
 
-void GameBoard::setTile(int tile, bool enabled)
+void GameBoard::setTile(int tile, bool enabled, GameRules::TileState state)
 {
-    bool &state = m_tileEnabled.at(std::size_t(tile));
-    if (state == enabled)
+    bool &isEnabled = m_tileEnabled.at(std::size_t(tile));
+    GameRules::TileState &tileState = m_tileStates.at(std::size_t(tile));
+    if (isEnabled == enabled && tileState == state)
         return;
-    state = enabled;
+    isEnabled = enabled;
+    tileState = state;
     Q_EMIT tileChanged(tile);
 }
 

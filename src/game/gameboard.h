@@ -84,7 +84,11 @@ public:
     bool keyboardEnabled() const { return m_keyboardEnabled; }
 
     bool tileEnabled(int tile) const { return m_tileEnabled.at(std::size_t(tile)); }
+    // Whether tile's letter was guessed in this game, and with what result.
+    GameRules::TileState tileState(int tile) const { return m_tileStates.at(std::size_t(tile)); }
     const GameRules::Slot &slot(int index) const { return m_slots.at(std::size_t(index)); }
+    // The word as the slots show it, for a screen reader (see GameRules::spokenWord).
+    QString spokenWord() const { return GameRules::spokenWord(m_slots, WordLength); }
     bool partVisible(int part) const { return m_partVisible.at(std::size_t(part)); }
     bool hintButtonVisible() const { return m_hintButtonVisible; }
     // True while a game is in progress and takes guesses.
@@ -123,7 +127,7 @@ private:
 
     void clearBoard();       // InitializeVariables' steps on the board
     void hideGallows();
-    void setTile(int tile, bool enabled);
+    void setTile(int tile, bool enabled, GameRules::TileState state = GameRules::TileState::NotGuessed);
     void setSlot(int index, const GameRules::Slot &slot);
     void showPart(int part);
     void setHintButton(bool visible, bool giveFocus);
@@ -143,6 +147,7 @@ private:
     bool m_hintsEnabled = true;
     bool m_keyboardEnabled = true;
     std::array<bool, TileCount> m_tileEnabled{};
+    std::array<GameRules::TileState, TileCount> m_tileStates{};
     std::array<GameRules::Slot, SlotCount> m_slots;
     std::array<bool, PartCount> m_partVisible{};
     bool m_hintButtonVisible = false;

@@ -3,6 +3,7 @@
 #include "wordlists/numbertext.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,24 @@ WordLayout layOutWord(const QString &word)
             slot.visible = false; // a gap between the words of the entry
     }
     return layout;
+}
+
+QString spokenWord(std::span<const Slot> slots, int wordLength)
+{
+    const auto length = std::min<std::size_t>(slots.size(), std::size_t(std::max(wordLength, 0)));
+    const auto word = slots.first(length);
+    if (std::none_of(word.begin(), word.end(), [](const Slot &slot) { return slot.visible; }))
+        return {};
+    QStringList cells;
+    for (const Slot &slot : word) {
+        if (!slot.visible)
+            cells << QStringLiteral(" ");
+        else if (slot.caption == hiddenSlotCaption())
+            cells << QStringLiteral("_");
+        else
+            cells << slot.caption;
+    }
+    return cells.join(QLatin1Char(' '));
 }
 
 QString hintText(const QString &word, const QString &definition)

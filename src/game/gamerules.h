@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 // The game's rules that need no board: laying a word out in the slots, matching
 // guesses, the hint text and the hint threshold's answers.
@@ -52,9 +53,17 @@ struct WordLayout
     int lettersShown = 0; // characters that count as found from the start
 };
 
+// What a letter tile tells the player: still to guess, or guessed and in the word or not.
+enum class TileState { NotGuessed, Right, Wrong };
+
 // Lays word out: letters A to Z are hidden, any other character is shown (a space is
 // shown as a gap: hidden slot with a space caption) and counts as found.
 WordLayout layOutWord(const QString &word);
+
+// The word as a screen reader speaks it: one character per slot of the word separated by
+// spaces, "_" for a letter still to guess and a wider gap between the words of an entry
+// ("_ _ A _ _", "_ _ _   _ _ _ _ _"); empty when no slot of the word is shown.
+QString spokenWord(std::span<const Slot> slots, int wordLength);
 
 // The text the hint button shows: the definition with every occurrence of the word
 // (compared without regard to case) replaced by as many underscores, or a fixed

@@ -39,6 +39,7 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     WordLabel->setObjectName(u"WordLabel"_s);
     WordLabel->setTextFormat(Qt::PlainText); // the word as it stands in the list
     WordLabel->setFont(text);
+    WordLabel->setAccessibleDescription(tr("The word"));
     WordLabel->setGeometry(Twips::rect(1800, 900, 3735, 435));
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -50,6 +51,7 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     DefLabel->adjustSize();
 
     DefinitionLabel = new QPlainTextEdit(this);
+    DefinitionLabel->setAccessibleName(tr("Definition"));
     DefinitionLabel->setObjectName(u"DefinitionLabel"_s);
     DefinitionLabel->setFont(text);
     DefinitionLabel->setGeometry(Twips::rect(360, 2160, 7395, 2175));

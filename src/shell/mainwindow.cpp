@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "gamesettings.h"
+#include "samplelist.h"
+#include "windowplacement.h"
 
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
@@ -14,11 +16,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +50,9 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     connect(&m_state.wordList, &WordList::listLoaded, this, [this](const QString &path) {
         BeginGameMenu->setEnabled(true);
         m_view->databaseLabel()->setText(path);
+        updateNoListNotice();
     });
+    connect(&m_state.wordList, &WordList::variablesInitialized, this, &MainWindow::updateNoListNotice);
     // An activation that arrived while a game was ending runs once the end is complete,
     // after the used-word history has had its end-of-game rule.
     connect(m_board, &GameBoard::gameEnded, this, [this] {
@@ -57,6 +64,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     setMinimumSize(sizeHint());
     resize(minimumSize());
     move(Twips::point(120, 855));
+    readPlacement();
     m_state.activation.track(this, this);
 
     // The board sees every typed letter before the control that has the focus, which
@@ -87,8 +95,10 @@ void MainWindow::createActions()
     CreateNewMenu = newAction(tr("Create New Word List"), "CreateNewMenu");
     connect(CreateNewMenu, &QAction::triggered, this, &MainWindow::createNewListRequested);
     SelectDatabaseMenu = newAction(tr("Select Word List"), "SelectDatabaseMenu");
+    SelectDatabaseMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(SelectDatabaseMenu, &QAction::triggered, this, &MainWindow::selectWordList);
     BeginGameMenu = newAction(tr("Restart Game"), "BeginGameMenu");
+    BeginGameMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     BeginGameMenu->setEnabled(false);
     connect(BeginGameMenu, &QAction::triggered, m_board, &GameBoard::SetUpGameWord);
 
@@ -106,7 +116,14 @@ void MainWindow::createActions()
     connect(EnableKeyboardMenu, &QAction::triggered, m_board, &GameBoard::toggleKeyboardEnabled);
     connect(m_board, &GameBoard::keyboardEnabledChanged, EnableKeyboardMenu, &QAction::setChecked);
 
+    // Shortcuts all hold a modifier or are function keys: a letter typed alone is a guess.
+    FullScreenMenu = newAction(tr("Full Screen"), "FullScreenMenu");
+    FullScreenMenu->setCheckable(true);
+    FullScreenMenu->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(FullScreenMenu, &QAction::triggered, this, &MainWindow::setFullScreen);
+
     ExitMenu = newAction(tr("Exit"), "ExitMenu");
+    ExitMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ExitMenu, &QAction::triggered, this, [this] { endProgram(u"Hangman ExitMenu.Click"_s); });
 
     EditDatabaseMenu = newAction(tr("Edit Word List"), "EditDatabaseMenu");
@@ -134,7 +151,7 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus()
 {
-    QMenu *game = menuBar()->addMenu(tr("Game"));
+    QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->addAction(CreateNewMenu);
     game->addAction(SelectDatabaseMenu);
     game->addAction(BeginGameMenu);
@@ -143,14 +160,15 @@ void MainWindow::createMenus()
     HintsMenu->addAction(HintsEnabledMenu);
     HintsMenu->addAction(WhenShownMenu);
     game->addAction(EnableKeyboardMenu);
+    game->addAction(FullScreenMenu);
     game->addSeparator();
     game->addAction(ExitMenu);
 
-    QMenu *edit = menuBar()->addMenu(tr("Edit"));
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(EditDatabaseMenu);
     edit->addAction(TransferToDatabaseMenu);
 
-    QMenu *help = menuBar()->addMenu(tr("Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(HowToPlayMenu);
     help->addAction(HelpTopicsMenu);
     help->addSeparator();
@@ -167,6 +185,61 @@ void MainWindow::readSettings()
     m_board->HintThreshold = settings.Guesses;
     // The tick of "Enable Keyboard" is the key preview switch.
     m_board->setKeyboardEnabled(settings.Keyboard);
+}
+
+void MainWindow::readPlacement()
+{
+    const std::optional<WindowPlacement> placement = WindowPlacement::read(m_state.settings);
+    if (!placement)
+        return;
+    // Only a place that a screen of today still shows; a size no smaller than the board.
+    const QScreen *screen = QGuiApplication::screenAt(placement->normalGeometry.center());
+    if (!screen)
+        return;
+    QRect geometry = placement->normalGeometry;
+    const QSize largest = screen->availableGeometry().size().expandedTo(minimumSize());
+    geometry.setSize(geometry.size().expandedTo(minimumSize()).boundedTo(largest));
+    setGeometry(geometry);
+    if (placement->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::writePlacement()
+{
+    WindowPlacement placement;
+    placement.normalGeometry = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.maximized = windowState().testFlag(Qt::WindowMaximized);
+    placement.write(m_state.settings);
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FullScreenMenu->setChecked(windowState().testFlag(Qt::WindowFullScreen));
+}
+
+void MainWindow::updateNoListNotice()
+{
+    const WordList &list = m_state.wordList;
+    m_view->setNoListNotice(list.CurrentWordList.isEmpty() || list.WordCount < 2);
+}
+
+QString MainWindow::fileDialogFolder() const
+{
+    // The current list's folder, else the sample list's, whichever still exists.
+    const QString current = m_state.wordList.CurrentWordList;
+    if (!current.isEmpty()) {
+        const QFileInfo list(current);
+        if (list.absoluteDir().exists())
+            return list.absolutePath();
+    }
+    return QFileInfo(sampleWordListPath(m_state.programFolder)).absolutePath();
 }
 
 void MainWindow::activateEvent()
@@ -232,6 +305,7 @@ void MainWindow::selectWordList()
 {
     m_state.log.trace(u"Hangman SelectDatabaseMenu.Click"_s);
     WordList &list = m_state.wordList;
+    const QString folder = fileDialogFolder();
     // Failures other than cancelling are passed over: each step goes on to the next.
     passOverFailure([&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
     passOverFailure([&] {
@@ -240,7 +314,7 @@ void MainWindow::selectWordList()
         list.InitializeVariables();
     });
     std::optional<QString> chosen;
-    passOverFailure([&] { chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), QString()}); });
+    passOverFailure([&] { chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), folder}); });
     if (!chosen) {
         m_view->databaseLabel()->setText(list.CurrentWordList);
         return;
@@ -283,6 +357,7 @@ void MainWindow::endProgram(const QString &label)
     const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
                                 m_board->keyboardEnabled()};
     SaveGameSettings(m_state.settings, settings);
+    writePlacement();
     m_state.wordList.WordListFile.close();
     Q_EMIT programEnded();
 }

@@ -54,11 +54,17 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createActions();
     void createMenus();
     void readSettings();
+    void readPlacement();
+    void writePlacement();
+    void setFullScreen(bool on);
+    void updateNoListNotice();
+    QString fileDialogFolder() const;
     void activate();
     void selectWordList();
     void openListTool(const QString &label, void (MainWindow::*request)());
@@ -87,5 +93,6 @@ private:
     QAction *HelpTopicsMenu = nullptr;
     QAction *TechSupportMenu = nullptr;
     QAction *AboutHangmanMenu = nullptr;
+    QAction *FullScreenMenu = nullptr;
     QMenu *HintsMenu = nullptr;
 };

@@ -5,14 +5,16 @@
 #include "titlepage.h"
 #include "welcomedialog.h"
 
+#include "editor/databaseeditor.h"
 #include "transfer/createnewlist.h"
 #include "transfer/customwordlisteditor.h"
+#include "editor/editmathform.h"
 #include "ui/programstate.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <utility>
+
 
 ProgramWindows::ProgramWindows(ProgramState &state)
     : m_state(state)
@@ -34,11 +36,11 @@ void ProgramWindows::showMainWindow()
     m_mainWindow = std::make_unique<MainWindow>(m_state);
     MainWindow *main = m_mainWindow.get();
     connect(main, &MainWindow::wordListNeeded, this, &ProgramWindows::chooseWordList);
-    connect(main, &MainWindow::programEnded, this, [] { QCoreApplication::exit(0); });
+    connect(main, &MainWindow::programEnded, this, &ProgramWindows::programEnded);
+    connect(main, &MainWindow::aboutRequested, this, &ProgramWindows::showAbout);
+    connect(main, &MainWindow::editWordListRequested, this, &ProgramWindows::editWordList);
     connect(main, &MainWindow::createNewListRequested, this, &ProgramWindows::showCreateNewList);
     connect(main, &MainWindow::transferWordsRequested, this, &ProgramWindows::runTransferWindow);
-    connect(main, &MainWindow::aboutRequested, this, &ProgramWindows::showAbout);
-    // Edit Word List (editWordListRequested) is connected here when the editor arrives.
     main->show();
 }
 
@@ -49,6 +51,45 @@ WelcomeDialog &ProgramWindows::welcomeDialog()
         connect(m_welcome, &WelcomeDialog::createNewListRequested, this, &ProgramWindows::runCreateNewList);
     }
     return *m_welcome;
+}
+
+DatabaseEditor &ProgramWindows::databaseEditor()
+{
+    if (!m_editor) {
+        m_editor = new DatabaseEditor(m_state, m_mainWindow.get());
+        connect(m_editor, &DatabaseEditor::wordListNeeded, this, &ProgramWindows::offerWordList);
+        connect(m_editor, &DatabaseEditor::addMathRequested, this, &ProgramWindows::addMathFunctions);
+    }
+    return *m_editor;
+}
+
+void ProgramWindows::addMathFunctions()
+{
+    if (!m_mathForm)
+        m_mathForm = new EditMathForm(m_state, m_editor);
+    m_mathForm->exec();
+}
+
+void ProgramWindows::editWordList()
+{
+    DatabaseEditor &editor = databaseEditor();
+    // Already open (shown modeless by the new-list dialog): brought to the front instead.
+    if (editor.isVisible()) {
+        editor.raise();
+        editor.activateWindow();
+        return;
+    }
+    editor.setModal(true);
+    editor.exec();
+}
+
+void ProgramWindows::showEditor()
+{
+    DatabaseEditor &editor = databaseEditor();
+    editor.setModal(false);
+    editor.show();
+    editor.raise();
+    editor.activateWindow();
 }
 
 void ProgramWindows::chooseWordList()
@@ -87,6 +128,25 @@ void ProgramWindows::offerWordList()
 WelcomeDialog *ProgramWindows::welcome() const
 {
     return m_welcome;
+}
+
+DatabaseEditor *ProgramWindows::editor() const
+{
+    return m_editor;
+}
+
+void ProgramWindows::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutForm(m_state, m_mainWindow.get());
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+AboutForm *ProgramWindows::about() const
+{
+    return m_about;
 }
 
 CreateNewList *ProgramWindows::createNewList() const
@@ -157,24 +217,4 @@ void ProgramWindows::showTransferWindow()
     window.show();
     window.raise();
     window.activateWindow();
-}
-
-void ProgramWindows::showEditor()
-{
-    // The word list editor comes up here, modeless, or takes the focus when it is shown
-    // already; it is not part of the program yet.
-}
-
-void ProgramWindows::showAbout()
-{
-    if (!m_about)
-        m_about = new AboutForm(m_state, m_mainWindow.get());
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
-}
-
-AboutForm *ProgramWindows::about() const
-{
-    return m_about;
 }

@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 
+class AboutForm;
 class CreateNewList;
 class CustomWordListEditor;
-class AboutForm;
+class DatabaseEditor;
+class EditMathForm;
 class MainWindow;
 class TitlePage;
 class WelcomeDialog;
@@ -36,14 +38,28 @@ public:
     // The windows once created; null before their first use.
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     WelcomeDialog *welcome() const;
+    DatabaseEditor *editor() const;
     CreateNewList *createNewList() const;
     CustomWordListEditor *transferWindow() const;
     // The About box while it is open.
     AboutForm *about() const;
 
+    // Edit Word List: the editor, modally; returns when it is hidden or closed.
+    void editWordList();
+    // The editor as an ordinary window, brought to the front when it is already shown.
+    void showEditor();
+
+Q_SIGNALS:
+    // Exit or the main window's close box: the settings are stored and the files closed;
+    // the receiver ends the program.
+    void programEnded();
+
 private:
     void showMainWindow();
     WelcomeDialog &welcomeDialog();
+    DatabaseEditor &databaseEditor();
+    // Add Math Functions: the arithmetic generator, modally over the editor.
+    void addMathFunctions();
     // The main window's first activation found no list: the chooser, modally.
     void chooseWordList();
     // A word list tool closed while the game has no words: the chooser, modeless, over
@@ -60,9 +76,8 @@ private:
     void runCreateNewList();
     // Edit, Transfer Words: the transfer window, modally.
     void runTransferWindow();
-    // A new list was named: the transfer window or the editor comes up modeless.
+    // A new list was named for transferring words: the transfer window comes up modeless.
     void showTransferWindow();
-    void showEditor();
     // Runs show now, or, while the chooser is up modally, once it has closed and the main
     // window's activation has finished: a modeless window that came up under a modal
     // chooser could not be used until the chooser closed.
@@ -73,10 +88,13 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     // Children of the main window (so that they stay over it): they go with it.
     QPointer<WelcomeDialog> m_welcome;
+    QPointer<DatabaseEditor> m_editor;
+    // A child of the editor; it deletes itself when cancelled.
+    QPointer<EditMathForm> m_mathForm;
+    QPointer<AboutForm> m_about;
     QPointer<CreateNewList> m_createNewList;
     QPointer<CustomWordListEditor> m_transferWindow;
     // The chooser is shown modally by the main window's first activation.
     bool m_choosing = false;
     QList<std::function<void()>> m_afterChoosing;
-    QPointer<AboutForm> m_about;
 };

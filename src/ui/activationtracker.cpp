@@ -69,6 +69,8 @@ void ActivationTracker::scheduleSettle()
 void ActivationTracker::settle()
 {
     m_settleQueued = false;
+    if (m_holds > 0)
+        return; // the last Hold to go settles
     QWidget *top = nullptr;
     for (auto it = m_shown.crbegin(); it != m_shown.crend(); ++it) {
         if (*it && (*it)->isVisible()) {

@@ -52,6 +52,29 @@ public:
     // Runs pending activations now (tests use it; the event loop does it otherwise).
     void settle();
 
+    // While a Hold lives, the active window does not change: a window that hides and then
+    // still works (saves, reloads a list, lets events run meanwhile) hands over once its
+    // work is done, not in the middle of it.
+    class Hold
+    {
+    public:
+        explicit Hold(ActivationTracker &tracker)
+            : m_tracker(tracker)
+        {
+            ++m_tracker.m_holds;
+        }
+        ~Hold()
+        {
+            if (--m_tracker.m_holds == 0)
+                m_tracker.scheduleSettle();
+        }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        ActivationTracker &m_tracker;
+    };
+
 Q_SIGNALS:
     void activeWindowChanged(QWidget *window);
 
@@ -74,4 +97,5 @@ private:
     QPointer<QWidget> m_active;
     QList<const QWidget *> m_activating; // windows whose activateEvent is running
     bool m_settleQueued = false;
+    int m_holds = 0;
 };

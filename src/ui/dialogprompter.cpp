@@ -1,11 +1,15 @@
 #include "dialogprompter.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -51,17 +55,54 @@ Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
 
 std::optional<QString> DialogPrompter::inputBox(const QString &prompt, const QString &proposed)
 {
-    QInputDialog dialog(parentWindow());
+    return checkedInputBox(prompt, proposed, {}, {});
+}
+
+std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, const QString &proposed,
+                                                       const std::function<bool(const QString &)> &check,
+                                                       const QString &remark)
+{
+    QDialog dialog(parentWindow());
+    dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setWindowTitle(m_title);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(proposed);
-    // QInputDialog has no text format of its own; its prompt is its one label.
-    for (QLabel *label : dialog.findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
+    auto *question = new QLabel(prompt, &dialog);
+    question->setTextFormat(Qt::PlainText);
+    // A long question wraps, so the box stays narrower than the screen at any scale.
+    question->setWordWrap(true);
+    auto *answer = new QLineEdit(proposed, &dialog);
+    answer->selectAll();
+    question->setBuddy(answer);
+    auto *note = new QLabel(remark, &dialog);
+    note->setObjectName(QStringLiteral("InputRemark"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    // Its room is kept while it is hidden: the box keeps its size as the note comes and goes.
+    QSizePolicy keepRoom = note->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(bool(check));
+    note->setSizePolicy(keepRoom);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(question);
+    layout->addWidget(answer);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+
+    const auto showNote = [&](const QString &text) { note->setVisible(check && !check(text)); };
+    QObject::connect(answer, &QLineEdit::textChanged, &dialog, showNote);
+    showNote(proposed);
+
+    // As wide as some fifty characters, and never wider than the screen it opens on.
+    const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() - 2 * layout->contentsMargins().left() : 640;
+    dialog.setFixedWidth(std::min(dialog.fontMetrics().averageCharWidth() * 52, available));
+    dialog.adjustSize();
+
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return answer->text();
 }
 
 std::optional<QString> DialogPrompter::openFile(const FileRequest &request)

@@ -29,7 +29,7 @@ void KeyPreview::watchWindowHandle()
 
 std::optional<QChar> KeyPreview::typedCharacter(const QKeyEvent &key)
 {
-    if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     if (key.text().size() != 1)
         return std::nullopt;

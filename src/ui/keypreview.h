@@ -23,9 +23,9 @@ public:
     // Lives as long as window; starts previewing once the window has been shown.
     KeyPreview(QWidget *window, Handler handler);
 
-    // The character a key press types, or nothing when it types none: keys with Alt or
-    // Meta belong to the menus and the desktop, and keys without a text (arrows,
-    // function keys) type nothing.
+    // The character a key press types, or nothing when it types none: keys with Ctrl,
+    // Alt or Meta belong to the shortcuts, the menus and the desktop, and keys without a
+    // text (arrows, function keys) type nothing.
     static std::optional<QChar> typedCharacter(const QKeyEvent &key);
 
 protected:

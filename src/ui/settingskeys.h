@@ -23,6 +23,12 @@ inline constexpr SettingKey ShowHints{"Hangman", "Settings", "ShowHints", "True"
 inline constexpr SettingKey Guesses{"Hangman", "Settings", "Guesses", "1"};
 inline constexpr SettingKey Keyboard{"Hangman", "Settings", "Keyboard", "True"};
 inline constexpr SettingKey LogOn{"Hangman", "LogOptions", "LogOn", "False"};
+// The main window's place and size in its normal state, and whether it was maximised.
+inline constexpr SettingKey WindowLeft{"Hangman", "Window", "Left", ""};
+inline constexpr SettingKey WindowTop{"Hangman", "Window", "Top", ""};
+inline constexpr SettingKey WindowWidth{"Hangman", "Window", "Width", ""};
+inline constexpr SettingKey WindowHeight{"Hangman", "Window", "Height", ""};
+inline constexpr SettingKey WindowMaximized{"Hangman", "Window", "Maximized", "False"};
 
 inline constexpr SettingKey EditorSaveAlpha{"TamblorWdLst", "SaveOptions", "SaveAlphaMenu", "True"};
 inline constexpr SettingKey EditorSaveEntry{"TamblorWdLst", "SaveOptions", "SaveEntryMenu", "False"};

@@ -14,4 +14,8 @@ namespace WordLists {
 // out of order the result is still determined (and may miss a word that is present).
 int FindWordInList(QStringView text, const QList<WordListModel::Item> &items);
 
+// The first of items whose text begins with text, ignoring case, or -1; -1 for an empty
+// text. This is how a combo box's list follows what is typed in its field.
+int FindFirstBeginningWith(QStringView text, const QList<WordListModel::Item> &items);
+
 } // namespace WordLists

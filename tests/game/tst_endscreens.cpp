@@ -9,6 +9,7 @@
 #include "support/testfolders.h"
 #include "ui/activationtracker.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +102,43 @@ private Q_SLOTS:
         QVERIFY(control<QLabel>(&sorry, u"DefLabel"_s)->isVisibleTo(&sorry));
         QCOMPARE(control<QLabel>(&sorry, u"DefLabel"_s)->text(), u"DEFINITION:"_s);
         QCOMPARE(control<QPlainTextEdit>(&sorry, u"DefinitionLabel"_s)->toPlainText(), u"A small fruit."_s);
+    }
+
+    void endScreenTextsAreReadableByAScreenReader()
+    {
+        Fixture f;
+        CongratsDialog congrats(f.log, f.activation);
+        congrats.fill(u"fig"_s, u"A small fruit."_s);
+        SorryDialog sorry(f.log, f.activation);
+        sorry.fill(u"ox"_s, u"A strong animal."_s);
+        struct Screen
+        {
+            QDialog *dialog;
+            QLabel *word;
+            QPlainTextEdit *definition;
+            QString expectedWord, expectedDefinition;
+        };
+        for (const Screen &screen : {Screen{&congrats, control<QLabel>(&congrats, u"WordLabel"_s),
+                                            control<QPlainTextEdit>(&congrats, u"DefinitionBox"_s), u"fig"_s,
+                                            u"A small fruit."_s},
+                                     Screen{&sorry, control<QLabel>(&sorry, u"WordLabel"_s),
+                                            control<QPlainTextEdit>(&sorry, u"DefinitionLabel"_s), u"ox"_s,
+                                            u"A strong animal."_s}}) {
+            QAccessibleInterface *word = QAccessible::queryAccessibleInterface(screen.word);
+            QCOMPARE(word->text(QAccessible::Name), screen.expectedWord);
+            QCOMPARE(word->text(QAccessible::Description), u"The word"_s);
+            QAccessibleInterface *definition = QAccessible::queryAccessibleInterface(screen.definition);
+            QCOMPARE(definition->text(QAccessible::Name), u"Definition"_s);
+            QVERIFY(definition->textInterface());
+            QCOMPARE(definition->textInterface()->text(0, definition->textInterface()->characterCount()),
+                     screen.expectedDefinition);
+            // The captions are read as they stand.
+            QStringList captions;
+            for (const QLabel *label : screen.dialog->findChildren<QLabel *>())
+                captions << QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
+            QVERIFY(captions.contains(u"WORD:"_s));
+            QVERIFY(captions.contains(u"DEFINITION:"_s));
+        }
     }
 
     void wordAndDefinitionAreShownAsTyped_data()

@@ -237,13 +237,16 @@ private Q_SLOTS:
         game.board.SetUpGameWord();
         game.miss(2);
         QCOMPARE(game.board.UsedWordCount, 1);
+        QCOMPARE(game.board.tileState(u'B' - u'A'), GameRules::TileState::Wrong);
         game.wordList.InitializeVariables();
         QCOMPARE(game.board.UsedWordCount, 0);
         QCOMPARE(game.board.MissCount, 0);
         QCOMPARE(game.board.LettersShown, 0);
         QCOMPARE(game.partsShown(), 0);
-        for (int tile = 0; tile < GameBoard::TileCount; ++tile)
+        for (int tile = 0; tile < GameBoard::TileCount; ++tile) {
             QVERIFY(!game.board.tileEnabled(tile));
+            QCOMPARE(game.board.tileState(tile), GameRules::TileState::NotGuessed);
+        }
         for (int i = 0; i < GameBoard::SlotCount; ++i)
             QCOMPARE(game.board.slot(i), (GameRules::Slot{u"   "_s, false}));
         QVERIFY(!game.board.isPlaying());

@@ -66,6 +66,39 @@ private Q_SLOTS:
         QCOMPARE(layout.lettersShown, lettersShown);
     }
 
+    void spokenWordReadsTheSlotsAsShown_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<int>("wordLength");
+        QTest::addColumn<QString>("spoken");
+
+        QTest::newRow("nothing_found") << u"hello"_s << QString() << 5 << u"_ _ _ _ _"_s;
+        QTest::newRow("found_letter_everywhere") << u"hello"_s << u"L"_s << 5 << u"_ _ L L _"_s;
+        QTest::newRow("words_apart_by_a_wider_gap") << u"ice cream"_s << QString() << 9 << u"_ _ _   _ _ _ _ _"_s;
+        QTest::newRow("shown_from_the_start") << u"o'clock"_s << u"O"_s << 7 << u"O ' _ _ O _ _"_s;
+        QTest::newRow("empty_word") << QString() << QString() << 0 << QString();
+        // A cleared board hides every slot but leaves the last word's length.
+        QTest::newRow("cleared_board") << QString() << QString() << 5 << QString();
+        QTest::newRow("length_beyond_the_slots") << u"abcdefghij-lmnopqrst"_s << QString() << 21
+                                                 << u"_ _ _ _ _ _ _ _ _ _ - _ _ _ _ _ _ _ _ _"_s;
+    }
+
+    void spokenWordReadsTheSlotsAsShown()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, found);
+        QFETCH(int, wordLength);
+        QFETCH(QString, spoken);
+
+        GameRules::WordLayout layout = GameRules::layOutWord(word);
+        for (qsizetype j = 0; j < layout.letters.size(); ++j) {
+            if (found.contains(layout.letters.at(j)))
+                layout.slots[j].caption = QString(layout.letters.at(j));
+        }
+        QCOMPARE(GameRules::spokenWord(layout.slots, wordLength), spoken);
+    }
+
     void gapSlotIsHiddenWithASpaceCaption()
     {
         const GameRules::WordLayout layout = GameRules::layOutWord(u"ice cream"_s);

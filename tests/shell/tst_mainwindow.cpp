@@ -7,11 +7,13 @@
 #include "game/lettertile.h"
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
+#include "game/wordslot.h"
 #include "shell/gamesettings.h"
 #include "support/controls.h"
 #include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,12 +195,13 @@ private Q_SLOTS:
         QCOMPARE(f.window->windowTitle(), u"Tamblor Hangman"_s);
         const QList<QAction *> bar = f.window->menuBar()->actions();
         QCOMPARE(bar.size(), 3);
-        QCOMPARE(bar.at(0)->text(), u"Game"_s);
-        QCOMPARE(bar.at(1)->text(), u"Edit"_s);
-        QCOMPARE(bar.at(2)->text(), u"Help"_s);
+        // Alt+G, Alt+E and Alt+H open the menus.
+        QCOMPARE(bar.at(0)->text(), u"&Game"_s);
+        QCOMPARE(bar.at(1)->text(), u"&Edit"_s);
+        QCOMPARE(bar.at(2)->text(), u"&Help"_s);
         QCOMPARE(menuTexts(bar.at(0)->menu()),
                  (QStringList{u"Create New Word List"_s, u"Select Word List"_s, u"Restart Game"_s, u"-"_s, u"Hints"_s,
-                              u"Enable Keyboard"_s, u"-"_s, u"Exit"_s}));
+                              u"Enable Keyboard"_s, u"Full Screen"_s, u"-"_s, u"Exit"_s}));
         QCOMPARE(menuTexts(bar.at(0)->menu()->actions().at(4)->menu()),
                  (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
         QCOMPARE(menuTexts(bar.at(1)->menu()), (QStringList{u"Edit Word List"_s, u"Transfer Words "_s}));
@@ -249,13 +252,14 @@ private Q_SLOTS:
         QCOMPARE(view.tile(16)->geometry(), QRect(112, 88, 41, 33));
         QCOMPARE(view.tile(25)->geometry(), QRect(8 + 4 * 52, 128, 41, 33));
         QCOMPARE(view.tile(0)->parentWidget()->geometry(), QRect(16, 88, 369, 177));
-        QCOMPARE(view.slot(19)->geometry(), QRect(12 + 19 * 28, 8, 25, 25));
+        // Slots are taller than designed, so a character stands clear of its line.
+        QCOMPARE(view.slot(19)->geometry(), QRect(12 + 19 * 28, 3, 25, 35));
         QCOMPARE(view.hintButton()->geometry(), QRect(296, 220, 77, 25));
         QCOMPARE(view.hintButton()->text(), u"Show Hint"_s);
         QVERIFY(view.hintButton()->isHidden());
         QCOMPARE(view.tile(0)->text(), u"A"_s);
         QCOMPARE(view.tile(25)->text(), u"Z"_s);
-        QVERIFY(view.slot(0)->font().underline() && view.slot(0)->font().bold());
+        QVERIFY(view.slot(0)->font().bold());
     }
 
     void firstActivationLoadsTheStoredListAndStartsAGame()
@@ -585,6 +589,7 @@ private Q_SLOTS:
         QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(f.prompter.messages().isEmpty());
         QVERIFY(!f.state.wordList.WordListFile.isOpen());
+        QVERIFY(f.view().noListLabel()->isVisible());
         f.window->close();
         QCOMPARE(f.stored(SettingKeys::Words), QString());
     }
@@ -610,6 +615,191 @@ private Q_SLOTS:
         QCOMPARE(f.board().GameWord, u"ant"_s);
         QVERIFY(f.board().isPlaying());
         QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
+        QVERIFY(f.view().noListLabel()->isHidden());
+    }
+
+    void noListNoticeTellsWhatToDoUntilAListIsLoaded_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("chooser_closed_without_a_list") << QString();
+        QTest::newRow("stored_list_is_gone") << u"gone.DAT"_s;
+    }
+
+    void noListNoticeTellsWhatToDoUntilAListIsLoaded()
+    {
+        QFETCH(QString, stored);
+        Fixture f;
+        if (!stored.isEmpty())
+            f.store(SettingKeys::Words, f.folders.programFolder() + u'/' + stored);
+        QVERIFY(f.open());
+        QVERIFY(f.view().noListLabel()->isVisible());
+        QCOMPARE(f.view().noListLabel()->text(), u"Choose a word list: Game \u2192 Select Word List"_s);
+
+        f.prompter.queueOpenFile(f.folders.write(u"ant.DAT"_s, listOf({{"ant", "x"}, {"bee", "y"}})));
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
+        QVERIFY(f.board().isPlaying());
+        QVERIFY(f.view().noListLabel()->isHidden());
+    }
+
+    void fileDialogOpensInTheCurrentListsFolderElseTheSampleLists()
+    {
+        Fixture f;
+        const QString lists = f.folders.programFolder() + u"/LISTS"_s;
+        QVERIFY(QDir().mkpath(lists));
+        f.storeList(u"LISTS/fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        QVERIFY(f.open());
+        f.prompter.queueOpenFile(std::nullopt);
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
+        QCOMPARE(f.prompter.fileRequests().last().initialPath, lists);
+        // Cancelled: no list now, so the next dialog opens beside the sample list.
+        f.prompter.queueOpenFile(std::nullopt);
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
+        QCOMPARE(QDir(f.prompter.fileRequests().last().initialPath), QDir(f.folders.programFolder()));
+    }
+
+    void shortcutsStandBesideTheirItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("Restart Game") << u"BeginGameMenu"_s << QKeySequence(u"Ctrl+N"_s);
+        QTest::newRow("Select Word List") << u"SelectDatabaseMenu"_s << QKeySequence(u"Ctrl+O"_s);
+        QTest::newRow("Exit") << u"ExitMenu"_s << QKeySequence(u"Ctrl+Q"_s);
+        QTest::newRow("How To Play") << u"HowToPlayMenu"_s << QKeySequence(u"F1"_s);
+        QTest::newRow("Full Screen") << u"FullScreenMenu"_s << QKeySequence(u"F11"_s);
+    }
+
+    void shortcutsStandBesideTheirItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, shortcut);
+        Fixture f;
+        QVERIFY(f.open());
+        QCOMPARE(f.menu(item)->shortcut(), shortcut);
+    }
+
+    void lettersStayGuessesBesideTheShortcuts()
+    {
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        QVERIFY(f.open());
+        // The letters of the shortcuts and of the menus' access keys, typed alone.
+        for (char key : {'n', 'o', 'q', 'g', 'e', 'h'})
+            f.type(key);
+        QCOMPARE(f.slots(), u"HE__O"_s);
+        QCOMPARE(f.board().MissCount, 3);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(f.programEnded, 0);
+
+        // With Ctrl the same letter is the shortcut, and no guess.
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.board().MissCount, 0);
+        QCOMPARE(f.slots(), u"_____"_s);
+        QVERIFY(f.tilesEnabled());
+    }
+
+    void accessKeysOpenTheMenus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("menu");
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << 0;
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << 1;
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << 2;
+    }
+
+    void accessKeysOpenTheMenus()
+    {
+        QFETCH(int, key);
+        QFETCH(int, menu);
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        QVERIFY(f.open());
+        QTest::keyClick(f.window->windowHandle(), Qt::Key(key), Qt::AltModifier);
+        QMenu *opened = f.window->menuBar()->actions().at(menu)->menu();
+        QTRY_COMPARE(QApplication::activePopupWidget(), opened);
+        opened->close();
+        // The letter was no guess.
+        QCOMPARE(f.board().MissCount, 0);
+        QCOMPARE(f.slots(), u"_____"_s);
+    }
+
+    void fullScreenComesAndGoesWithF11()
+    {
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        QVERIFY(f.open());
+        const qreal before = f.view().scale();
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_F11);
+        QTRY_VERIFY(f.window->isFullScreen());
+        QVERIFY(f.menu(u"FullScreenMenu"_s)->isChecked());
+        QTRY_VERIFY(f.view().scale() > before);
+        // The board plays the same at its new size.
+        f.click(u'L');
+        QCOMPARE(f.slots(), u"__LL_"_s);
+        f.menu(u"FullScreenMenu"_s)->trigger();
+        QTRY_VERIFY(!f.window->isFullScreen());
+        QVERIFY(!f.menu(u"FullScreenMenu"_s)->isChecked());
+    }
+
+    void placeAndSizeAreRememberedBetweenRuns()
+    {
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        QVERIFY(f.open());
+        const QRect placed(40, 60, 700, 480);
+        f.window->setGeometry(placed);
+        QTRY_COMPARE(f.window->geometry(), placed);
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::WindowLeft), u"40"_s);
+        QCOMPARE(f.stored(SettingKeys::WindowTop), u"60"_s);
+        QCOMPARE(f.stored(SettingKeys::WindowWidth), u"700"_s);
+        QCOMPARE(f.stored(SettingKeys::WindowHeight), u"480"_s);
+        QCOMPARE(f.stored(SettingKeys::WindowMaximized), u"False"_s);
+        f.window.reset();
+
+        QVERIFY(f.open());
+        QCOMPARE(f.window->geometry(), placed);
+    }
+
+    void maximisedWindowIsStoredAndOpensMaximised()
+    {
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        QVERIFY(f.open());
+        const QRect normal = f.window->geometry();
+        f.window->showMaximized();
+        QTRY_VERIFY(f.window->isMaximized());
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::WindowMaximized), u"True"_s);
+        // The size it returns to from maximised, not the maximised one.
+        QCOMPARE(f.stored(SettingKeys::WindowWidth), QString::number(normal.width()));
+        f.window.reset();
+
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.window->isMaximized());
+        QTRY_VERIFY(f.view().scale() > 1);
+    }
+
+    void placeNoScreenShowsOrTooSmallIsNotRestored_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<bool>("atDefaultPlace");
+        QTest::newRow("off_every_screen") << QRect(20000, 20000, 700, 480) << true;
+        QTest::newRow("smaller_than_the_board") << QRect(40, 60, 100, 80) << false;
+    }
+
+    void placeNoScreenShowsOrTooSmallIsNotRestored()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(bool, atDefaultPlace);
+        Fixture f;
+        f.store(SettingKeys::WindowLeft, QString::number(stored.x()));
+        f.store(SettingKeys::WindowTop, QString::number(stored.y()));
+        f.store(SettingKeys::WindowWidth, QString::number(stored.width()));
+        f.store(SettingKeys::WindowHeight, QString::number(stored.height()));
+        QVERIFY(f.open());
+        const QSize minimum = f.window->minimumSize();
+        QVERIFY(f.window->width() >= minimum.width() && f.window->height() >= minimum.height());
+        QCOMPARE(f.window->pos() == Twips::point(120, 855), atDefaultPlace);
     }
 
     // A list named relative to the folder the program was started from is stored as a

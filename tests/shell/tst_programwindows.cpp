@@ -1,3 +1,4 @@
+#include "editor/databaseeditor.h"
 #include "game/gameboard.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
@@ -7,10 +8,12 @@
 #include "support/modalwindow.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "wordlists/wordlistmodel.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 
 #include <QAction>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -107,7 +110,7 @@ private Q_SLOTS:
         control<QAction>(&main, u"EnableKeyboardMenu"_s)->trigger();
         f.prompter.queueInput(QStringLiteral("7"));
         control<QAction>(&main, u"WhenShownMenu"_s)->trigger();
-        QSignalSpy ended(&main, &MainWindow::programEnded);
+        QSignalSpy ended(&startup, &ProgramWindows::programEnded);
         control<QAction>(&main, u"ExitMenu"_s)->trigger();
         QCOMPARE(ended.size(), 1);
         QCOMPARE(f.stored(SettingKeys::Words), list);
@@ -130,6 +133,109 @@ private Q_SLOTS:
         QTRY_VERIFY(QStringList({u"owl"_qs, u"yak"_qs}).contains(startup.mainWindow()->board().GameWord));
         startup.mainWindow()->close();
         QCOMPARE(f.stored(SettingKeys::Words), named);
+    }
+
+    void editWordListShowsTheEditorModallyAndANewGameFollows()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi", "pear"})));
+        f.store(SettingKeys::LogOn, QStringLiteral("True"));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        QTRY_VERIFY(main.board().isPlaying());
+
+        bool wasModal = false;
+        ModalWindowDriver editor(f.state.activation, u"DatabaseEditor"_s, [&](QWidget &window) {
+            wasModal = window.isModal();
+            QCOMPARE(control<QListView>(&window, u"WordListView"_s)->model()->rowCount(), 3);
+            QTest::mouseClick(control<QPushButton>(&window, u"DeleteButton"_s), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&window, u"OKCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(editor.done());
+        QVERIFY(wasModal);
+        QVERIFY(windows.editor()->isHidden());
+        // Saved without the first word, reloaded, and a new game started on it.
+        QCOMPARE(f.state.wordList.WordCount, qint16(2));
+        QTRY_VERIFY(main.board().isPlaying());
+        QVERIFY(QStringList({u"kiwi"_s, u"pear"_s}).contains(main.board().GameWord));
+        QVERIFY(f.log().contains("Hangman EditDatabaseMenu.click\r\nHANGMAN1 InitializeVariables\r\n"));
+    }
+
+    void anEditorClosedByItsCloseBoxComesBackWithTheCurrentList()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi"})));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        ModalWindowDriver first(f.state.activation, u"DatabaseEditor"_s, [](QWidget &window) { window.close(); });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(first.done());
+        QTRY_VERIFY(!windows.editor());
+
+        int rows = -1;
+        ModalWindowDriver second(f.state.activation, u"DatabaseEditor"_s, [&](QWidget &window) {
+            rows = control<QListView>(&window, u"WordListView"_s)->model()->rowCount();
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(second.done());
+        QCOMPARE(rows, 2);
+    }
+
+    void theEditorsHiddenItemOpensTheArithmeticGenerator()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi"})));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        bool generatorModal = false;
+        ModalWindowDriver generator(f.state.activation, u"EditMathForm"_s,
+                                    [&](QWidget &window) { generatorModal = window.isModal(); });
+        ModalWindowDriver editor(f.state.activation, u"DatabaseEditor"_s, [&](QWidget &window) {
+            control<QAction>(&window, u"AddMathMenu"_s)->trigger();
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(windows.mainWindow(), u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(editor.done());
+        QVERIFY(generator.done());
+        QVERIFY(generatorModal);
+    }
+
+    void aToolLeftWithoutWordsOffersTheChooserModeless()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("ox.DAT"), ofWords({"ox"})));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        ModalWindowDriver editor(f.state.activation, u"DatabaseEditor"_s, [](QWidget &window) {
+            QTest::mouseClick(control<QPushButton>(&window, u"DeleteButton"_s), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&window, u"OKCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(editor.done());
+        // A list without words is not saved: the file keeps its word, so the game has one
+        // and no chooser comes. The deletion is still unsaved work.
+        QVERIFY(!windows.welcome() || windows.welcome()->isHidden());
+        QVERIFY(f.state.UnsavedChanges);
+
+        // The list's file is gone: leaving without saving reloads an empty game.
+        QFile::remove(f.state.wordList.CurrentWordList);
+        f.prompter.queueAnswer(Prompter::Yes);
+        ModalWindowDriver again(f.state.activation, u"DatabaseEditor"_s, [](QWidget &window) {
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(again.done());
+        QCOMPARE(f.prompter.questions().size(), 1);
+        QCOMPARE(f.state.wordList.WordCount, qint16(0));
+        QVERIFY(windows.welcome());
+        QTRY_VERIFY(windows.welcome()->isVisible());
+        QVERIFY(!windows.welcome()->isModal());
+        windows.welcome()->close();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -134,6 +135,8 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.fileRequests().size(), 1);
         QCOMPARE(f.prompter.fileRequests().constFirst().filter,
                  QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        // No list yet: the dialog opens beside the sample list.
+        QCOMPARE(QDir(f.prompter.fileRequests().constFirst().initialPath), QDir(f.folders.programFolder()));
     }
 
     void welcomeOkKeepsTheChoiceAndFileNameWhileTheCloseBoxDiscardsThem()

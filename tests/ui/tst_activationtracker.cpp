@@ -45,6 +45,30 @@ class TestActivationTracker : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void aWindowThatHidesUnderAHoldHandsOverWhenItsWorkIsDone()
+    {
+        QStringList journal;
+        ActivationTracker tracker;
+        Window main(QStringLiteral("Hangman"), journal);
+        Window editor(QStringLiteral("DatabaseEditor"), journal);
+        tracker.track(&main, &main);
+        tracker.track(&editor, &editor);
+        main.show();
+        editor.show();
+        tracker.settle();
+        journal.clear();
+        {
+            const ActivationTracker::Hold hold(tracker);
+            editor.hide();
+            // The work after hiding lets events run; the main window must wait.
+            QCoreApplication::processEvents();
+            tracker.settle();
+            QVERIFY(journal.isEmpty());
+        }
+        QTRY_COMPARE(journal, QStringList{QStringLiteral("Hangman activate")});
+        QCOMPARE(tracker.activeWindow(), &main);
+    }
+
     void firstShowingActivatesOnce()
     {
         QStringList journal;

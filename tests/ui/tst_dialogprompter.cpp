@@ -1,11 +1,13 @@
 #include "ui/dialogprompter.h"
 
 #include "support/plaintextlabel.h"
+#include "wordlists/numbertext.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -63,8 +65,9 @@ private Q_SLOTS:
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 asTyped = box->textFormat() == Qt::PlainText
                     && showsAsTyped(box->findChild<QLabel *>(u"qt_msgbox_label"_s), text);
-            } else if (qobject_cast<QInputDialog *>(dialog)) {
-                const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+            } else if (dialog->objectName() == u"InputBox") {
+                QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+                labels.removeIf([](const QLabel *label) { return !label->isVisible(); });
                 asTyped = labels.size() == 1 && showsAsTyped(labels.first(), text);
             }
         });
@@ -86,17 +89,68 @@ private Q_SLOTS:
         auto *poll = new QTimer(this);
         poll->setInterval(0);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
             poll->stop();
-            proposed = dialog->textValue();
-            dialog->setTextValue(u"7"_s);
+            auto *answer = dialog->findChild<QLineEdit *>();
+            proposed = answer->text();
+            answer->setText(u"7"_s);
             dialog->accept();
         });
         poll->start();
         QCOMPARE(prompter.inputBox(u"How many?"_s, u"3"_s), std::optional<QString>(u"7"_s));
         QCOMPARE(proposed, u"3"_s);
+    }
+
+    void inputBoxFitsBesideTheWindowAndSaysWhenItsTextIsNoNumber()
+    {
+        DialogPrompter prompter(u"Tamblor Hangman"_s);
+        QWidget window;
+        window.resize(598, 450);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        prompter.setParentProvider([&window] { return &window; });
+
+        struct Seen
+        {
+            int width = 0;
+            bool noteForProposedNumber = true;
+            QString noteForLetters;
+            bool noteForNumber = true;
+        } seen;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answerer.stop();
+            auto *edit = box->findChild<QLineEdit *>();
+            auto *note = box->findChild<QLabel *>(u"InputRemark"_s);
+            QVERIFY(edit && note);
+            seen.width = box->frameGeometry().width();
+            seen.noteForProposedNumber = note->isVisible();
+            edit->clear();
+            QTest::keyClicks(edit, u"lots"_s);
+            seen.noteForLetters = note->isVisible() ? note->text() : QString();
+            edit->clear();
+            QTest::keyClicks(edit, u"2.5"_s);
+            seen.noteForNumber = note->isVisible();
+            QTest::keyClicks(edit, u"x"_s);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        answerer.start(5);
+
+        const std::optional<QString> answer = prompter.checkedInputBox(
+            u"How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"_s,
+            u"1"_s, [](const QString &text) { return NumberText::isNumeric(text); }, u"Not a number."_s);
+
+        QCOMPARE(answer, std::optional<QString>(u"2.5x"_s));
+        QVERIFY2(seen.width > 0 && seen.width <= window.width(), qPrintable(QString::number(seen.width)));
+        QVERIFY(seen.width <= window.screen()->availableGeometry().width());
+        QVERIFY(!seen.noteForProposedNumber);
+        QCOMPARE(seen.noteForLetters, u"Not a number."_s);
+        QVERIFY(!seen.noteForNumber);
     }
 };
 

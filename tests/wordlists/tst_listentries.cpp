@@ -142,6 +142,9 @@ private Q_SLOTS:
         QTest::newRow("middle of five") << sorted << u"Kiwi"_s << 2;
         QTest::newRow("absent, between") << sorted << u"lime"_s << -1;
         QTest::newRow("absent, after all") << sorted << u"zucchini"_s << -1;
+        QTest::newRow("accented, case ignored")
+            << QStringList{u"apple"_s, u"\u00c9mile"_s, u"zoo"_s} << u"\u00e9MILE"_s << 1;
+        QTest::newRow("digits and signs") << QStringList{u"1 + 1"_s, u"2 x 3"_s, u"9 - 4"_s} << u"2 X 3"_s << 1;
         QTest::newRow("blank text") << sorted << u"   "_s << -1;
         // Out of order: the first probe is item 1 (a); b sorts after it, so the search
         // goes right, to c, then left of c, and ends without looking at item 0.
@@ -152,6 +155,26 @@ private Q_SLOTS:
         QTest::newRow("1.5 gives 2") << QStringList{u"x"_s, u"x"_s, u"x"_s, u"x"_s} << u"x"_s << 2;
         QTest::newRow("0.5 gives 0") << QStringList{u"x"_s, u"x"_s} << u"x"_s << 0;
         QTest::newRow("2.5 gives 2") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"c"_s, u"c"_s, u"d"_s} << u"c"_s << 2;
+    }
+
+    void firstBeginningWith_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("found");
+        QTest::newRow("empty text") << QString() << -1;
+        QTest::newRow("first of two") << u"p"_s << 2;
+        QTest::newRow("case ignored") << u"PL"_s << 3;
+        QTest::newRow("accented") << u"\u00e9"_s << 4;
+        QTest::newRow("not a letter: no folding") << u"@"_s << -1;
+        QTest::newRow("longer than every item") << u"plumber"_s << -1;
+    }
+
+    void firstBeginningWith()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, found);
+        const QStringList items{u"Apple"_s, u"fig"_s, u"pear"_s, u"Plum"_s, u"\u00c9clair"_s, u"`"_s};
+        QCOMPARE(WordLists::FindFirstBeginningWith(text, itemsOf(items)), found);
     }
 
     void findWordInList()

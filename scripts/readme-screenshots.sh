@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Retakes the README's screenshots (docs/screenshots): the title page, the Welcome chooser, a
+# game with its hint, and the board full screen on a 1920 x 1080 screen. Needs Xvfb, openbox,
+# xdotool, xwininfo and ImageMagick's import.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${HANGMAN_BIN:-$root/build/bin/tamblor-hangman}
+out=$root/docs/screenshots
+# A list of one toy, twice (a game needs two entries), in a folder a teacher might use.
+lists=$(mktemp -d)
+mkdir -p "$lists/Classroom"
+list=$lists/Classroom/TOYS.DAT
+definition=$(grep -a -A1 '^"jack-in-the-box"' "$root/resources/WORDS.DAT" | tail -1 | tr -d '\r')
+printf '15\r\n%d\r\n2\r\n"jack-in-the-box"\r\n%s\r\n"jack-in-the-box"\r\n%s\r\n' \
+    $(( ${#definition} - 2 )) "$definition" "$definition" >"$list"
+trap 'rm -rf "$lists"' EXIT
+d=:$((400 + RANDOM % 100))
+Xvfb $d -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xv=$!
+sleep 1
+DISPLAY=$d openbox >/dev/null 2>&1 & wm=$!
+sleep 0.5
+export DISPLAY=$d
+visible() { xdotool search --onlyvisible --name "$1" | head -1; }
+# The window with its frame as it is on the screen, the dialogs above it included.
+shot() {
+    local geometry frame
+    frame=$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')
+    geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+    import -window root -crop "$geometry" +repage "$2"
+}
+
+# The title page, then the Welcome chooser of a first start.
+cfg=$(mktemp -d)
+XDG_CONFIG_HOME=$cfg $bin >/dev/null 2>&1 & app=$!
+title=""
+for _ in $(seq 30); do
+    sleep 0.1
+    title=$(xdotool search --onlyvisible --pid $app 2>/dev/null | head -1)
+    [ -n "$title" ] && break
+done
+sleep 0.5
+import -window "$title" $out/title-page.png
+sleep 4
+shot "$(visible '^Tamblor Hangman$')" $out/welcome.png
+kill $app; wait $app 2>/dev/null; rm -rf $cfg
+
+# A game: three letters found, five misses bring up the hint button (threshold 5), and its hint.
+cfg=$(mktemp -d); mkdir -p $cfg/TamblorHangman
+printf '[Settings]\nGuesses=5\n' > $cfg/TamblorHangman/Hangman.ini
+XDG_CONFIG_HOME=$cfg $bin "$list" >/dev/null 2>&1 & app=$!
+sleep 5
+main=$(visible '^Tamblor Hangman$')
+xdotool windowactivate --sync $main
+for k in e t i z q u m w; do xdotool key $k; sleep 0.3; done
+sleep 0.5
+xdotool key space
+sleep 1.5
+shot "$main" $out/game-hint.png
+kill $app; wait $app 2>/dev/null; rm -rf $cfg
+kill $wm $xv
+
+# Full screen on a 1920 x 1080 screen, as a class sees it on a projector.
+d=:$((400 + RANDOM % 100))
+Xvfb $d -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & xv=$!
+sleep 1
+DISPLAY=$d openbox >/dev/null 2>&1 & wm=$!
+sleep 0.5
+export DISPLAY=$d
+cfg=$(mktemp -d)
+XDG_CONFIG_HOME=$cfg $bin "$list" >/dev/null 2>&1 & app=$!
+sleep 5
+main=$(visible '^Tamblor Hangman$')
+xdotool windowactivate --sync $main
+xdotool key F11
+sleep 1
+for k in e t i z q u c; do xdotool key $k; sleep 0.3; done
+sleep 1
+import -window root -resize 50% -depth 8 $out/full-screen.png
+kill $app; wait $app 2>/dev/null; rm -rf $cfg
+kill $wm $xv

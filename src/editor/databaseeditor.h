@@ -1,0 +1,152 @@
+#pragma once
+
+#include "ui/activationtracker.h"
+
+#include <QDialog>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class WordListBox;
+struct ProgramState;
+
+// The word list editor (DatabaseEditor): browses the entries of the current list, adds,
+// edits and deletes them, and opens and saves lists. It keeps no list of its own: it
+// works on the program's WordTable, and its word list box is a view over the shared list
+// box model, which every load fills.
+//
+// The entry area has two modes. Browse mode shows the selected entry in labels, with
+// Add, Edit and Delete; edit mode shows it in text boxes, with OK and Cancel, and locks
+// the list, the File menu and the window's Save and Exit and Cancel.
+//
+// Save and Exit and Cancel hide the window; its close box destroys it. Every change to
+// the list (typing in an entry, OK, Delete, generated problems) sets UnsavedChanges, so
+// no way of leaving drops work without asking.
+class DatabaseEditor : public QDialog, public Activatable
+{
+    Q_OBJECT
+
+public:
+    explicit DatabaseEditor(ProgramState &state, QWidget *parent = nullptr);
+    ~DatabaseEditor() override;
+
+    QString formName() const override { return QStringLiteral("DatabaseEditor"); }
+    void activateEvent() override;
+
+    // Shows the entry of a WordTable slot in the entry area, trimmed.
+    void DisplayRecord(int slot);
+    void ClearRecordBoxes();
+    void EnableRecordButtons();
+    void DisableRecordButtons();
+    void SetEditMode();
+    void SetBrowseMode();
+    bool isEditMode() const;
+
+    // Writes the list to CurrentWordList in the chosen order and loads it again.
+    void SaveDatabase();
+
+    // The editor's variables.
+    bool EditingRecord = false;
+    int EditRecordIndex = 0;
+    int ListPosition = 0;
+
+Q_SIGNALS:
+    // The editor closed while the game has no words: the receiver offers the Welcome
+    // chooser, modeless.
+    void wordListNeeded();
+    // Add Math Functions: the receiver shows the arithmetic generator modally.
+    void addMathRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void createMenus();
+    void readSettings();
+    void writeSettings();
+    bool previewKey(const QKeyEvent &key);
+
+    // Browsing.
+    void databaseBoxClicked();
+    // Entries.
+    void addClicked();
+    void editClicked();
+    void okClicked();
+    void cancelClicked();
+    void deleteClicked();
+    void MakeRecord(int slot);
+    void AddRecordToList(int slot);
+    int findSearchText();
+    void focusWordBox();
+    // Clipboard and undo.
+    void entryChanged(QLabel *label, const QString &text);
+    QLineEdit *focusedLineEdit() const;
+    QPlainTextEdit *focusedTextEdit() const;
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void selectAll();
+    // Files and leaving.
+    void save();
+    void saveAndExit();
+    void cancelCommand();
+    void open();
+    void toggleSaveOrder(QAction *clicked, QAction *other);
+    // Hides the window and offers the Welcome chooser when the game has no words.
+    void leave();
+    // The question of leaving with unsaved changes; true when the user agrees.
+    bool confirmLeaving();
+    void showHelp();
+
+    ProgramState &m_state;
+    // A save, an open or a way out is running: it lets window events run (the trace log,
+    // the reload), and a command that arrives meanwhile is ignored rather than nested.
+    bool m_busy = false;
+
+    QMenuBar *m_menuBar = nullptr;
+    QFrame *Line1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    WordListBox *DatabaseBox = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *WordLabel = nullptr;
+    QLineEdit *WordBox = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *DefinitionLabel = nullptr;
+    QPlainTextEdit *DefinitionBox = nullptr;
+    QPushButton *AddButton = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *EditButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+    QPushButton *DeleteButton = nullptr;
+    QPushButton *OKCommand = nullptr;
+    QPushButton *CancelCommand = nullptr;
+
+    QMenu *FileMenu = nullptr;
+    QAction *OpenMenu = nullptr;
+    QAction *SaveAlphaMenu = nullptr;
+    QAction *SaveEntryMenu = nullptr;
+    QAction *SaveMenu = nullptr;
+    QAction *ExitMenu = nullptr;
+    QMenu *EditMenu = nullptr;
+    QAction *EditMenuUndo = nullptr;
+    QAction *EditMenuCut = nullptr;
+    QAction *EditMenuCopy = nullptr;
+    QAction *EditMenuPaste = nullptr;
+    QAction *EditMenuDelete = nullptr;
+    QAction *EditMenuSel = nullptr;
+    QAction *AddMathMenu = nullptr;
+    QAction *HelpMenu = nullptr;
+};

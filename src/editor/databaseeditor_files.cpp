@@ -1,0 +1,192 @@
+// The editor's files and ways out: the save, Save, Save and Exit, Cancel, the close box,
+// Open, the save order, and Help.
+#include "databaseeditor.h"
+
+#include "wordlistbox.h"
+
+#include "diagnostics/errorhandler.h"
+#include "diagnostics/prompter.h"
+#include "ui/helprequester.h"
+#include "ui/programstate.h"
+#include "ui/settingskeys.h"
+#include "wordlists/saveorder.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistmodel.h"
+#include "wordlists/wordlistwriter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+using namespace Qt::StringLiterals;
+
+void DatabaseEditor::SaveDatabase()
+{
+    WordList &list = m_state.wordList;
+    if (list.CurrentWordList.isEmpty())
+        return;
+    ErrorHandler handler(m_state.errors, u"WordLists.SaveDatabase"_s, ErrorHandler::AskToContinue);
+    handler.on(Failure::IndexOutOfRange, ErrorHandler::Outcome::Continue);
+
+    if (!handler.step([&] { list.WordListFile.close(); }))
+        return;
+    QList<int> positions;
+    const auto order = SaveAlphaMenu->isChecked() ? WordListFormat::SaveOrder::Alphabetical
+                                                  : WordListFormat::SaveOrder::Entry;
+    if (!handler.step([&] { positions = WordListFormat::savedPositions(list.DatabaseBox(), list.WordTable, order); }))
+        return;
+    if (positions.isEmpty()) {
+        m_state.prompter.message(tr("This word list does not contain any words. It will not be saved."));
+        return;
+    }
+    // The file is replaced whole or not at all: a failed write leaves it as it was.
+    if (!handler.step([&] {
+            const auto header = WordListFormat::headerFor(list.WordTable, positions);
+            WordListFormat::write(list.CurrentWordList, header, list.WordTable, positions);
+        }))
+        return;
+    handler.step([&] {
+        m_state.UnsavedChanges = false;
+        list.LoadDatabase();
+    });
+}
+
+void DatabaseEditor::save()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    const int remembered = DatabaseBox->selectedRow();
+    SaveDatabase();
+    DatabaseBox->setFocus();
+    // Blank entries are not written, so the list may now be shorter: then the last
+    // entry is selected.
+    const int count = m_state.wordList.DatabaseBox().count();
+    DatabaseBox->selectRow(remembered < count ? remembered : count - 1);
+}
+
+void DatabaseEditor::saveAndExit()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    const ActivationTracker::Hold hold(m_state.activation);
+    hide();
+    writeSettings();
+    SaveDatabase();
+    if (m_state.wordList.WordCount <= 0)
+        Q_EMIT wordListNeeded();
+}
+
+bool DatabaseEditor::confirmLeaving()
+{
+    const auto answer = m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
+    m_state.errors.LastAnswer = answer;
+    if (answer != Prompter::Yes)
+        return false;
+    m_state.UnsavedChanges = false;
+    hide();
+    m_state.wordList.LoadDatabase();
+    return true;
+}
+
+void DatabaseEditor::cancelCommand()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    const ActivationTracker::Hold hold(m_state.activation);
+    if (m_state.UnsavedChanges) {
+        if (!confirmLeaving())
+            return;
+    } else {
+        hide();
+    }
+    if (m_state.wordList.WordCount <= 0)
+        Q_EMIT wordListNeeded();
+}
+
+void DatabaseEditor::closeEvent(QCloseEvent *event)
+{
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    const QScopedValueRollback busy(m_busy, true);
+    const ActivationTracker::Hold hold(m_state.activation);
+    if (m_state.UnsavedChanges) {
+        if (!confirmLeaving()) {
+            event->ignore();
+            return;
+        }
+        if (m_state.wordList.WordCount <= 0)
+            Q_EMIT wordListNeeded();
+    }
+    // Closed from its title bar, the window goes; its next use creates it afresh.
+    event->accept();
+    hide();
+    deleteLater();
+}
+
+void DatabaseEditor::open()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    SaveDatabase();
+
+    WordList &list = m_state.wordList;
+    ErrorHandler handler(m_state.errors, u"DatabaseEditor.OpenMenu_Click"_s, ErrorHandler::AskToContinue);
+    const auto step = [&](auto &&run) {
+        try {
+            run();
+            return true;
+        } catch (const Failure &failure) {
+            m_state.prompter.message(tr("Error loading from file."));
+            return handler.handle(failure);
+        }
+    };
+    std::optional<QString> chosen;
+    if (!step([&] {
+            Prompter::FileRequest request{tr("Open"), wordListFileFilter(), list.CurrentWordList};
+            // A new name is welcome: the list comes into being at its first save.
+            request.acceptNewName = true;
+            chosen = m_state.prompter.openFile(request);
+        }))
+        return;
+    if (!chosen)
+        return; // cancelled: nothing to say
+    if (!step([&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); }))
+        return;
+    if (!step([&] {
+            list.CurrentWordList.clear();
+            list.CurrentWordList = *chosen;
+        }))
+        return;
+    if (!step([&] {
+            if (!list.CurrentWordList.isEmpty())
+                EnableRecordButtons();
+            else
+                DisableRecordButtons();
+        }))
+        return;
+    if (!step([&] { list.LoadDatabase(); }))
+        return;
+    step([&] { AddButton->setFocus(); });
+}
+
+void DatabaseEditor::toggleSaveOrder(QAction *clicked, QAction *other)
+{
+    // The clicked item has already inverted its tick; exactly one of the two ends up ticked.
+    other->setChecked(!clicked->isChecked());
+}
+
+void DatabaseEditor::showHelp()
+{
+    // The help requester tells the user itself when help cannot be shown.
+    passOverFailure([&] {
+        m_state.help->showHelp(HelpRequester::helpFileName(), HelpRequester::Command::Context, 540);
+    });
+}

@@ -1,0 +1,651 @@
+#include "editor/databaseeditor.h"
+
+#include "support/controls.h"
+#include "support/plaintextlabel.h"
+#include "support/programfixture.h"
+#include "support/scriptedhelp.h"
+#include "support/testlists.h"
+#include "ui/settingskeys.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TestLists::Entry;
+
+// The editor over a list loaded from a file, shown and active, as Edit Word List leaves it.
+struct Fixture : ProgramFixture
+{
+    QString path;
+    QPointer<DatabaseEditor> editor;
+
+    explicit Fixture(std::initializer_list<Entry> entries = {{"bee", " Buzzes. "}, {"cat", "Purrs."}, {"dog", "Barks."}})
+    {
+        path = folders.write(u"LIST.DAT"_s, TestLists::of(entries));
+        state.wordList.CurrentWordList = path;
+        state.wordList.LoadDatabase();
+        editor = new DatabaseEditor(state);
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        state.activation.settle();
+    }
+    ~Fixture() { delete editor; }
+
+    template<class T = QWidget>
+    T *get(const QString &name) const { return control<T>(editor.data(), name); }
+    QAction *menu(const QString &name) const { return get<QAction>(name); }
+    QPushButton *button(const QString &name) const { return get<QPushButton>(name); }
+    void click(const QString &name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QLineEdit *search() const { return get<QLineEdit>(u"SearchField"_s); }
+    QLineEdit *wordBox() const { return get<QLineEdit>(u"WordBox"_s); }
+    QPlainTextEdit *definitionBox() const { return get<QPlainTextEdit>(u"DefinitionBox"_s); }
+    QString wordLabel() const { return get<QLabel>(u"WordLabel"_s)->text(); }
+    QString definitionLabel() const { return get<QLabel>(u"DefinitionLabel"_s)->text(); }
+    bool editMode() const { return button(u"OKButton"_s)->isVisible(); }
+    WordListModel &box() const { return state.wordList.DatabaseBox(); }
+    int selected() const
+    {
+        const auto rows = state.wordList.DatabaseBoxSelection().selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    void select(int row) const
+    {
+        state.wordList.DatabaseBoxSelection().setCurrentIndex(box().index(row), QItemSelectionModel::ClearAndSelect);
+    }
+    // The box as "text:slot", in order.
+    QStringList items() const
+    {
+        QStringList texts;
+        for (const auto &item : box().items())
+            texts << item.text + u':' + QString::number(item.itemData);
+        return texts;
+    }
+    void typeSearch(const QString &text) const
+    {
+        search()->setFocus();
+        search()->clear();
+        QTest::keyClicks(search(), text);
+    }
+    // Types into the focused control through the window, as the keyboard does.
+    void typeKeys(const QString &text) const
+    {
+        for (const QChar c : text)
+            QTest::keyClick(editor->windowHandle(), c.toLatin1());
+    }
+    QByteArray file() const { return folders.read(u"LIST.DAT"_s); }
+};
+
+} // namespace
+
+// The word list editor, through its real controls.
+class TestDatabaseEditor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowHasItsControlsMenusAndShortcuts()
+    {
+        Fixture f;
+        QCOMPARE(f.editor->windowTitle(), u"Word List Editor"_s);
+        const QList<std::pair<QString, QString>> buttons{{u"AddButton"_s, u"Add"_s}, {u"EditButton"_s, u"Edit"_s},
+                                                         {u"DeleteButton"_s, u"Delete"_s}, {u"OKButton"_s, u"OK"_s},
+                                                         {u"CancelButton"_s, u"Cancel"_s},
+                                                         {u"OKCommand"_s, u"Save and Exit"_s},
+                                                         {u"CancelCommand"_s, u"Cancel"_s}};
+        for (const auto &[name, caption] : buttons) {
+            QCOMPARE(f.button(name)->text().remove(u'&'), caption);
+            QCOMPARE(f.button(name)->accessibleName().isEmpty() ? f.button(name)->text().remove(u'&')
+                                                                 : f.button(name)->accessibleName(),
+                     caption);
+        }
+        QCOMPARE(f.wordBox()->accessibleName(), u"Word"_s);
+        QCOMPARE(f.definitionBox()->accessibleName(), u"Definition"_s);
+        QCOMPARE(f.search()->accessibleName(), u"Word List"_s);
+        QCOMPARE(f.get<QListView>(u"WordListView"_s)->accessibleName(), u"Word List"_s);
+
+        // The menu bar, in order, with the shortcuts that are the program's.
+        QStringList bar;
+        for (QAction *item : f.get<QMenuBar>(QString())->actions())
+            bar << item->text().remove(u'&') + (item->isVisible() ? QString() : u" (hidden)"_s);
+        QCOMPARE(bar, (QStringList{u"File"_s, u"Edit"_s, u"Add Math Functions (hidden)"_s, u"Help"_s}));
+        const QList<std::tuple<QString, QString, QKeySequence>> items{
+            {u"SaveAlphaMenu"_s, u"Save In Alphabetical Order"_s, {}},
+            {u"SaveEntryMenu"_s, u"Save In Entry Order"_s, {}},
+            {u"SaveMenu"_s, u"Save"_s, QKeySequence(u"Ctrl+S"_s)},
+            {u"ExitMenu"_s, u"Save and Exit"_s, {}},
+            {u"EditMenuUndo"_s, u"Undo"_s, QKeySequence(u"Ctrl+U"_s)},
+            {u"EditMenuCut"_s, u"Cut"_s, QKeySequence(u"Ctrl+X"_s)},
+            {u"EditMenuCopy"_s, u"Copy"_s, QKeySequence(u"Ctrl+C"_s)},
+            {u"EditMenuPaste"_s, u"Paste"_s, QKeySequence(u"Ctrl+V"_s)},
+            {u"EditMenuDelete"_s, u"Delete"_s, {}},
+            {u"EditMenuSel"_s, u"Select All"_s, QKeySequence(u"Ctrl+A"_s)},
+        };
+        for (const auto &[name, text, shortcut] : items) {
+            QCOMPARE(f.menu(name)->text().remove(u'&'), text);
+            QCOMPARE(f.menu(name)->shortcut(), shortcut);
+        }
+        QCOMPARE(f.menu(u"OpenMenu"_s)->text().remove(u'&').remove(u"..."_s), u"Open"_s);
+        QVERIFY(!f.menu(u"AddMathMenu"_s)->isVisible());
+        // Loading selected the first entry, which shows trimmed; the search field is empty.
+        QVERIFY(!f.editMode());
+        QCOMPARE(f.wordLabel(), u"bee"_s);
+        QCOMPARE(f.definitionLabel(), u"Buzzes."_s);
+        QCOMPARE(f.search()->text(), QString());
+        QCOMPARE(f.get<QLabel>(u"Label4"_s)->text(), f.path);
+        QVERIFY(!f.state.UnsavedChanges);
+    }
+
+    void activationReadsTheOrderTicks_data()
+    {
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("alphaTicked");
+        QTest::addColumn<bool>("entryTicked");
+        QTest::newRow("defaults") << QString() << QString() << true << false;
+        QTest::newRow("entry order") << u"False"_s << u"True"_s << false << true;
+        QTest::newRow("neither") << u"False"_s << u"False"_s << false << false;
+        // Not a truth value: the tick stays as it was (the design's), and the log says why.
+        QTest::newRow("garbled") << u"sometimes"_s << u"False"_s << true << false;
+    }
+
+    void activationReadsTheOrderTicks()
+    {
+        QFETCH(QString, alpha);
+        QFETCH(QString, entry);
+        QFETCH(bool, alphaTicked);
+        QFETCH(bool, entryTicked);
+        TestFolders other;
+        Fixture f;
+        f.editor->hide();
+        f.state.activation.settle();
+        if (!alpha.isEmpty())
+            f.store(SettingKeys::EditorSaveAlpha, alpha);
+        if (!entry.isEmpty())
+            f.store(SettingKeys::EditorSaveEntry, entry);
+        f.state.log.LogEnabled = true;
+        f.search()->setText(u"left over"_s);
+        f.editor->show();
+        f.state.activation.settle();
+        QCOMPARE(f.menu(u"SaveAlphaMenu"_s)->isChecked(), alphaTicked);
+        QCOMPARE(f.menu(u"SaveEntryMenu"_s)->isChecked(), entryTicked);
+        QCOMPARE(f.search()->text(), QString());
+        QCOMPARE(QString::fromUtf8(f.log()).contains(u"DatabaseEditor.Form_Activate"_s), alpha == u"sometimes"_s);
+        QVERIFY(f.prompter.messages().isEmpty());
+    }
+
+    void typingInTheSearchFieldSelectsTheFirstItemThatBeginsWithIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("first letter") << u"c"_s << 1;
+        QTest::newRow("case ignored") << u"DO"_s << 2;
+        QTest::newRow("no item") << u"cow"_s << -1;
+    }
+
+    void typingInTheSearchFieldSelectsTheFirstItemThatBeginsWithIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, selected);
+        Fixture f;
+        f.typeSearch(typed);
+        QCOMPARE(f.selected(), selected);
+        QCOMPARE(f.search()->text(), typed);
+        if (selected >= 0)
+            QCOMPARE(f.wordLabel(), f.box().text(selected));
+    }
+
+    void theKeyFilterBeepsAtLettersOutsideTheListInBrowseMode()
+    {
+        Fixture f;
+        f.button(u"AddButton"_s)->setFocus();
+        f.typeKeys(u"x"_s);
+        QCOMPARE(f.prompter.beeps(), 1);
+        // The search field is never filtered.
+        f.search()->setFocus();
+        f.typeKeys(u"d"_s);
+        QCOMPARE(f.search()->text(), u"d"_s);
+        QCOMPARE(f.prompter.beeps(), 1);
+        // In edit mode every key reaches the focused field.
+        f.click(u"EditButton"_s);
+        QVERIFY(f.editMode());
+        QCOMPARE(f.editor->focusWidget(), f.wordBox());
+        f.typeKeys(u"s"_s);
+        QCOMPARE(f.wordBox()->text(), u"dogs"_s);
+        QCOMPARE(f.prompter.beeps(), 1);
+    }
+
+    void selectingInEditModeOnlyMovesTheListPosition()
+    {
+        Fixture f;
+        f.click(u"EditButton"_s);
+        f.select(2);
+        QCOMPARE(f.editor->ListPosition, 2);
+        QCOMPARE(f.wordBox()->text(), u"bee"_s);
+        QVERIFY(!f.menu(u"EditMenuUndo"_s)->isEnabled());
+    }
+
+    void modesSwapTheControlsAndLockTheFileCommands()
+    {
+        Fixture f;
+        f.click(u"AddButton"_s);
+        for (const QString &name : {u"AddButton"_s, u"EditButton"_s, u"DeleteButton"_s})
+            QVERIFY(!f.button(name)->isVisible());
+        QVERIFY(f.wordBox()->isVisible());
+        QVERIFY(!f.get<QLabel>(u"WordLabel"_s)->isVisible());
+        QVERIFY(!f.get(u"DatabaseBox"_s)->isEnabled());
+        for (const QString &name : {u"SaveMenu"_s, u"ExitMenu"_s, u"OpenMenu"_s})
+            QVERIFY(!f.menu(name)->isEnabled());
+        QVERIFY(!f.button(u"OKCommand"_s)->isEnabled());
+        QVERIFY(!f.button(u"CancelCommand"_s)->isEnabled());
+        f.click(u"CancelButton"_s);
+        QVERIFY(!f.editMode());
+        QVERIFY(f.get(u"DatabaseBox"_s)->isEnabled());
+        QVERIFY(f.menu(u"SaveMenu"_s)->isEnabled());
+        QVERIFY(f.button(u"OKCommand"_s)->isEnabled());
+        QCOMPARE(f.wordLabel(), u"bee"_s);
+    }
+
+    void addTakesAnUnknownSearchTextAsTypedAndMarksTheListChanged()
+    {
+        Fixture f;
+        f.typeSearch(u"emu "_s);
+        QCOMPARE(f.selected(), -1);
+        f.click(u"AddButton"_s);
+        QVERIFY(f.editMode());
+        QCOMPARE(f.wordBox()->text(), u"emu "_s);
+        QCOMPARE(f.definitionBox()->toPlainText(), QString());
+        QVERIFY(!f.state.UnsavedChanges); // nothing typed yet
+        f.click(u"OKButton"_s);
+        QVERIFY(!f.editMode());
+        QCOMPARE(f.items(), (QStringList{u"bee:0"_s, u"cat:1"_s, u"dog:2"_s, u"emu :3"_s}));
+        QCOMPARE(f.state.wordList.WordTable.at(3), (WordRecord{u"emu "_s, QString(), false}));
+        QCOMPARE(f.selected(), 3);
+        QCOMPARE(f.editor->ListPosition, 3);
+        QCOMPARE(f.editor->focusWidget(), f.button(u"AddButton"_s));
+        // Stored without typing: still a change to keep or to be asked about.
+        QVERIFY(f.state.UnsavedChanges);
+    }
+
+    void addWithAWordOfTheListSelectsItAndStartsEmpty()
+    {
+        Fixture f;
+        f.typeSearch(u"CAT"_s);
+        f.click(u"AddButton"_s);
+        QCOMPARE(f.selected(), 1);
+        QCOMPARE(f.wordBox()->text(), QString());
+        QCOMPARE(f.definitionBox()->toPlainText(), QString());
+    }
+
+    void okWithABlankWordStaysInEditModeSilently()
+    {
+        Fixture f;
+        f.click(u"AddButton"_s);
+        f.typeKeys(u"   "_s);
+        f.click(u"OKButton"_s);
+        QVERIFY(f.editMode());
+        QCOMPARE(f.box().count(), 3);
+        QVERIFY(f.prompter.calls().isEmpty());
+        QVERIFY(!f.menu(u"EditMenuUndo"_s)->isEnabled());
+    }
+
+    void addingToAnEmptyListTakesSlotZero()
+    {
+        Fixture f({{"ox", "Pulls."}});
+        f.click(u"DeleteButton"_s);
+        QCOMPARE(f.box().count(), 0);
+        f.click(u"AddButton"_s);
+        f.typeKeys(u"yak"_s);
+        f.click(u"OKButton"_s);
+        QCOMPARE(f.items(), QStringList{u"yak:0"_s});
+        f.click(u"AddButton"_s);
+        f.typeKeys(u"gnu"_s);
+        f.click(u"OKButton"_s);
+        QCOMPARE(f.items(), (QStringList{u"yak:0"_s, u"gnu:1"_s}));
+    }
+
+    void editKeepsThePlaceAndMarksTheListChanged()
+    {
+        Fixture f;
+        f.select(0);
+        f.click(u"EditButton"_s);
+        QCOMPARE(f.editor->EditRecordIndex, 0);
+        f.wordBox()->selectAll();
+        f.typeKeys(u"zebra"_s);
+        QCOMPARE(f.wordLabel(), u"zebra"_s); // the label follows the field
+        f.definitionBox()->setFocus();
+        f.definitionBox()->setPlainText(u"<b>Stripes</b>"_s);
+        QVERIFY(showsAsTyped(f.get<QLabel>(u"DefinitionLabel"_s), u"<b>Stripes</b>"_s));
+        f.click(u"OKButton"_s);
+        QCOMPARE(f.items(), (QStringList{u"zebra:0"_s, u"cat:1"_s, u"dog:2"_s}));
+        QCOMPARE(f.state.wordList.WordTable.at(0), (WordRecord{u"zebra"_s, u"<b>Stripes</b>"_s, false}));
+        QVERIFY(f.state.UnsavedChanges);
+        QCOMPARE(f.editor->focusWidget(), f.search());
+    }
+
+    void editAndDeleteWithNothingFoundOnlyBeep_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Edit") << u"EditButton"_s;
+        QTest::newRow("Delete") << u"DeleteButton"_s;
+    }
+
+    void editAndDeleteWithNothingFoundOnlyBeep()
+    {
+        QFETCH(QString, button);
+        Fixture f;
+        f.typeSearch(u"newt"_s);
+        f.click(button);
+        QCOMPARE(f.prompter.beeps(), 1);
+        QVERIFY(!f.editMode());
+        QCOMPARE(f.box().count(), 3);
+        QVERIFY(!f.state.UnsavedChanges);
+    }
+
+    void doubleClickAndEnterInTheListEdit()
+    {
+        Fixture f;
+        auto *view = f.get<QListView>(u"WordListView"_s);
+        const QRect second = view->visualRect(f.box().index(1));
+        QVERIFY(second.isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second.center());
+        QVERIFY(f.editMode());
+        QCOMPARE(f.editor->EditRecordIndex, 1);
+        f.click(u"CancelButton"_s);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(f.editMode());
+    }
+
+    void deleteSelectsTheEntryBeforeOrTheNewFirst_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("first") << 0 << QStringList{u"cat:1"_s, u"dog:2"_s} << 0;
+        QTest::newRow("middle") << 1 << QStringList{u"bee:0"_s, u"dog:2"_s} << 0;
+        QTest::newRow("last") << 2 << QStringList{u"bee:0"_s, u"cat:1"_s} << 1;
+    }
+
+    void deleteSelectsTheEntryBeforeOrTheNewFirst()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, left);
+        QFETCH(int, selectedAfter);
+        Fixture f;
+        f.select(row);
+        const QString deleted = f.box().text(row);
+        f.click(u"DeleteButton"_s);
+        QCOMPARE(f.items(), left);
+        QCOMPARE(f.selected(), selectedAfter);
+        QVERIFY(f.state.wordList.WordTable.at(row).Deleted);
+        QCOMPARE(f.state.wordList.WordTable.at(row).Word, deleted);
+        QVERIFY(f.state.UnsavedChanges);
+        QVERIFY(f.prompter.calls().isEmpty()); // no confirmation
+    }
+
+    void deletingTheOnlyEntryLeavesItShown()
+    {
+        Fixture f({{"ox", "Pulls."}});
+        f.click(u"DeleteButton"_s);
+        QCOMPARE(f.box().count(), 0);
+        QCOMPARE(f.selected(), -1);
+        QCOMPARE(f.wordLabel(), u"ox"_s);
+    }
+
+    void undoGoesBackToTheStoredEntryOrEmptiesANewOne()
+    {
+        Fixture f;
+        f.click(u"EditButton"_s);
+        QVERIFY(!f.menu(u"EditMenuUndo"_s)->isEnabled());
+        f.typeKeys(u"xx"_s);
+        f.definitionBox()->setFocus();
+        f.typeKeys(u"yy"_s);
+        QVERIFY(f.menu(u"EditMenuUndo"_s)->isEnabled());
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+U"_s));
+        QCOMPARE(f.wordBox()->text(), u"bee"_s);
+        QCOMPARE(f.definitionBox()->toPlainText(), u"Buzzes."_s);
+        QCOMPARE(f.wordLabel(), u"bee"_s);
+        QVERIFY(f.state.UnsavedChanges);
+        QVERIFY(!f.menu(u"EditMenuUndo"_s)->isEnabled());
+        f.click(u"CancelButton"_s);
+
+        f.typeSearch(u"gnu"_s);
+        f.click(u"AddButton"_s);
+        QCOMPARE(f.wordBox()->text(), u"gnu"_s);
+        f.menu(u"EditMenuUndo"_s)->trigger();
+        QCOMPARE(f.wordBox()->text(), QString());
+        QCOMPARE(f.definitionBox()->toPlainText(), QString());
+    }
+
+    void clipboardCommandsWorkOnTheFocusedFieldOnly()
+    {
+        Fixture f;
+        QClipboard *clipboard = QApplication::clipboard();
+        clipboard->setText(u"before"_s);
+        // Focus in the list: nothing happens.
+        f.search()->setFocus();
+        f.search()->setText(u"abc"_s);
+        f.search()->selectAll();
+        for (const QString &name : {u"EditMenuCut"_s, u"EditMenuCopy"_s, u"EditMenuPaste"_s, u"EditMenuDelete"_s})
+            f.menu(name)->trigger();
+        QCOMPARE(clipboard->text(), u"before"_s);
+        QCOMPARE(f.search()->text(), u"abc"_s);
+
+        f.search()->clear(); // found nothing, so nothing is selected now
+        f.select(0);
+        f.click(u"EditButton"_s);
+        f.wordBox()->setSelection(1, 2);
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+X"_s));
+        QCOMPARE(clipboard->text(), u"ee"_s);
+        QCOMPARE(f.wordBox()->text(), u"b"_s);
+        QVERIFY(f.state.UnsavedChanges);
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+V"_s));
+        QCOMPARE(f.wordBox()->text(), u"bee"_s);
+        // Copy of nothing selected leaves empty text on the clipboard.
+        f.wordBox()->deselect();
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+C"_s));
+        QCOMPARE(clipboard->text(), QString());
+        // Select All and Delete empty the definition.
+        f.definitionBox()->setFocus();
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+A"_s));
+        f.menu(u"EditMenuDelete"_s)->trigger();
+        QCOMPARE(f.definitionBox()->toPlainText(), QString());
+        QCOMPARE(f.definitionLabel(), QString());
+    }
+
+    void saveWritesTheChosenOrderAndTheHeaderRules_data()
+    {
+        QTest::addColumn<bool>("alphabetical");
+        QTest::addColumn<QByteArray>("expected");
+        // Header: the longest word and definition as held ("pear  " counts its spaces),
+        // then the count; the words trimmed; quotes and line breaks replaced.
+        const QByteArray pear = "\"pear\"\r\n\"A 'green' fruit.\"\r\n";
+        const QByteArray apple = "\"apple\"\r\n\"Red or green.\"\r\n";
+        const QByteArray fig = "\"fig\"\r\n\"\"\r\n";
+        QTest::newRow("alphabetical") << true << QByteArray("6\r\n16\r\n3\r\n" + apple + fig + pear);
+        QTest::newRow("entry order") << false << QByteArray("6\r\n16\r\n3\r\n" + pear + apple + fig);
+    }
+
+    void saveWritesTheChosenOrderAndTheHeaderRules()
+    {
+        QFETCH(bool, alphabetical);
+        QFETCH(QByteArray, expected);
+        Fixture f({});
+        const auto add = [&](const QString &word, const QString &definition) {
+            f.click(u"AddButton"_s);
+            f.wordBox()->setText(word);
+            f.definitionBox()->setPlainText(definition);
+            f.click(u"OKButton"_s);
+        };
+        add(u"pear  "_s, u"A \"green\" fruit."_s);
+        // A line break typed in the definition box.
+        add(u"apple"_s, u"Red\nor green."_s);
+        add(u"fig"_s, QString());
+        if (!alphabetical)
+            f.menu(u"SaveEntryMenu"_s)->trigger();
+        QCOMPARE(f.menu(u"SaveAlphaMenu"_s)->isChecked(), alphabetical);
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(f.file(), expected);
+        QVERIFY(!f.state.UnsavedChanges);
+        // Reloaded: the game plays the list as written.
+        QCOMPARE(f.state.wordList.WordCount, qint16(3));
+        QCOMPARE(f.box().text(0), alphabetical ? u"apple"_s : u"pear"_s);
+    }
+
+    void aListWithoutWordsIsNotSaved()
+    {
+        Fixture f({{"ox", "Pulls."}});
+        const QByteArray before = f.file();
+        f.click(u"DeleteButton"_s);
+        f.button(u"OKCommand"_s)->click();
+        QCOMPARE(f.prompter.messages(), QStringList{u"This word list does not contain any words. It will not be saved."_s});
+        QCOMPARE(f.file(), before);
+        QVERIFY(f.editor->isHidden());
+    }
+
+    void saveAndExitStoresTheTicksAndOffersTheChooserForAnEmptyGame()
+    {
+        Fixture f({{"ox", "Pulls."}});
+        QSignalSpy welcome(f.editor.data(), &DatabaseEditor::wordListNeeded);
+        f.menu(u"SaveEntryMenu"_s)->trigger();
+        f.menu(u"ExitMenu"_s)->trigger();
+        QVERIFY(f.editor->isHidden());
+        QCOMPARE(f.stored(SettingKeys::EditorSaveAlpha), u"False"_s);
+        QCOMPARE(f.stored(SettingKeys::EditorSaveEntry), u"True"_s);
+        QCOMPARE(welcome.size(), 0);
+
+        // A list whose words are all gone: the empty-list message, then the chooser.
+        f.editor->show();
+        f.state.activation.settle();
+        QFile::remove(f.path);
+        f.state.wordList.LoadDatabase();
+        f.button(u"OKCommand"_s)->click();
+        QCOMPARE(welcome.size(), 1);
+    }
+
+    void leavingAsksOnlyWhenThereAreUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<bool>("reloaded");
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("Cancel, no changes") << false << false << 0 << false << false << false;
+        QTest::newRow("Cancel, Yes") << false << true << int(Prompter::Yes) << false << true << false;
+        QTest::newRow("Cancel, No") << false << true << int(Prompter::No) << true << false << false;
+        QTest::newRow("close box, no changes") << true << false << 0 << false << false << true;
+        QTest::newRow("close box, Yes") << true << true << int(Prompter::Yes) << false << true << true;
+        QTest::newRow("close box, No") << true << true << int(Prompter::No) << true << false << false;
+    }
+
+    void leavingAsksOnlyWhenThereAreUnsavedChanges()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, change);
+        QFETCH(int, answer);
+        QFETCH(bool, stays);
+        QFETCH(bool, reloaded);
+        QFETCH(bool, destroyed);
+        Fixture f;
+        if (change)
+            f.click(u"DeleteButton"_s); // a deletion alone now counts as a change
+        if (answer)
+            f.prompter.queueAnswer(Prompter::Answer(answer));
+        if (closeBox)
+            f.editor->close();
+        else
+            f.click(u"CancelCommand"_s);
+        QCOMPARE(f.prompter.questions(),
+                 change ? QStringList{u"Do you really want to exit without saving changes?"_s} : QStringList());
+        if (answer)
+            QCOMPARE(f.state.errors.LastAnswer, answer);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.editor.isNull(), destroyed);
+        if (!destroyed)
+            QCOMPARE(f.editor->isVisible(), stays);
+        // Reloaded, the deleted entry is back; else the deletion stays in memory.
+        QCOMPARE(f.box().count(), change && !reloaded ? 2 : 3);
+    }
+
+    void openSavesFirstThenLoadsTheChosenList()
+    {
+        Fixture f;
+        f.click(u"DeleteButton"_s); // deletes bee
+        const QString other = f.folders.write(u"OTHER.DAT"_s, TestLists::ofWords({"owl", "yak"}));
+        f.prompter.queueOpenFile(other);
+        f.menu(u"OpenMenu"_s)->trigger();
+        QVERIFY(f.file().startsWith("3\r\n6\r\n2\r\n\"cat\""));
+        QVERIFY(f.prompter.fileRequests().at(0).acceptNewName);
+        QCOMPARE(f.prompter.fileRequests().at(0).filter, wordListFileFilter());
+        QCOMPARE(f.state.wordList.CurrentWordList, other);
+        QCOMPARE(f.items(), (QStringList{u"owl:0"_s, u"yak:1"_s}));
+        QCOMPARE(f.get<QLabel>(u"Label4"_s)->text(), other);
+        QCOMPARE(f.editor->focusWidget(), f.button(u"AddButton"_s));
+
+        // Cancelled: quietly nothing.
+        f.menu(u"OpenMenu"_s)->trigger();
+        QCOMPARE(f.state.wordList.CurrentWordList, other);
+        QVERIFY(f.prompter.messages().isEmpty());
+
+        // A new name: an empty list, ready for its first entry.
+        const QString fresh = f.folders.file(u"NEW.DAT"_s);
+        f.prompter.queueOpenFile(fresh);
+        f.menu(u"OpenMenu"_s)->trigger();
+        QCOMPARE(f.box().count(), 0);
+        QVERIFY(f.button(u"AddButton"_s)->isEnabled());
+        QVERIFY(!QFile::exists(fresh));
+    }
+
+    void aCommandArrivingDuringASaveIsIgnored()
+    {
+        Fixture f;
+        f.click(u"DeleteButton"_s);
+        // The reload at the end of the save lets events run; a click lands there.
+        int arrived = 0;
+        connect(&f.state.wordList, &WordList::listLoaded, this, [&] {
+            if (arrived++ == 0) {
+                f.click(u"CancelCommand"_s);
+                f.editor->close();
+            }
+        });
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(arrived, 1);
+        QVERIFY(f.editor->isVisible());
+        QVERIFY(f.prompter.questions().isEmpty());
+        QCOMPARE(f.items(), (QStringList{u"cat:0"_s, u"dog:1"_s}));
+    }
+
+    void helpAsksForItsTopic()
+    {
+        Fixture f;
+        ScriptedHelp help;
+        f.state.help = &help;
+        f.menu(u"HelpMenu"_s)->trigger();
+        QCOMPARE(help.requests().size(), 1);
+        QCOMPARE(help.requests().at(0).helpFile, u"HANGMAN.HLP"_s);
+        QCOMPARE(help.requests().at(0).command, HelpRequester::Command::Context);
+        QCOMPARE(help.requests().at(0).context, 540);
+    }
+};
+
+QTEST_MAIN(TestDatabaseEditor)
+#include "tst_databaseeditor.moc"
