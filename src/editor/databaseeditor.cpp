@@ -264,6 +264,11 @@ void DatabaseEditor::writeSettings()
     m_state.settings.write(SettingKeys::EditorSaveEntry, SettingsStore::fromTruth(SaveEntryMenu->isChecked()));
 }
 
+void DatabaseEditor::showFileName(const QString &path)
+{
+    Label4->setText(path);
+}
+
 void DatabaseEditor::activateEvent()
 {
     ErrorHandler handler(m_state.errors, u"DatabaseEditor.Form_Activate"_s, ErrorHandler::LogAndContinue);

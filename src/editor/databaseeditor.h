@@ -49,6 +49,8 @@ public:
 
     // Writes the list to CurrentWordList in the chosen order and loads it again.
     void SaveDatabase();
+    // The file-name label shows path (a list named for the editor before its file exists).
+    void showFileName(const QString &path);
 
     // The editor's variables.
     bool EditingRecord = false;

@@ -170,7 +170,8 @@ CreateNewList &ProgramWindows::createNewListDialog()
             showWhenUsable([this] { showEditor(); });
         });
         connect(m_createNewList, &CreateNewList::wordListNeeded, this, &ProgramWindows::offerWordList);
-        // editorFileNamed goes to the editor's file-name label when the editor arrives.
+        connect(m_createNewList, &CreateNewList::editorFileNamed, this,
+                [this](const QString &path) { databaseEditor().showFileName(path); });
     }
     return *m_createNewList;
 }

@@ -1,3 +1,4 @@
+#include "editor/databaseeditor.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -259,6 +261,31 @@ private Q_SLOTS:
         QVERIFY(transfer.done());
         QTRY_VERIFY(windows.welcome() && windows.welcome()->isVisible());
         QVERIFY(!windows.welcome()->isModal());
+    }
+
+    // Entering words into a list that does not exist yet: the editor comes up modeless,
+    // names the new file and holds no entries; nothing is written.
+    void enteringWordsIntoANewListShowsTheEditorNamingIt()
+    {
+        ProgramFixture f;
+        f.storeList(u"GAME.DAT"_s, ofWords({"ant", "bee", "cat"}));
+        ProgramWindows windows(f.state);
+        windows.titlePage().timer().setInterval(10);
+        windows.start();
+        QTRY_VERIFY(windows.mainWindow() && !windows.mainWindow()->firstActivate());
+        control<QAction>(windows.mainWindow(), u"CreateNewMenu"_s)->trigger();
+        CreateNewList *dialog = windows.createNewList();
+        QVERIFY(dialog);
+        const QString name = f.folders.file(u"WEEK.DAT"_s);
+        f.prompter.queueOpenFile(name);
+        control<QRadioButton>(dialog, u"CreateOption0"_s)->click();
+        QTest::mouseClick(control<QPushButton>(dialog, u"OKCommand"_s), Qt::LeftButton);
+        QTRY_VERIFY(windows.editor() && windows.editor()->isVisible());
+        QVERIFY(!windows.editor()->isModal());
+        QCOMPARE(control<QLabel>(windows.editor(), u"Label4"_s)->text(), name);
+        QCOMPARE(f.state.wordList.CurrentWordList, name);
+        QCOMPARE(f.state.wordList.DatabaseBox().count(), 0);
+        QVERIFY(!QFileInfo::exists(name));
     }
 
     void theGameMenuShowsTheDialogWithoutWaiting()
