@@ -66,6 +66,12 @@ QString decodeEntities(const QString &text)
     return decoded;
 }
 
+bool startsAsHelpBundle(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("qres");
+}
+
 } // namespace
 
 HelpBook::HelpBook(const QString &path)
@@ -74,7 +80,9 @@ HelpBook::HelpBook(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         throw Failure::fileNotFound(path);
-    if (!QResource::registerResource(path, m_mapRoot))
+    // A help bundle starts with the resource compiler's mark. Anything else is refused
+    // before Qt reads it: Qt keeps the bytes of a file it fails to register.
+    if (!startsAsHelpBundle(path) || !QResource::registerResource(path, m_mapRoot))
         throw Failure::fileAccess(path, u"it is not a help file"_s);
 
     static const QRegularExpression title(u"<title>(.*?)</title>"_s,
