@@ -381,7 +381,6 @@ void CustomWordListEditor::LoadSourceDatabase()
 
 void CustomWordListEditor::LoadDestDatabase()
 {
-    WordList &list = m_state.wordList;
     const QString path = m_state.DestinationWordList;
     bool isNew = false;
     ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadDestDatabase"_s, ErrorHandler::AskToContinue);
@@ -534,20 +533,9 @@ void CustomWordListEditor::addWords()
                                      *m_destinationItems);
         }))
         return;
-    if (!handler.step([&] {
-            if (last >= 0) {
-                const QModelIndex added = m_destinationItems->index(last);
-                CustomWordListBox->selectionModel()->setCurrentIndex(added, QItemSelectionModel::NoUpdate);
-                CustomWordListBox->scrollTo(added);
-            }
-            setNoCurrentEntry(CustomWordListBox);
-            setNoCurrentEntry(DatabaseListBox);
-        }))
+    if (!handler.step([&] { bringDestinationRowIntoView(last); }))
         return;
-    if (!handler.step([&] {
-            AddButton->setEnabled(false);
-            DeleteButton->setEnabled(false);
-        }))
+    if (!handler.step([&] { disableMoveButtons(); }))
         return;
     m_state.UnsavedChanges = true;
 }
@@ -564,25 +552,29 @@ void CustomWordListEditor::deleteWords()
             topmost = WordTransfer::remove(DestinationTable, *m_destinationItems, WordTransfer::selectedRows(*CustomWordListBox->selectionModel()));
         }))
         return;
-    if (!handler.step([&] {
-            // The entry above the topmost one removed (or the first) comes into view.
-            const int removedAt = std::max(topmost, 0);
-            const int nearest = removedAt - 1 < 0 ? removedAt : removedAt - 1;
-            if (nearest < m_destinationItems->count()) {
-                const QModelIndex shown = m_destinationItems->index(nearest);
-                CustomWordListBox->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
-                CustomWordListBox->scrollTo(shown);
-            }
-            setNoCurrentEntry(CustomWordListBox);
-            setNoCurrentEntry(DatabaseListBox);
-        }))
+    // The entry above the topmost one removed (or the first) comes into view.
+    if (!handler.step([&] { bringDestinationRowIntoView(std::max(topmost - 1, 0)); }))
         return;
-    if (!handler.step([&] {
-            AddButton->setEnabled(false);
-            DeleteButton->setEnabled(false);
-        }))
+    if (!handler.step([&] { disableMoveButtons(); }))
         return;
     m_state.UnsavedChanges = true;
+}
+
+void CustomWordListEditor::bringDestinationRowIntoView(int row)
+{
+    if (row >= 0 && row < m_destinationItems->count()) {
+        const QModelIndex shown = m_destinationItems->index(row);
+        CustomWordListBox->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+        CustomWordListBox->scrollTo(shown);
+    }
+    setNoCurrentEntry(CustomWordListBox);
+    setNoCurrentEntry(DatabaseListBox);
+}
+
+void CustomWordListEditor::disableMoveButtons()
+{
+    AddButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
 }
 
 bool CustomWordListEditor::SaveDestFile()

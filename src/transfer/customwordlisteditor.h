@@ -86,6 +86,10 @@ private:
     void clearSource();
     void clearDestination();
     void setNoCurrentEntry(QListView *list);
+    // Scrolls to row of the destination (when it exists) without selecting it; neither
+    // list keeps a current entry.
+    void bringDestinationRowIntoView(int row);
+    void disableMoveButtons();
 
     ProgramState &m_state;
     bool m_placed = false;
