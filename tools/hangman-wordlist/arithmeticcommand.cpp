@@ -60,7 +60,10 @@ QString ArithmeticCommand::usage()
               "      --random N              N pairs drawn at random for each operation\n"
               "      --seed N                draw the same pairs for the same N\n"
               "      --negative              allow subtractions with a negative answer\n"
-              "      --fractions             allow divisions with a remainder (\"7 \u00f7 2\" gives \"3 1/2\")\n");
+              "      --fractions             allow divisions with a remainder (\"7 \u00f7 2\" gives \"3 1/2\")\n"
+              "                              The game plays such a list with digit tiles; its help\n"
+              "                              page \"Arithmetic lists\" (Help in the game, or F1 in the\n"
+              "                              editor's Add Math Functions window) tells more.\n");
 }
 
 int ArithmeticCommand::fail(const QString &message)
@@ -91,6 +94,11 @@ int ArithmeticCommand::run(const QStringList &arguments)
     const auto synopsis = u"usage: hangman-wordlist arithmetic [--addition] [--subtraction] [--multiplication] "
                           "[--division] [--from N] [--to N] [--all | --random N] [--negative] [--fractions] "
                           "[--seed N] LIST.DAT"_s;
+    if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
+        m_out << synopsis << u"\n\n"_s << usage();
+        m_out.flush();
+        return WordListTool::Success;
+    }
     if (!parser.parse(QStringList{u"arithmetic"_s} + arguments))
         return fail(parser.errorText() + u'\n' + synopsis);
     if (parser.positionalArguments().size() != 1)
