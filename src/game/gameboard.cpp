@@ -350,7 +350,7 @@ TileSet GameBoard::tilesOfTheList() const
     TileSet::Chooser chooser;
     const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
     for (qsizetype i = 0; i < count; ++i)
-        chooser.add(WordListFormat::trimSpaces(m_wordList.WordTable.at(i).Word));
+        chooser.add(m_wordList.WordTable.at(i).Word);
     return chooser.tileSet();
 }
 

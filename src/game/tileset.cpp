@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -18,6 +19,29 @@ const QList<TileSet::Group> &knownGroups()
         {QCoreApplication::translate("TileSet", "Digits"), QStringLiteral("0123456789")},
     };
     return groups;
+}
+
+// The known group each character of a word calls for, by its code (-1: none), its cell
+// taken as the words are laid out. Worked out once: a list of the largest size is looked
+// through at every set-up, one lookup a character.
+const std::array<qint8, 0x10000> &groupOfCharacter()
+{
+    static const std::array<qint8, 0x10000> table = [] {
+        std::array<qint8, 0x10000> groups{};
+        groups.fill(-1);
+        const QList<TileSet::Group> &known = knownGroups();
+        for (std::size_t code = 0; code < groups.size(); ++code) {
+            const QChar cell = GameRules::letterCell(QChar(char16_t(code)));
+            for (qsizetype g = 0; g < known.size(); ++g) {
+                if (known.at(g).symbols.contains(cell)) {
+                    groups[code] = qint8(g);
+                    break;
+                }
+            }
+        }
+        return groups;
+    }();
+    return table;
 }
 
 } // namespace
@@ -69,18 +93,25 @@ QString TileSet::description() const
 
 void TileSet::Chooser::add(QStringView word)
 {
+    // Spaces trimmed as the game trims the word it picks, without a copy: the largest
+    // list is looked through at every set-up.
+    while (word.startsWith(u' '))
+        word = word.sliced(1);
+    while (word.endsWith(u' '))
+        word.chop(1);
     if (word.size() > GameRules::SlotCount)
         return;
-    const QList<Group> &groups = knownGroups();
+    const qsizetype groups = knownGroups().size();
     if (m_met.isEmpty())
-        m_met.fill(false, groups.size());
+        m_met.fill(false, groups);
+    if (m_metCount == groups)
+        return;
+    const std::array<qint8, 0x10000> &groupOf = groupOfCharacter();
     for (const QChar c : word) {
-        if (!m_met.contains(false))
-            return;
-        const QChar cell = GameRules::letterCell(c);
-        for (qsizetype g = 0; g < groups.size(); ++g) {
-            if (!m_met.at(g) && groups.at(g).symbols.contains(cell))
-                m_met[g] = true;
+        const qint8 g = groupOf[c.unicode()];
+        if (g >= 0 && !m_met.at(g)) {
+            m_met[g] = true;
+            ++m_metCount;
         }
     }
 }

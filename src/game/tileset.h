@@ -27,15 +27,16 @@ public:
     class Chooser
     {
     public:
-        // word as the game picks it (spaces trimmed). A word longer than the game ever
-        // plays calls for nothing.
+        // word as the list holds it; the game trims its spaces when it picks it. A word
+        // longer than the game ever plays calls for nothing.
         void add(QStringView word);
         // The groups met so far, in the order of the known groups; the letters A to Z
         // when no word held a symbol of any group, so such a list keeps the usual board.
         TileSet tileSet() const;
 
     private:
-        QList<bool> m_met;
+        QList<bool> m_met; // by known group
+        qsizetype m_metCount = 0;
     };
 
     // No tiles at all.
