@@ -189,6 +189,14 @@ void BM_LoadDatabase(benchmark::State &state)
         state.SkipWithError("the list was not loaded whole");
 }
 
+// The largest list loaded as the game loads it, its file closed again.
+void loadLargest(WordList &list)
+{
+    list.CurrentWordList = benchList().path;
+    list.LoadDatabase();
+    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+}
+
 // Saves the loaded list in alphabetical order to the file SAVED.DAT in folder, as the
 // word list editor saves: the positions its list box gives, the header, and the safe
 // write (a temporary file, flushed to the disk, renamed over the list).
@@ -197,9 +205,7 @@ void measureSave(benchmark::State &state, const QTemporaryDir &folder)
     const BenchList &bench = benchList();
     Program program(bench.folder->path());
     WordList &list = program.list;
-    list.CurrentWordList = bench.path;
-    list.LoadDatabase();
-    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+    loadLargest(list);
 
     const QString savePath = folder.filePath(QStringLiteral("SAVED.DAT"));
     QFile::remove(savePath);
@@ -304,16 +310,13 @@ void BM_ImportKvtml(benchmark::State &state)
         state.SkipWithError("the document was not imported whole");
 }
 
-// The tiles the game chooses at every set-up: each word of the largest list looked at. A list of words without digits is the longest look: the
-// digits are searched for to its end.
+// The tiles the game chooses at every set-up: each word of the largest list looked at. A
+// list of words without digits is the longest look: the digits are searched for to its end.
 void BM_TilesOfTheList(benchmark::State &state)
 {
-    const BenchList &bench = benchList();
-    Program program(bench.folder->path());
+    Program program(benchList().folder->path());
     WordList &list = program.list;
-    list.CurrentWordList = bench.path;
-    list.LoadDatabase();
-    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+    loadLargest(list);
     TileSet tiles;
     for (auto _ : state) {
         TileSet::Chooser chooser;

@@ -160,16 +160,16 @@ void GameBoard::guessTile(int tile)
 
     m_log.trace(u"Hangman Label1.Click"_s);
     const int activeThreshold = m_hintsEnabled ? HintThreshold : 0;
-    const QChar letter = m_tileSet.symbol(tile);
+    const QChar symbol = m_tileSet.symbol(tile);
     const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
-    const bool inWord = std::find(word.begin(), word.end(), letter) != word.end();
+    const bool inWord = std::find(word.begin(), word.end(), symbol) != word.end();
     setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
 
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
-        if (WordLetters.at(std::size_t(j)) != letter)
+        if (WordLetters.at(std::size_t(j)) != symbol)
             continue;
-        setSlot(j, {QString(letter), true});
+        setSlot(j, {QString(symbol), true});
         letPendingEventsRun();
         if (!stillGame(game))
             return;
