@@ -45,6 +45,8 @@ private:
     void validateRandomText();
     void addFunctions();
     void showHelp();
+    // A number that could not be read: the window stays open with field to correct.
+    void correct(QLineEdit *field);
 
     ProgramState &m_state;
     ArithmeticProblems::RandomSource m_random;
