@@ -21,7 +21,9 @@ set(expected
     share/tamblor-hangman/HANGMAN.HLP
     share/licenses/tamblor-hangman/LICENSE
     share/applications/org.tamblor.Hangman.desktop
-    share/metainfo/org.tamblor.Hangman.metainfo.xml)
+    share/metainfo/org.tamblor.Hangman.metainfo.xml
+    share/man/man6/tamblor-hangman.6
+    share/man/man1/hangman-wordlist.1)
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.tamblor.Hangman.png)
 endforeach()
