@@ -53,7 +53,10 @@ QString ArithmeticCommand::usage()
     return tr("  arithmetic [OPTIONS] LIST.DAT  append arithmetic problems to LIST.DAT (a new list when\n"
               "                              it does not exist): the answer is the word (\"12\"), the\n"
               "                              problem the definition (\"3 x 4\"); the list is saved in\n"
-              "                              entry order\n"
+              "                              entry order. The game plays such a list with digit\n"
+              "                              tiles; its help page \"Arithmetic lists\" (Help in the\n"
+              "                              game, or F1 in the editor's Add Math Functions window)\n"
+              "                              tells more\n"
               "      --addition, --subtraction, --multiplication, --division\n"
               "                              the operations to make (all four when none is named)\n"
               "      --from N, --to N        the range of both numbers (default 1 to 10), in either\n"
@@ -62,10 +65,7 @@ QString ArithmeticCommand::usage()
               "      --random N              N pairs drawn at random for each operation\n"
               "      --seed N                draw the same pairs for the same N\n"
               "      --negative              allow subtractions with a negative answer\n"
-              "      --fractions             allow divisions with a remainder (\"7 \u00f7 2\" gives \"3 1/2\")\n"
-              "                              The game plays such a list with digit tiles; its help\n"
-              "                              page \"Arithmetic lists\" (Help in the game, or F1 in the\n"
-              "                              editor's Add Math Functions window) tells more.\n");
+              "      --fractions             allow divisions with a remainder (\"7 \u00f7 2\" gives \"3 1/2\")\n");
 }
 
 int ArithmeticCommand::fail(const QString &message)
