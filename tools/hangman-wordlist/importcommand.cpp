@@ -87,7 +87,7 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
             tool.warn(tr("%1, %2: \"%3\" has more than %4 characters; the game never plays it")
                           .arg(source, placeOf(entry), word, QString::number(longestPlayableWord)));
         else if (!tiles.guesses(word))
-            tool.warn(tr("%1, %2: \"%3\" has no letter A to Z and no digit; no game can guess it")
+            tool.warn(tr("%1, %2: \"%3\" has no letter and no digit; no game can guess it")
                           .arg(source, placeOf(entry), word));
         const QString key = ListChecker::duplicateKey(word, entry.record.Definition);
         if (const auto seen = first.constFind(key); seen != first.cend())

@@ -3,6 +3,7 @@
 #include "wordlisttool.h"
 
 #include "game/gamerules.h"
+#include "game/letters.h"
 #include "game/tileset.h"
 
 #include <QHash>
@@ -101,11 +102,11 @@ void ListChecker::checkWords(QStringList &problems) const
             problems << tr("entry %1: the word is empty").arg(entry);
             continue;
         }
-        if (word.size() > longestPlayableWord)
+        if (const qsizetype length = Letters::length(word); length > longestPlayableWord)
             problems << tr("entry %1: \"%2\" has %3 characters; the game plays words of at most %4")
-                            .arg(entry, word, number(word.size()), number(longestPlayableWord));
+                            .arg(entry, word, number(length), number(longestPlayableWord));
         else if (!tiles.guesses(word))
-            problems << tr("entry %1: \"%2\" has no letter A to Z and no digit; no game can guess it").arg(entry, word);
+            problems << tr("entry %1: \"%2\" has no letter and no digit; no game can guess it").arg(entry, word);
     }
 }
 
