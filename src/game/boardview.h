@@ -47,6 +47,15 @@ public:
     // is loaded.
     void setNoListNotice(bool shown);
 
+    // The status line shows path, the list in use: whole, or only the list's name.
+    void showWordList(const QString &path);
+    void setListNameOnly(bool nameOnly);
+
+    // The board's area inside the view: its designed size at the present scale, centred.
+    QRect boardRect() const;
+    // Moves window (a top-level window) to the middle of the board, whole on the screen.
+    void centreOverBoard(QWidget *window) const;
+
     // Copies the picture of the tile box over the whole client area.
     void TileBackground(QPainter &painter);
 
@@ -66,7 +75,10 @@ private:
     };
 
     void place(QWidget *widget, const QRect &design, qreal fontPoints = 0, int lineWidth = 0);
+    void applyPlacement(const Placement &placement);
     void layOutBoard();
+    void centreWord();
+    void showListName();
     void showTile(int index);
     void showSlot(int index);
     void showHintButton(bool visible, bool giveFocus);
@@ -74,6 +86,9 @@ private:
     GameBoard &m_board;
     std::vector<Placement> m_placements;
     qreal m_scale = 1.0;
+    int m_wordShift = 0; // pixels, as designed, that the slots stand right of their places
+    QString m_listPath;
+    bool m_listNameOnly = false;
     QPixmap m_tilePicture; // the background tile at the present scale
 
     QLabel *TileBox = nullptr;

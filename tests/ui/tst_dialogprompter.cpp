@@ -117,7 +117,10 @@ private Q_SLOTS:
             int width = 0;
             bool noteForProposedNumber = true;
             QString noteForLetters;
+            QString noteForLargeNumber;
+            int boxHeight = 0;
             bool noteForNumber = true;
+            bool heightKept = false;
         } seen;
         QTimer answerer;
         connect(&answerer, &QTimer::timeout, this, [&] {
@@ -134,8 +137,13 @@ private Q_SLOTS:
             QTest::keyClicks(edit, u"lots"_s);
             seen.noteForLetters = note->isVisible() ? note->text() : QString();
             edit->clear();
+            QTest::keyClicks(edit, u"15"_s);
+            seen.noteForLargeNumber = note->isVisible() ? note->text() : QString();
+            seen.boxHeight = box->height();
+            edit->clear();
             QTest::keyClicks(edit, u"2.5"_s);
             seen.noteForNumber = note->isVisible();
+            seen.heightKept = box->height() == seen.boxHeight;
             QTest::keyClicks(edit, u"x"_s);
             QTest::keyClick(edit, Qt::Key_Return);
         });
@@ -143,14 +151,20 @@ private Q_SLOTS:
 
         const std::optional<QString> answer = prompter.checkedInputBox(
             u"How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"_s,
-            u"1"_s, [](const QString &text) { return NumberText::isNumeric(text); }, u"Not a number."_s);
+            u"1"_s, [](const QString &text) {
+                if (!NumberText::isNumeric(text))
+                    return u"Not a number."_s;
+                return NumberText::toDouble(text).value_or(0) > 10 ? u"At most 10."_s : QString();
+            });
 
         QCOMPARE(answer, std::optional<QString>(u"2.5x"_s));
         QVERIFY2(seen.width > 0 && seen.width <= window.width(), qPrintable(QString::number(seen.width)));
         QVERIFY(seen.width <= window.screen()->availableGeometry().width());
         QVERIFY(!seen.noteForProposedNumber);
         QCOMPARE(seen.noteForLetters, u"Not a number."_s);
+        QCOMPARE(seen.noteForLargeNumber, u"At most 10."_s);
         QVERIFY(!seen.noteForNumber);
+        QVERIFY(seen.heightKept); // the box keeps its size as the note comes and goes
     }
 };
 
