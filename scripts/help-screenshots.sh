@@ -8,8 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HANGMAN_BIN:-$root/build/bin/tamblor-hangman}
 out=$root/resources/help/images
 
-# The lists lie in a folder of word lists, as a teacher keeps them.
-home=$(mktemp -d /tmp/teacher.XXXXXX)
+# The lists lie in a folder of word lists, as a teacher keeps them; the path shows on the
+# status line, so it is a short one when it can be.
+home=/tmp/teacher
+mkdir "$home" 2>/dev/null || home=$(mktemp -d /tmp/teacher.XXXXXX)
 lists="$home/Word lists"
 mkdir -p "$lists"
 cp "$root/resources/WORDS.DAT" "$lists/WORDS.DAT"
@@ -111,7 +113,7 @@ xdotool windowactivate --sync "$main"
 keys alt+e Return
 sleep 1.5
 editor=$(visible '^Word List Editor$')
-keys Down Down Return
+keys Down Down
 sleep 0.5
 shot "$editor" "$out/editor.png"
 stop
