@@ -299,10 +299,9 @@ void GameBoard::whenShown()
             return tr("Not a number: OK leaves the setting as it is.");
         switch (GameRules::thresholdRange(text)) {
         case GameRules::ThresholdRange::Above:
-            return tr("The gallows has ten parts, so at most 10 guesses can remain: OK sets 10, "
-                      "the button always shown.");
+            return tr("At most 10: the gallows has ten parts. OK sets 10, the hint always offered.");
         case GameRules::ThresholdRange::Below:
-            return tr("No fewer than 0 guesses can remain: OK sets 0, no hints.");
+            return tr("At least 0: OK sets 0, which turns hints off.");
         case GameRules::ThresholdRange::Within:
             break;
         }

@@ -96,6 +96,12 @@ std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, co
         if (!said.isEmpty())
             note->setText(said);
         note->setVisible(!said.isEmpty());
+        // A longer note than the box has room for makes it grow; it never shrinks, so
+        // that the buttons stay where they are while the user types.
+        if (dialog.isVisible() && note->heightForWidth(note->width()) > note->height()) {
+            note->setMinimumHeight(note->heightForWidth(note->width()));
+            dialog.adjustSize();
+        }
     };
     QObject::connect(answer, &QLineEdit::textChanged, &dialog, showNote);
     showNote(proposed);

@@ -807,9 +807,8 @@ private Q_SLOTS:
         // What the box says under the answer before OK is pressed; empty for nothing.
         QTest::addColumn<QString>("remark");
 
-        const QString atMostTen = u"The gallows has ten parts, so at most 10 guesses can remain: OK sets 10, "
-                                  u"the button always shown."_s;
-        const QString atLeastZero = u"No fewer than 0 guesses can remain: OK sets 0, no hints."_s;
+        const QString atMostTen = u"At most 10: the gallows has ten parts. OK sets 10, the hint always offered."_s;
+        const QString atLeastZero = u"At least 0: OK sets 0, which turns hints off."_s;
         QTest::newRow("twelve_shows_at_ten") << std::optional<QString>(u"12"_s) << 10 << true << atMostTen;
         QTest::newRow("fifteen_is_ten") << std::optional<QString>(u"15"_s) << 10 << true << atMostTen;
         QTest::newRow("ten_and_a_half_is_ten") << std::optional<QString>(u"10.5"_s) << 10 << true << QString();
