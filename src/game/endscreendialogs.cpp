@@ -39,7 +39,8 @@ void EndScreenDialogs::showLoss(const QString &word, const QString &definition)
 
 void EndScreenDialogs::showHint(const QString &text)
 {
-    HintBox box(text, m_view.scale(), m_view.window());
+    // However long the hint, the box and its OK stay within the board.
+    HintBox box(text, m_view.scale(), m_view.boardRect().height() * 2 / 3, m_view.window());
     box.adjustSize();
     m_view.centreOverBoard(&box);
     box.exec();

@@ -3,13 +3,15 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-HintBox::HintBox(const QString &text, qreal scale, QWidget *parent)
+HintBox::HintBox(const QString &text, qreal scale, int maxTextHeight, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(u"HintBox"_s);
@@ -30,7 +32,20 @@ HintBox::HintBox(const QString &text, qreal scale, QWidget *parent)
     int longest = 0;
     for (const QString &line : text.split(u'\n'))
         longest = std::max(longest, metrics.horizontalAdvance(line));
-    m_text->setFixedWidth(std::min(longest + 1, int(std::lround(WrapWidth * scale))));
+    const int width = std::min(longest + 1, int(std::lround(WrapWidth * scale)));
+    m_text->setFixedWidth(width);
+    QWidget *shown = m_text;
+    if (m_text->heightForWidth(width) > maxTextHeight) {
+        // A definition can be pages long: it scrolls, and OK stays on the screen.
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(u"HintScroll"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(m_text);
+        scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), maxTextHeight);
+        shown = scroll;
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
@@ -43,7 +58,7 @@ HintBox::HintBox(const QString &text, qreal scale, QWidget *parent)
     layout->setContentsMargins(margin, margin, margin, margin);
     if (layout->spacing() > 0)
         layout->setSpacing(int(std::lround(layout->spacing() * scale)));
-    layout->addWidget(m_text);
+    layout->addWidget(shown);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();

@@ -15,7 +15,8 @@ public:
     // Lines of the hint wrap at this width, in pixels of the board as designed.
     static constexpr int WrapWidth = 480;
 
-    HintBox(const QString &text, qreal scale, QWidget *parent = nullptr);
+    // maxTextHeight: the most room the text takes; a longer hint scrolls within it.
+    HintBox(const QString &text, qreal scale, int maxTextHeight, QWidget *parent = nullptr);
 
     QLabel *textLabel() const { return m_text; }
 

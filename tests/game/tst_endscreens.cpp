@@ -1,5 +1,6 @@
 #include "game/congratsdialog.h"
 #include "game/endscreenwindow.h"
+#include "game/hintbox.h"
 #include "game/smileanimation.h"
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
@@ -11,9 +12,11 @@
 #include "ui/activationtracker.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -226,6 +229,47 @@ private Q_SLOTS:
             QCOMPARE(control.widget->font().pointSizeF(), control.points);
         }
         QCOMPARE(screen->grab().toImage(), designedLook);
+    }
+
+    void hintBoxWrapsALongHintAndScrollsOneLongerThanTheBoard_data()
+    {
+        QTest::addColumn<int>("sentences");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("one_line") << 1 << 1.0 << false;
+        QTest::newRow("a_paragraph") << 8 << 1.0 << false;
+        QTest::newRow("a_paragraph_on_a_projector") << 8 << 2.6 << false;
+        QTest::newRow("pages") << 400 << 1.0 << true;
+        QTest::newRow("pages_on_a_projector") << 400 << 2.6 << true;
+    }
+
+    void hintBoxWrapsALongHintAndScrollsOneLongerThanTheBoard()
+    {
+        QFETCH(int, sentences);
+        QFETCH(qreal, scale);
+        QFETCH(bool, scrolls);
+        QStringList text;
+        for (int i = 0; i < sentences; ++i)
+            text << u"A definition as long as a teacher likes to write it."_s;
+        const int room = int(270 * scale); // two thirds of the board's height
+        HintBox box(text.join(u' '), scale, room);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        QLabel *label = box.textLabel();
+        QCOMPARE(label->text(), text.join(u' '));
+        QVERIFY(label->width() <= qRound(HintBox::WrapWidth * scale));
+        QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * scale);
+        QCOMPARE(box.findChild<QScrollArea *>() != nullptr, scrolls);
+        // The text is never cut and OK always within reach.
+        QVERIFY(box.height() < room + 200 * scale);
+        QPushButton *ok = control<QPushButton>(&box, u"OKButton"_s);
+        QVERIFY(box.rect().contains(ok->geometry().translated(ok->parentWidget()->mapTo(&box, QPoint()))));
+        if (!scrolls)
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY(box.isHidden());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
     }
 
     void animationIsDrawnUnseenFromLoadingThenRests()
