@@ -9,11 +9,12 @@
 #include <vector>
 
 // What the win and loss screens share: a modal window captioned "Hangman" with a fixed
-// single border and only the close box, at its designed place and size, which no key
-// but OK's closes (they have no cancel button, so Escape does nothing).
+// single border and only the close box, at its designed size, which no key but OK's
+// closes (they have no cancel button, so Escape does nothing).
 //
 // On a large board the screen is shown at the board's scale: every control, its text
-// and its frame grow by the same factor, as the board's do.
+// and its frame grow by the same factor, as the board's do. Whoever shows the screen
+// puts it over the board.
 class EndScreenWindow : public QDialog, public Activatable
 {
     Q_OBJECT
