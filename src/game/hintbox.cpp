@@ -51,6 +51,8 @@ HintBox::HintBox(const QString &text, qreal scale, int maxTextHeight, QWidget *p
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(u"OKButton"_s);
     ok->setDefault(true);
+    // Its picture grows with its text, or a projector shows a speck beside the word.
+    ok->setIconSize(ok->iconSize() * scale);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);

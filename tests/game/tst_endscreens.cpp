@@ -264,6 +264,8 @@ private Q_SLOTS:
         // The text is never cut and OK always within reach.
         QVERIFY(box.height() < room + 200 * scale);
         QPushButton *ok = control<QPushButton>(&box, u"OKButton"_s);
+        const int designedIcon = QPushButton().iconSize().width();
+        QCOMPARE(ok->iconSize().width(), qRound(designedIcon * scale));
         QVERIFY(box.rect().contains(ok->geometry().translated(ok->parentWidget()->mapTo(&box, QPoint()))));
         if (!scrolls)
             QVERIFY(label->height() >= label->heightForWidth(label->width()));
