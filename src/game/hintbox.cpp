@@ -1,5 +1,7 @@
 #include "hintbox.h"
 
+#include "boardaccessibility.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +19,8 @@ HintBox::HintBox(const QString &text, qreal scale, int maxTextHeight, QWidget *p
     setObjectName(u"HintBox"_s);
     setWindowTitle(tr("Tamblor Hangman"));
     setModal(true);
+    BoardAccessibility::install();
+    setAccessibleDescription(text);
     QFont grown = font();
     grown.setPointSizeF(grown.pointSizeF() * scale);
     setFont(grown);

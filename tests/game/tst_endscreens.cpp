@@ -258,6 +258,10 @@ private Q_SLOTS:
 
         QLabel *label = box.textLabel();
         QCOMPARE(label->text(), text.join(u' '));
+        // A screen reader reads it out as it reads a message: an alert that says the hint.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(read->role(), QAccessible::AlertMessage);
+        QCOMPARE(read->text(QAccessible::Description), text.join(u' '));
         QVERIFY(label->width() <= qRound(HintBox::WrapWidth * scale));
         QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * scale);
         QCOMPARE(box.findChild<QScrollArea *>() != nullptr, scrolls);
