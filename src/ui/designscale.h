@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QRect>
+#include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 // Windows are laid out at their designed size and shown larger on a large screen by
@@ -9,9 +11,9 @@
 namespace DesignScale {
 
 // design scaled by factor, edge by edge, so that neighbours stay neighbours.
-inline QRect rect(const QRect &design, qreal factor)
+inline QRect rect(const QRectF &design, qreal factor)
 {
-    const auto at = [factor](int value) { return int(std::lround(value * factor)); };
+    const auto at = [factor](qreal value) { return int(std::lround(value * factor)); };
     const int left = at(design.x());
     const int top = at(design.y());
     return {left, top, at(design.x() + design.width()) - left, at(design.y() + design.height()) - top};
