@@ -283,6 +283,10 @@ void HelpWindow::highlightSearch()
     QList<QTextEdit::ExtraSelection> selections;
     QTextDocument *document = HelpPage->document();
     for (const QString &term : std::as_const(m_searchTerms)) {
+        // A word of one letter ("I" in "how do I win") starts words on every line of a
+        // page: marking each would hide the words that matter.
+        if (term.size() < 2)
+            continue;
         // The search matches the start of a word, and so does the highlight.
         const QRegularExpression start(u"\\b"_s + QRegularExpression::escape(term),
                                        QRegularExpression::CaseInsensitiveOption);

@@ -5,6 +5,8 @@
 #include "diagnostics/prompter.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
+#include "ui/windowcentring.h"
+#include "ui/wordlistfolder.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
@@ -84,15 +86,15 @@ CreateNewList::CreateNewList(ProgramState &state, QWidget *parent)
 void CreateNewList::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Centred on the screen when it is first shown.
+    // Centred over the game when it is first shown (on the screen when it has no window
+    // under it), so that it and the file dialogs it opens come up where the user looks.
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (parentWidget())
+        centreWindow(this, parentWidget()->window()->frameGeometry().center());
+    else if (const QScreen *screen = this->screen())
+        centreWindow(this, screen->availableGeometry().center());
 }
 
 void CreateNewList::activateEvent()
@@ -122,12 +124,12 @@ void CreateNewList::okClicked()
 namespace {
 
 // The file dialog of both paths: an open dialog that also takes a name that does not
-// exist yet and asks nothing about overwriting, since nothing is written here.
-// Cancelling is a failure.
-QString askForNewName(Prompter &prompter)
+// exist yet and asks nothing about overwriting, since nothing is written here. It opens
+// in folder. Cancelling is a failure.
+QString askForNewName(Prompter &prompter, const QString &folder)
 {
     const auto chosen = prompter.openFile({QObject::tr("Enter a name for the new file"), wordListFileFilter(),
-                                           QString(), /*acceptNewName=*/true});
+                                           folder, /*acceptNewName=*/true});
     if (!chosen)
         throw Failure::dialogCancelled();
     return *chosen;
@@ -139,6 +141,8 @@ void CreateNewList::createByEnteringWords()
 {
     WordList &list = m_state.wordList;
     Prompter &prompter = m_state.prompter;
+    // The list in use is closed below; its folder is where the new one most likely goes.
+    const QString folder = wordListFolder(list.CurrentWordList);
     // A failed existence test counts as an existing file unless it found no file.
     bool exists = true;
     ErrorHandler handler(m_state.errors, u"CreateNewList.OKCommand_Click"_s, ErrorHandler::AskToContinue);
@@ -154,7 +158,7 @@ void CreateNewList::createByEnteringWords()
             list.InitializeVariables();
         }))
         return;
-    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter); }))
+    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter, folder); }))
         return;
     const QString path = list.CurrentWordList;
     if (path.isEmpty()) {
@@ -192,7 +196,9 @@ void CreateNewList::createByTransferringWords()
     // The current list stays: it becomes the transfer window's source.
     if (!handler.step([&] { list.InitializeVariables(); }))
         return;
-    if (!handler.step([&] { m_state.DestinationWordList = askForNewName(prompter); }))
+    if (!handler.step([&] {
+            m_state.DestinationWordList = askForNewName(prompter, wordListFolder(list.CurrentWordList));
+        }))
         return;
     const QString path = m_state.DestinationWordList;
     if (path.isEmpty()) {

@@ -158,6 +158,7 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("keyword");
     // Each topic's page is the one its window's users need: its words say so.
+    QTest::newRow("how_to_play") << 10 << u"how to play"_s;
     QTest::newRow("technical_support") << 22 << u"technical support"_s;
     QTest::newRow("word_list_editor") << 540 << u"word list editor"_s;
     QTest::newRow("word_transfer") << 630 << u"word transfer"_s;
@@ -174,7 +175,7 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber()
     QVERIFY2(book.page(page)->keywords.contains(keyword, Qt::CaseInsensitive), qPrintable(page));
 
     // Every topic of the table is one of these rows.
-    QCOMPARE(HelpTopics::all().size(), 4);
+    QCOMPARE(HelpTopics::all().size(), 5);
     QVERIFY(HelpTopics::pageForContext(0).isEmpty());
 }
 

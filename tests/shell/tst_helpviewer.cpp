@@ -55,6 +55,7 @@ private Q_SLOTS:
     void topicSearchOpensTheWholeIndexReadyForTyping();
     void indexNarrowsAsOneTypesAndEnterOpensTheKeyword();
     void searchFindsAWordFromThePageBodyAndMarksIt();
+    void searchForAQuestionMarksItsWordsNotItsSingleLetters();
     void linksLeadToPagesAndBackAndForwardRetraceThem();
     void secondRequestBringsTheOneWindowBackAtTheNewPage();
     void missingHelpIsReportedWithWhereItWasLookedFor();
@@ -70,6 +71,7 @@ void TestHelpViewer::eachRequestOpensItsPage_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("contents") << int(Command::Contents) << 0 << u"index.html"_s << u"Tamblor Hangman Help"_s;
+    QTest::newRow("how_to_play") << int(Command::Context) << 10 << u"howtoplay.html"_s << u"How to play"_s;
     QTest::newRow("technical_support") << int(Command::Context) << 22 << u"support.html"_s
                                        << u"Technical support: when a list will not open"_s;
     QTest::newRow("word_list_editor") << int(Command::Context) << 540 << u"editor.html"_s
@@ -177,6 +179,28 @@ void TestHelpViewer::searchFindsAWordFromThePageBodyAndMarksIt()
     QCOMPARE(f.window().searchResults()->count(), 1);
     QVERIFY(!(f.window().searchResults()->item(0)->flags() & Qt::ItemIsEnabled)); // "nothing found"
     QCOMPARE(f.page(), u"index.html"_s);
+}
+
+void TestHelpViewer::searchForAQuestionMarksItsWordsNotItsSingleLetters()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    f.window().tabs()->setCurrentIndex(1);
+
+    // As a child asks: "I" starts words on every line of a page.
+    QTest::keyClicks(f.window().searchBox(), u"how do I win"_s);
+    QTest::keyClick(f.window().searchBox(), Qt::Key_Return);
+    QVERIFY(f.window().searchResults()->count() >= 1);
+    QCOMPARE(f.page(), u"howtoplay.html"_s);
+    const QList<QTextEdit::ExtraSelection> marks = f.window().browser()->extraSelections();
+    QStringList marked;
+    for (const QTextEdit::ExtraSelection &mark : marks)
+        marked << mark.cursor.selectedText().toLower();
+    QVERIFY(marked.contains(u"win"_s));
+    QVERIFY(marked.contains(u"how"_s));
+    for (const QString &text : std::as_const(marked))
+        QVERIFY2(text.size() > 1, qPrintable(marked.join(u", "_s)));
 }
 
 void TestHelpViewer::linksLeadToPagesAndBackAndForwardRetraceThem()

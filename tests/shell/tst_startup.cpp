@@ -57,6 +57,41 @@ private Q_SLOTS:
         QVERIFY(!title.timer().isActive());
     }
 
+    void titlePageIsSkippedByAClickOrAKey_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("click") << true;
+        QTest::newRow("key") << false;
+    }
+
+    void titlePageIsSkippedByAClickOrAKey()
+    {
+        QFETCH(bool, click);
+        Fixture f;
+        f.folders.write(QStringLiteral("LogFile.Txt"), "a line of the last run\r\n");
+        f.storeLogOn(QStringLiteral("True"));
+        int handedOver = 0;
+        TitlePage title(f.state);
+        connect(&title, &TitlePage::finished, this, [&] { ++handedOver; });
+        title.show(); // the timer keeps its second: only the user ends the page early
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QTRY_VERIFY(f.state.activation.activeWindow() == &title && !f.state.activation.isActivating(&title));
+        if (click)
+            QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(100, 60));
+        else
+            QTest::keyClick(&title, Qt::Key_Space);
+
+        QCOMPARE(handedOver, 1);
+        QVERIFY(title.isHidden());
+        QVERIFY(!title.timer().isActive());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // The old log went and the trace switch was read before the page went.
+        QCOMPARE(f.folders.read(QStringLiteral("LogFile.Txt")), QByteArray("HMTitlePage FormActivate\r\n"));
+        // A second key finds the page gone.
+        QTest::keyClick(&title, Qt::Key_Space);
+        QCOMPARE(handedOver, 1);
+    }
+
     void titlePageShowsTheBusyPointerUntilItHandsOver()
     {
         Fixture f;

@@ -12,9 +12,11 @@
 #include "support/modalwindow.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "support/userfolders.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -97,6 +99,32 @@ private Q_SLOTS:
             QCOMPARE(n.transfer.count(), 1);
             QCOMPARE(n.editor.count(), 0);
         }
+    }
+
+    void theNameIsAskedForBesideTheListInUseElseInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("listInUse");
+        QTest::newRow("entering_words_beside_the_list") << 0 << true;
+        QTest::newRow("transferring_words_beside_the_list") << 1 << true;
+        QTest::newRow("entering_words_without_a_list") << 0 << false;
+        QTest::newRow("transferring_words_without_a_list") << 1 << false;
+    }
+
+    void theNameIsAskedForBesideTheListInUseElseInTheDocumentsFolder()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, listInUse);
+        const UserFolders user;
+        NewList n;
+        if (!listInUse) {
+            n.f.state.wordList.CurrentWordList.clear();
+            n.f.state.wordList.InitializeVariables();
+        }
+        n.choose(option, std::nullopt);
+        QCOMPARE(n.f.prompter.fileRequests().size(), 1);
+        const QString folder = n.f.prompter.fileRequests().constFirst().initialPath;
+        QCOMPARE(QDir(folder), QDir(listInUse ? n.f.folders.programFolder() : user.documents()));
     }
 
     // Entering words empties the editor's box before the message, transferring after it.
@@ -296,9 +324,16 @@ private Q_SLOTS:
         windows.titlePage().timer().setInterval(10);
         windows.start();
         QTRY_VERIFY(windows.mainWindow() && !windows.mainWindow()->firstActivate());
+        // Away from the middle of the screen, where the game was put.
+        windows.mainWindow()->move(10, 20);
+        QTRY_COMPARE(windows.mainWindow()->pos(), QPoint(10, 20));
         control<QAction>(windows.mainWindow(), u"CreateNewMenu"_s)->trigger();
         QVERIFY(windows.createNewList() && windows.createNewList()->isVisible());
         QVERIFY(!windows.createNewList()->isModal());
+        // It comes up over the game, and so do the file dialogs it opens over itself.
+        const QPoint centre = windows.createNewList()->frameGeometry().center();
+        QVERIFY2((centre - windows.mainWindow()->frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(u"%1,%2"_s.arg(centre.x()).arg(centre.y())));
     }
 };
 
