@@ -137,8 +137,8 @@ void TileSet::Chooser::add(QStringView word)
     if (!marks)
         return;
     for (const QStringView character : Letters::characters(word)) {
-        if (character.size() > 1 && !m_clusters.contains(character))
-            m_clusters << character.toString();
+        if (character.size() > 1)
+            m_clusters.insert(character.toString());
     }
 }
 

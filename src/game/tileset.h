@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -50,7 +51,7 @@ public:
     private:
         bool m_plainAccents = false;
         std::vector<bool> m_seen = std::vector<bool>(0x10000, false); // by UTF-16 unit
-        QStringList m_clusters; // characters of several units (a letter and its marks)
+        QSet<QString> m_clusters; // characters of several units (a letter and its marks)
     };
 
     // No tiles at all.
