@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -58,7 +59,8 @@ class TestHelpAndAbout : public QObject
 private Q_SLOTS:
     void helpItemsAskForTheirPages_data();
     void helpItemsAskForTheirPages();
-    void helpThatCannotBeFoundLeavesTheGameAsItWas();
+    void helpThatCannotBeReadLeavesTheGameAsItWas_data();
+    void helpThatCannotBeReadLeavesTheGameAsItWas();
     void openingAndClosingTheHelpStartsNoGame();
     void aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame_data();
     void aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame();
@@ -95,9 +97,27 @@ void TestHelpAndAbout::helpItemsAskForTheirPages()
     QCOMPARE(help.requests().constFirst().context, context);
 }
 
-void TestHelpAndAbout::helpThatCannotBeFoundLeavesTheGameAsItWas()
+void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas_data()
 {
-    Fixture f; // its program folder holds no help
+    QTest::addColumn<QByteArray>("help");
+    QFile shipped(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray sound = shipped.readAll();
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("cut_short") << sound.left(sound.size() - 5000);
+    // Every byte of the file's last 400 (its tree of files) changed.
+    QByteArray index = sound;
+    for (qsizetype i = index.size() - 400; i < index.size(); ++i)
+        index[i] = char(~index.at(i));
+    QTest::newRow("index_damaged") << index;
+}
+
+void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas()
+{
+    QFETCH(QByteArray, help);
+    Fixture f;
+    if (!help.isNull())
+        f.folders.write(u"HANGMAN.HLP"_s, help);
     HelpViewer viewer(f.state.programFolder, f.prompter);
     f.state.help = &viewer;
     QVERIFY(f.open());
