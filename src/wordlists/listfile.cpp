@@ -1,6 +1,8 @@
 #include "listfile.h"
 
 #include "diagnostics/failure.h"
+#include "listkind.h"
+#include "oldlistconverter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,13 +62,10 @@ Failure openFailure(const QString &path, int error)
     return Failure::fromErrno(path, error);
 }
 
-} // namespace
-
-QByteArray readListFile(QFile &file, const QString &path)
+// Looks at path without waiting on it (a pipe with no writer cannot hold the reader)
+// and before a byte is read: refuses what is not a regular file, or is larger than any list.
+struct stat lookAt(const QString &path)
 {
-    file.close();
-    // Opened first without waiting, so that a pipe with no writer cannot hold the reader,
-    // and looked at before a byte is read.
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -81,6 +80,37 @@ QByteArray readListFile(QFile &file, const QString &path)
         throw notRegular(path, status.st_mode);
     if (status.st_size > largestListBytes)
         throw tooLarge(path, status.st_size);
+    return status;
+}
+
+// Whether the start of a file, head, already shows that the file is no list, so that
+// nothing more needs reading: a file of the old format is refused here too when it holds
+// more records than a list can.
+bool headShowsNoList(const QByteArray &head, const QString &path, qint64 size)
+{
+    switch (listKind(head)) {
+    case ListKind::NotAList:
+        return true;
+    case ListKind::OldList:
+        OldListConverter::checkRecordCount(path, size);
+        return false;
+    case ListKind::WordList:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void checkListFile(const QString &path)
+{
+    lookAt(path);
+}
+
+QByteArray readListFile(QFile &file, const QString &path)
+{
+    file.close();
+    const struct stat status = lookAt(path);
 
     // A regular file opens without waiting; it is opened by name, so that the file keeps
     // its name, and must be the same file that was looked at.
@@ -92,7 +122,10 @@ QByteArray readListFile(QFile &file, const QString &path)
         file.close();
         throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
     }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(listHeadBytes);
+    if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
+        && !headShowsNoList(bytes, path, status.st_size))
+        bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Failure::fileAccess(path, file.errorString());
     return bytes;
@@ -111,10 +144,18 @@ QByteArray readListStream(QIODevice &device, const QString &name)
     // past any list.
     QByteArray bytes;
     constexpr qint64 block = 1 << 16;
+    bool looked = false;
     for (QByteArray read = device.read(block); !read.isEmpty(); read = device.read(block)) {
         bytes += read;
         if (bytes.size() > largestListBytes)
             throw streamTooLarge(name);
+        // Looked at from its start, as a file is: what is no list is not read to its end.
+        if (!looked && bytes.size() > listHeadBytes) {
+            looked = true;
+            QByteArray head = bytes.first(listHeadBytes);
+            if (listKind(head) == ListKind::NotAList)
+                return head;
+        }
     }
     return bytes;
 }
