@@ -5,6 +5,7 @@
 #include "support/controls.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "support/watchdog.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +58,22 @@ private Q_SLOTS:
                  QByteArray("HMTitlePage FormActivate\r\nHMTitlePage Timer1\r\nHMTitlePage Timer1\r\n"
                             "HMTitlePage Timer1\r\nHangman Form.Load\r\n"));
         QVERIFY(!title.timer().isActive());
+    }
+
+    // A settings file that is a pipe (its writer gone) must not hold the start: the
+    // title page hands over with the defaults.
+    void settingsFileThatIsAPipeDoesNotHoldTheStart()
+    {
+        Fixture f;
+        QCOMPARE(mkfifo(QFile::encodeName(f.state.settings.fileName(u"Hangman"_s)).constData(), 0600), 0);
+        Watchdog watchdog;
+        TitlePage title(f.state);
+        bool handedOver = false;
+        connect(&title, &TitlePage::finished, this, [&] { handedOver = true; });
+        title.timer().setInterval(20);
+        title.show();
+        QTRY_VERIFY(handedOver);
+        QVERIFY(!f.state.log.LogEnabled);
     }
 
     void titlePageShowsTheBusyPointerUntilItHandsOver()
