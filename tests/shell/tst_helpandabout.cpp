@@ -8,6 +8,7 @@
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
 #include "support/controls.h"
+#include "support/helpbundlebytes.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
@@ -104,12 +105,8 @@ void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas_data()
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     const QByteArray sound = shipped.readAll();
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("cut_short") << sound.left(sound.size() - 5000);
-    // Every byte of the file's last 400 (its tree of files) changed.
-    QByteArray index = sound;
-    for (qsizetype i = index.size() - 400; i < index.size(); ++i)
-        index[i] = char(~index.at(i));
-    QTest::newRow("index_damaged") << index;
+    QTest::newRow("not_a_help_file") << QByteArray(64, 'x');
+    QTest::newRow("index_damaged") << HelpBundleBytes::withRootFilesBeyondTheTree(sound);
 }
 
 void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas()

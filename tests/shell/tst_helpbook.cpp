@@ -1,6 +1,7 @@
 #include "diagnostics/failure.h"
 #include "shell/helpbook.h"
 #include "shell/helptopics.h"
+#include "support/helpbundlebytes.h"
 #include "support/watchdog.h"
 
 #include <QDir>
@@ -50,19 +51,8 @@ private:
 
 namespace {
 
-quint32 numberAt(const QByteArray &bytes, qsizetype at)
-{
-    return (quint32(quint8(bytes.at(at))) << 24) | (quint32(quint8(bytes.at(at + 1))) << 16)
-        | (quint32(quint8(bytes.at(at + 2))) << 8) | quint32(quint8(bytes.at(at + 3)));
-}
-
-// bytes with the big-endian number value of size bytes written at at.
-QByteArray withNumber(QByteArray bytes, qsizetype at, quint32 value, int size = 4)
-{
-    for (int i = 0; i < size; ++i)
-        bytes[at + i] = char(value >> (8 * (size - 1 - i)));
-    return bytes;
-}
+using HelpBundleBytes::numberAt;
+using HelpBundleBytes::withNumber;
 
 // Where the parts of a bundle of format version 3 lie: its header names the tree, the
 // files' bytes and the names; each node of the tree takes 22 bytes.
@@ -222,6 +212,7 @@ void TestHelpBook::damagedFileIsRefused_data()
     QTest::newRow("names_beyond_the_end") << withNumber(sound, 16, 0x7FFFFFF0);
     QTest::newRow("folder_of_more_files_than_the_tree_holds") << withNumber(sound, at.node(0) + 6, 0xFFFFFFFF);
     QTest::newRow("folder_holding_itself") << withNumber(sound, at.node(0) + 10, 0);
+    QTest::newRow("folder_of_files_beyond_the_tree") << HelpBundleBytes::withRootFilesBeyondTheTree(sound);
     QTest::newRow("name_placed_beyond_the_end") << withNumber(sound, firstFile, 0x7FFFFFF0);
     QTest::newRow("file_placed_beyond_the_end") << withNumber(sound, firstFile + 10, 0x7FFFFFF0);
     const qsizetype firstFileBytes = at.data + numberAt(sound, firstFile + 10);

@@ -2,6 +2,7 @@
 #include "shell/helpbook.h"
 #include "shell/helpviewer.h"
 #include "shell/helpwindow.h"
+#include "support/helpbundlebytes.h"
 #include "support/scriptedprompter.h"
 #include "support/watchdog.h"
 
@@ -318,15 +319,7 @@ void TestHelpViewer::damagedHelpIsReportedAndNotShown_data()
     QVERIFY(shipped.size() > 1000);
     QTest::newRow("not_a_help_file") << QByteArray(64, 'x');
     QTest::newRow("cut_short") << shipped.left(shipped.size() / 2);
-    // The root folder's files said to lie far beyond the tree: the header's third number
-    // is where the tree starts, and the root's first file is named 10 bytes into it.
-    QByteArray index = shipped;
-    qsizetype tree = 0;
-    for (int i = 8; i < 12; ++i)
-        tree = tree << 8 | quint8(shipped.at(i));
-    QVERIFY(tree > 0 && tree < shipped.size());
-    index.replace(tree + 10, 4, QByteArray("\x7F\xFF\xFF\x00", 4));
-    QTest::newRow("index_damaged") << index;
+    QTest::newRow("index_damaged") << HelpBundleBytes::withRootFilesBeyondTheTree(shipped);
 }
 
 void TestHelpViewer::damagedHelpIsReportedAndNotShown()

@@ -812,7 +812,7 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("stored");
         QTest::newRow("title_bar_above_the_screen") << QRect(100, -200, 640, 480);
         QTest::newRow("left_edge_off_the_screen") << QRect(-300, 50, 700, 480);
-        QTest::newRow("bottom_below_the_screen") << QRect(40, 300, 640, 450);
+        QTest::newRow("bottom_below_the_screen") << QRect(40, 500, 640, 450);
         QTest::newRow("larger_than_the_screen") << QRect(0, 0, 1000, 900);
     }
     void placePartlyOffTheScreenBringsTheWholeWindowOntoIt()

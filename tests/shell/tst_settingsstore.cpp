@@ -128,13 +128,16 @@ private Q_SLOTS:
     }
 
     // A settings file that is no regular file is never opened: a pipe would hold the
-    // program before its first window, a device would be read without end. Its
+    // program before its first window, a device would be read without end, and a save
+    // would put a file in the place of either. Its
     // application reads its defaults, keeps nothing, and the file stays as it is.
     void settingsFileThatIsNoRegularFileIsNeverOpened_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("pipe") << QStringLiteral("pipe");
-        QTest::newRow("link_to_a_device") << QStringLiteral("device");
+        // A link to a pipe of the test's own: a save that followed a link to a device would
+        // put a file in the device's place.
+        QTest::newRow("link_to_a_pipe") << QStringLiteral("link");
         QTest::newRow("folder") << QStringLiteral("folder");
     }
     void settingsFileThatIsNoRegularFileIsNeverOpened()
@@ -146,8 +149,9 @@ private Q_SLOTS:
         const QByteArray ini = QFile::encodeName(store.fileName(QStringLiteral("Hangman")));
         if (kind == QStringLiteral("pipe"))
             QCOMPARE(mkfifo(ini.constData(), 0600), 0);
-        else if (kind == QStringLiteral("device"))
-            QCOMPARE(symlink("/dev/zero", ini.constData()), 0);
+        else if (kind == QStringLiteral("link"))
+            QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0
+                    && symlink("pipe", ini.constData()) == 0);
         else
             QCOMPARE(mkdir(ini.constData(), 0700), 0);
 
@@ -166,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(lstat(ini.constData(), &status), 0);
         if (kind == QStringLiteral("pipe"))
             QVERIFY(S_ISFIFO(status.st_mode));
-        else if (kind == QStringLiteral("device"))
+        else if (kind == QStringLiteral("link"))
             QVERIFY(S_ISLNK(status.st_mode));
         else
             QVERIFY(S_ISDIR(status.st_mode));
