@@ -18,6 +18,11 @@ constexpr quint16 compressedFlag = 0x01;
 constexpr quint16 directoryFlag = 0x02;
 constexpr quint16 compressedZstdFlag = 0x04;
 
+// Far beyond any help, and small enough that a damaged tree cannot make the reader or the
+// book that reads every page do unbounded work: files and folders, and a path's length.
+constexpr qsizetype largestEntryCount = 10000;
+constexpr qsizetype longestPath = 255;
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("HelpBundle", text);
@@ -138,6 +143,10 @@ HelpBundle HelpBundle::read(const QByteArray &bytes, const QString &name)
     claimed[0] = true;
     HelpBundle bundle;
     bundle.m_bytes = bytes;
+    qsizetype entries = 0;
+    // The files' bytes together are no more than the bundle: files that share their bytes
+    // could otherwise make one page of the bundle many pages of the book.
+    quint64 fileBytes = 0;
     for (qsizetype f = 0; f < folders.size(); ++f) {
         const Folder folder = folders.at(f);
         const quint64 count = reader.number4(node(folder.index) + 6, Part::Tree);
@@ -146,11 +155,16 @@ HelpBundle HelpBundle::read(const QByteArray &bytes, const QString &name)
             continue;
         if (first <= folder.index || first > nodes || count > nodes - first)
             reader.damaged(tr("a folder's files lie outside its tree"));
+        entries += qsizetype(count);
+        if (entries > largestEntryCount)
+            reader.damaged(tr("it holds more files than any help"));
         for (quint64 child = first; child < first + count; ++child) {
             if (std::exchange(claimed[qsizetype(child)], true))
                 reader.damaged(tr("a file belongs to two folders"));
             const QString childName = reader.name(names + reader.number4(node(child), Part::Tree));
             const QString path = folder.path.isEmpty() ? childName : folder.path + u'/' + childName;
+            if (path.size() > longestPath)
+                reader.damaged(tr("a file's name is longer than any in a help file"));
             const quint16 flags = reader.number2(node(child) + 4, Part::Tree);
             if (flags & ~(compressedFlag | directoryFlag | compressedZstdFlag))
                 reader.damaged(tr("%1 is marked in a way that is not read").arg(path));
@@ -163,6 +177,9 @@ HelpBundle HelpBundle::read(const QByteArray &bytes, const QString &name)
             const quint64 place = data + reader.number4(node(child) + 10, Part::Tree);
             const quint64 length = reader.number4(place, Part::File);
             reader.at(place + 4, length, Part::File);
+            fileBytes += length;
+            if (fileBytes > quint64(reader.size()))
+                reader.damaged(tr("its files share their bytes"));
             if (bundle.m_files.contains(path))
                 reader.damaged(tr("it holds two files named %1").arg(path));
             bundle.m_files.insert(path, {qsizetype(place + 4), qsizetype(length)});

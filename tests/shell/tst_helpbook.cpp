@@ -220,6 +220,17 @@ void TestHelpBook::damagedFileIsRefused_data()
     const qsizetype firstFileName = at.names + numberAt(sound, firstFile);
     QTest::newRow("name_longer_than_the_help_file") << withNumber(sound, firstFileName, 0xFFFF, 2);
     QTest::newRow("file_marked_compressed") << withNumber(sound, firstFile + 4, 0x0001, 2);
+    // Every file said to be all the bytes after the first: together more than the file.
+    QByteArray shared = withNumber(sound, at.data, quint32(sound.size() - at.data - 4));
+    for (int file = 1; file <= 3; ++file)
+        shared = withNumber(shared, at.node(file) + 10, 0);
+    QTest::newRow("files_sharing_their_bytes") << shared;
+    // A name of 300 characters, added at the end, for the first file.
+    QByteArray longName = sound + QByteArray("\x01\x2c\0\0\0\0", 6) + QByteArray("\0a", 2).repeated(300);
+    QTest::newRow("name_longer_than_any_in_a_help") << withNumber(longName, firstFile, quint32(sound.size() - at.names));
+    // The tree grown by 20001 empty nodes, all of them files of the root.
+    QTest::newRow("more_files_than_any_help")
+        << withNumber(sound + QByteArray(22 * 20001, '\0'), at.node(0) + 6, 20000);
 }
 
 void TestHelpBook::damagedFileIsRefused()
