@@ -1,13 +1,12 @@
 #include "listfile.h"
 
 #include "diagnostics/failure.h"
+#include "filename.h"
 #include "listkind.h"
 #include "oldlistconverter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -51,36 +50,57 @@ Failure notRegular(const QString &path, mode_t mode)
         tr("%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read").arg(path));
 }
 
+// Whether the folder that would hold path exists.
+bool folderExists(const QString &path)
+{
+    QByteArray folder = FileName::toNative(path);
+    const qsizetype slash = folder.lastIndexOf('/');
+    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
+    struct stat status {};
+    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 // The failure for a path that could not be opened: a missing file is told apart from
 // a missing folder, as a file that may yet be created from one that cannot.
 Failure openFailure(const QString &path, int error)
 {
-    if (error == ENOENT && !QFileInfo(path).absoluteDir().exists())
+    if (error == ENOENT && !folderExists(path))
         return Failure(Failure::PathNotFound, tr("%1: the folder does not exist").arg(path));
     if (error == ENOENT)
         return Failure::fileNotFound(path);
     return Failure::fromErrno(path, error);
 }
 
-// Looks at path without waiting on it (a pipe with no writer cannot hold the reader)
-// and before a byte is read: refuses what is not a regular file, or is larger than any list.
-struct stat lookAt(const QString &path)
+// A file opened for reading without waiting on it (a pipe with no writer cannot hold the
+// reader), and what it is, looked at before a byte is read.
+struct OpenedFile
 {
-    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    struct stat status {};
+};
+
+// Opens path and looks at it: refuses what is not a regular file, or is larger than any
+// list. The caller closes the handle.
+OpenedFile lookAt(const QString &path)
+{
+    const QByteArray name = FileName::toNative(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw openFailure(path, errno);
     struct stat status {};
     const bool looked = ::fstat(fd, &status) == 0;
     const int error = errno;
-    ::close(fd);
+    const auto refuse = [fd](const Failure &failure) {
+        ::close(fd);
+        return failure;
+    };
     if (!looked)
-        throw Failure::fromErrno(path, error);
+        throw refuse(Failure::fromErrno(path, error));
     if (!S_ISREG(status.st_mode))
-        throw notRegular(path, status.st_mode);
+        throw refuse(notRegular(path, status.st_mode));
     if (status.st_size > largestListBytes)
-        throw tooLarge(path, status.st_size);
-    return status;
+        throw refuse(tooLarge(path, status.st_size));
+    return {fd, status};
 }
 
 // Whether the start of a file, head, already shows that the file is no list, so that
@@ -104,23 +124,33 @@ bool headShowsNoList(const QByteArray &head, const QString &path, qint64 size)
 
 void checkListFile(const QString &path)
 {
-    lookAt(path);
+    ::close(lookAt(path).fd);
 }
 
 QByteArray readListFile(QFile &file, const QString &path)
 {
     file.close();
-    const struct stat status = lookAt(path);
+    const auto [fd, status] = lookAt(path);
 
-    // A regular file opens without waiting; it is opened by name, so that the file keeps
-    // its name, and must be the same file that was looked at.
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure::fileAccess(path, file.errorString());
-    struct stat opened {};
-    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino) {
-        file.close();
-        throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
+    // A regular file opens without waiting. A name Qt can spell is opened by name, so that
+    // the file keeps its name, and must be the file that was looked at; one that holds a
+    // byte that is no UTF-8 is read through the handle that was looked at.
+    if (FileName::holdsRawBytes(path)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw Failure::fileAccess(path, file.errorString());
+        }
+    } else {
+        ::close(fd);
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure::fileAccess(path, file.errorString());
+        struct stat opened {};
+        if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino) {
+            file.close();
+            throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
+        }
     }
     QByteArray bytes = file.read(listHeadBytes);
     if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
@@ -163,7 +193,7 @@ QByteArray readListStream(QIODevice &device, const QString &name)
 void checkWritableTarget(const QString &path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (::stat(FileName::toNative(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         if (S_ISDIR(status.st_mode))
             throw Failure::invalidFileFormat(tr("%1 is a folder; nothing was written").arg(path));
         throw Failure::invalidFileFormat(
