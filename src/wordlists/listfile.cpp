@@ -154,8 +154,17 @@ QByteArray readListFile(QFile &file, const QString &path)
     }
     QByteArray bytes = file.read(listHeadBytes);
     if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
-        && !headShowsNoList(bytes, path, status.st_size))
-        bytes += file.readAll();
+        && !headShowsNoList(bytes, path, status.st_size)) {
+        // Read in blocks rather than to the end at once: a file that another program
+        // makes grow while it is read is given up as soon as it is larger than any list.
+        bytes.reserve(qsizetype(status.st_size) + 1);
+        constexpr qint64 block = 1 << 20;
+        for (QByteArray read = file.read(block); !read.isEmpty(); read = file.read(block)) {
+            bytes += read;
+            if (bytes.size() > largestListBytes)
+                throw streamTooLarge(path);
+        }
+    }
     if (file.error() != QFileDevice::NoError)
         throw Failure::fileAccess(path, file.errorString());
     return bytes;
