@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "helpbook.h"
+#include "helppagebrowser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,10 +40,9 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     setObjectName(u"HelpWindow"_s);
     setWindowTitle(tr("Tamblor Hangman Help"));
 
-    HelpPage = new QTextBrowser(this);
+    HelpPage = new HelpPageBrowser(m_book, this);
     HelpPage->setObjectName(u"HelpPage"_s);
     HelpPage->setAccessibleName(tr("Help page"));
-    HelpPage->setOpenExternalLinks(true);
     HelpPage->document()->setDefaultStyleSheet(QString::fromUtf8(m_book.read(u"style.css"_s)));
 
     createActions();

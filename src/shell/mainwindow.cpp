@@ -201,14 +201,16 @@ void MainWindow::readPlacement()
     const std::optional<WindowPlacement> placement = WindowPlacement::read(m_state.settings);
     if (!placement)
         return;
-    // Only a place that a screen of today still shows; a size no smaller than the board.
-    const QScreen *screen = QGuiApplication::screenAt(placement->normalGeometry.center());
-    if (!screen)
+    // Only a place that a screen of today still shows, and there the whole window with
+    // its title bar; a size no smaller than the board.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const std::optional<QRect> geometry = WindowPlacement::fitted(placement->normalGeometry, screens,
+                                                                  WindowPlacement::frameAllowance(), minimumSize());
+    if (!geometry)
         return;
-    QRect geometry = placement->normalGeometry;
-    const QSize largest = screen->availableGeometry().size().expandedTo(minimumSize());
-    geometry.setSize(geometry.size().expandedTo(minimumSize()).boundedTo(largest));
-    setGeometry(geometry);
+    setGeometry(*geometry);
     if (placement->maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -7,11 +7,10 @@
 #include "ui/twips.h"
 #include "ui/windowcentring.h"
 #include "ui/wordlistfolder.h"
+#include "wordlists/listfile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,16 +22,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The existence test: opening the file for reading. A file that cannot be found is new
-// (FileNotFound); one that cannot be opened for any other reason is a failure of its own.
+// The existence test, made as reading a list looks at its file: at once, so that a pipe
+// given as the name cannot hold the dialog. A file that cannot be found is new
+// (FileNotFound), in a folder that does not exist as well; what is no regular file is
+// refused (InvalidFileFormat); one that cannot be looked at is a failure of its own.
 void testExists(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return;
-    if (!QFileInfo::exists(path))
-        throw Failure::fileNotFound(path);
-    throw Failure::fileAccess(path, file.errorString());
+    try {
+        WordListFormat::checkListFile(path);
+    } catch (const Failure &failure) {
+        if (failure.number() == Failure::PathNotFound)
+            throw Failure::fileNotFound(path);
+        throw;
+    }
+}
+
+// A name that can be no list (a folder, a pipe, a device) is refused with the reason;
+// the dialog stays open for another name.
+ErrorHandler::Action refuseName(Prompter &prompter, QString &name)
+{
+    return [&prompter, &name](const Failure &failure) {
+        name.clear();
+        prompter.message(failure.description() + u'.', Prompter::Icon::Warning);
+        return ErrorHandler::Outcome::Leave;
+    };
 }
 
 } // namespace
@@ -151,6 +164,7 @@ void CreateNewList::createByEnteringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, list.CurrentWordList));
 
     if (!handler.step([&] {
             list.CloseDatabase(list.CurrentWordList, list.WordListFile);
@@ -192,6 +206,7 @@ void CreateNewList::createByTransferringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, m_state.DestinationWordList));
 
     // The current list stays: it becomes the transfer window's source.
     if (!handler.step([&] { list.InitializeVariables(); }))

@@ -8,6 +8,7 @@
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
 #include "support/controls.h"
+#include "support/helpbundlebytes.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -60,7 +62,8 @@ class TestHelpAndAbout : public QObject
 private Q_SLOTS:
     void helpItemsAskForTheirPages_data();
     void helpItemsAskForTheirPages();
-    void helpThatCannotBeFoundLeavesTheGameAsItWas();
+    void helpThatCannotBeReadLeavesTheGameAsItWas_data();
+    void helpThatCannotBeReadLeavesTheGameAsItWas();
     void openingAndClosingTheHelpStartsNoGame();
     void aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame_data();
     void aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame();
@@ -98,9 +101,23 @@ void TestHelpAndAbout::helpItemsAskForTheirPages()
     QCOMPARE(help.requests().constFirst().context, context);
 }
 
-void TestHelpAndAbout::helpThatCannotBeFoundLeavesTheGameAsItWas()
+void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas_data()
 {
-    Fixture f; // its program folder holds no help
+    QTest::addColumn<QByteArray>("help");
+    QFile shipped(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray sound = shipped.readAll();
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not_a_help_file") << QByteArray(64, 'x');
+    QTest::newRow("index_damaged") << HelpBundleBytes::withRootFilesBeyondTheTree(sound);
+}
+
+void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas()
+{
+    QFETCH(QByteArray, help);
+    Fixture f;
+    if (!help.isNull())
+        f.folders.write(u"HANGMAN.HLP"_s, help);
     HelpViewer viewer(f.state.programFolder, f.prompter);
     f.state.help = &viewer;
     QVERIFY(f.open());

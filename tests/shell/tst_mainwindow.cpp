@@ -10,6 +10,7 @@
 #include "game/sorrydialog.h"
 #include "game/wordslot.h"
 #include "shell/gamesettings.h"
+#include "shell/windowplacement.h"
 #include "support/controls.h"
 #include "support/plaintextlabel.h"
 #include "support/programfixture.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -969,6 +971,40 @@ private Q_SLOTS:
         const QSize minimum = f.window->minimumSize();
         QVERIFY(f.window->width() >= minimum.width() && f.window->height() >= minimum.height());
         QCOMPARE(f.window->pos() == Twips::point(120, 855), atDefaultPlace);
+    }
+
+    // A remembered place that leaves part of the window off the screen (its title bar
+    // above it, its bottom below a projector's 1080 lines at 200%) brings the whole
+    // window, title bar included, onto the screen, and that place is stored at exit.
+    void placePartlyOffTheScreenBringsTheWholeWindowOntoIt_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("title_bar_above_the_screen") << QRect(100, -200, 640, 480);
+        QTest::newRow("left_edge_off_the_screen") << QRect(-300, 50, 700, 480);
+        QTest::newRow("bottom_below_the_screen") << QRect(40, 500, 640, 450);
+        QTest::newRow("larger_than_the_screen") << QRect(0, 0, 1000, 900);
+    }
+    void placePartlyOffTheScreenBringsTheWholeWindowOntoIt()
+    {
+        QFETCH(QRect, stored);
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        f.store(SettingKeys::WindowLeft, QString::number(stored.x()));
+        f.store(SettingKeys::WindowTop, QString::number(stored.y()));
+        f.store(SettingKeys::WindowWidth, QString::number(stored.width()));
+        f.store(SettingKeys::WindowHeight, QString::number(stored.height()));
+        QVERIFY(f.open());
+
+        const QRect screen = f.window->screen()->availableGeometry();
+        const QRect frame = f.window->geometry().marginsAdded(WindowPlacement::frameAllowance());
+        QVERIFY2(screen.contains(frame), qPrintable(u"%1,%2 %3x%4"_s.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY(f.window->width() >= f.window->minimumWidth() && f.window->height() >= f.window->minimumHeight());
+
+        const QRect placed = f.window->geometry();
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::WindowLeft), QString::number(placed.x()));
+        QCOMPARE(f.stored(SettingKeys::WindowTop), QString::number(placed.y()));
+        QCOMPARE(f.stored(SettingKeys::WindowHeight), QString::number(placed.height()));
     }
 
     // A list named relative to the folder the program was started from is stored as a

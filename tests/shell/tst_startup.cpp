@@ -5,6 +5,7 @@
 #include "support/controls.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "support/watchdog.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +93,22 @@ private Q_SLOTS:
         // A second key finds the page gone.
         QTest::keyClick(&title, Qt::Key_Space);
         QCOMPARE(handedOver, 1);
+    }
+
+    // A settings file that is a pipe (its writer gone) must not hold the start: the
+    // title page hands over with the defaults.
+    void settingsFileThatIsAPipeDoesNotHoldTheStart()
+    {
+        Fixture f;
+        QCOMPARE(mkfifo(QFile::encodeName(f.state.settings.fileName(u"Hangman"_s)).constData(), 0600), 0);
+        Watchdog watchdog;
+        TitlePage title(f.state);
+        bool handedOver = false;
+        connect(&title, &TitlePage::finished, this, [&] { handedOver = true; });
+        title.timer().setInterval(20);
+        title.show();
+        QTRY_VERIFY(handedOver);
+        QVERIFY(!f.state.log.LogEnabled);
     }
 
     void titlePageShowsTheBusyPointerUntilItHandsOver()

@@ -13,16 +13,20 @@
 #include "support/programfixture.h"
 #include "support/testlists.h"
 #include "support/userfolders.h"
+#include "support/watchdog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using TestLists::ofWords;
@@ -156,6 +160,46 @@ private Q_SLOTS:
             QCOMPARE(n.f.state.wordList.WordCount, 2);
         else
             QCOMPARE(n.f.state.DestinationWordList, existing);
+    }
+
+    // A name that can be no list is refused at once with the reason, and the dialog stays
+    // for another: a pipe must not hold it waiting for a writer.
+    void aNameThatIsNoRegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const int option : {0, 1}) {
+            const char *way = option == 0 ? "entering_words" : "transferring_words";
+            QTest::addRow("%s_pipe", way) << option << u"pipe"_s << u"is not a regular file"_s;
+            QTest::addRow("%s_folder", way) << option << u"folder"_s << u"is a folder"_s;
+        }
+    }
+    void aNameThatIsNoRegularFileIsRefusedAtOnce()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        NewList n;
+        const QString name = n.f.folders.file(u"NEW.DAT"_s);
+        if (kind == u"pipe"_s)
+            QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(name));
+
+        Watchdog watchdog;
+        n.choose(option, name);
+        QCOMPARE(n.f.prompter.messages().size(), 1);
+        QVERIFY2(n.f.prompter.messages().constFirst().startsWith(name + u' ' + reason),
+                 qPrintable(n.f.prompter.messages().constFirst()));
+        QVERIFY(n.dialog.isVisible());
+        QVERIFY(!n.f.state.CreatingNewList);
+        QCOMPARE(n.editor.count() + n.transfer.count(), 0);
+        QVERIFY(n.f.state.DestinationWordList.isEmpty());
+        if (option == 0)
+            QVERIFY(n.f.state.wordList.CurrentWordList.isEmpty());
+        else
+            QCOMPARE(n.f.state.wordList.CurrentWordList, n.gameList);
     }
 
     void cancellingTheFileDialogLeavesTheDialogOpen_data()
