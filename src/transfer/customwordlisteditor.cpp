@@ -6,6 +6,7 @@
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
 #include "ui/helprequester.h"
+#include "ui/leavingquestion.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 #include "ui/twips.h"
@@ -653,10 +654,7 @@ void CustomWordListEditor::cancel()
 {
     WordList &list = m_state.wordList;
     if (m_state.UnsavedChanges) {
-        const Prompter::Answer answer =
-            m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-        m_state.errors.LastAnswer = answer;
-        if (answer != Prompter::Yes)
+        if (!agreesToLeaveWithoutSaving(m_state))
             return;
         m_state.UnsavedChanges = false;
         hide();
@@ -679,9 +677,7 @@ void CustomWordListEditor::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const Prompter::Answer answer = m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-    m_state.errors.LastAnswer = answer;
-    if (answer != Prompter::Yes) {
+    if (!agreesToLeaveWithoutSaving(m_state)) {
         event->ignore();
         return;
     }

@@ -24,7 +24,7 @@ public:
     };
 
     void message(const QString &text, Icon icon = Icon::None) override;
-    Answer question(const QString &text, Icon icon = Icon::Question) override;
+    Answer question(const QString &text, Icon icon = Icon::Question, Answer preferred = Yes) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     void beep() override;
@@ -44,6 +44,8 @@ public:
     // The proposed answers shown by input boxes, in order.
     const QStringList &proposedInputs() const { return m_proposed; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
+    // The answer each question offered as the one Enter gives, in order.
+    const QList<Answer> &preferredAnswers() const { return m_preferred; }
     const QStringList &unscripted() const { return m_unscripted; }
     qsizetype beeps() const { return texts(Kind::Beep).size(); }
     void clear();
@@ -57,5 +59,6 @@ private:
     QQueue<std::optional<QString>> m_files;
     QStringList m_proposed;
     QList<FileRequest> m_fileRequests;
+    QList<Answer> m_preferred;
     QStringList m_unscripted;
 };
