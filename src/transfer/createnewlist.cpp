@@ -5,6 +5,7 @@
 #include "diagnostics/prompter.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
+#include "wordlists/samefile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
@@ -104,6 +105,7 @@ void CreateNewList::activateEvent()
 void CreateNewList::reject()
 {
     hide();
+    Q_EMIT cancelled();
     if (m_state.wordList.WordCount <= 0)
         Q_EMIT wordListNeeded();
 }
@@ -148,19 +150,26 @@ void CreateNewList::createByEnteringWords()
         return ErrorHandler::Outcome::LogThenContinue;
     });
 
-    if (!handler.step([&] {
-            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
-            list.CurrentWordList.clear();
-            list.InitializeVariables();
-        }))
+    // The name comes first: until one is given the game keeps its list, and a game in
+    // progress goes on when the dialog is cancelled.
+    QString path;
+    if (!handler.step([&] { path = askForNewName(prompter); }))
         return;
-    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter); }))
-        return;
-    const QString path = list.CurrentWordList;
     if (path.isEmpty()) {
         prompter.message(tr("You must enter the name for the new file."));
         return;
     }
+    if (!handler.step([&] {
+            // The list the game plays is set aside for the new one, to go back to should
+            // the new one be left without words.
+            if (list.WordCount > 0 && !list.CurrentWordList.isEmpty())
+                Q_EMIT listSetAside(list.CurrentWordList);
+            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+            list.CurrentWordList.clear();
+            list.InitializeVariables();
+            list.CurrentWordList = path;
+        }))
+        return;
     if (!handler.step([&] { testExists(path); }))
         return;
     if (!handler.step([&] {
@@ -189,16 +198,26 @@ void CreateNewList::createByTransferringWords()
         return ErrorHandler::Outcome::LogThenContinue;
     });
 
-    // The current list stays: it becomes the transfer window's source.
-    if (!handler.step([&] { list.InitializeVariables(); }))
+    QString path;
+    if (!handler.step([&] { path = askForNewName(prompter); }))
         return;
-    if (!handler.step([&] { m_state.DestinationWordList = askForNewName(prompter); }))
-        return;
-    const QString path = m_state.DestinationWordList;
     if (path.isEmpty()) {
         prompter.message(tr("You must enter the name for the new file."));
         return;
     }
+    // The words are copied from the list the game plays: it cannot be the new list too.
+    if (WordLists::namesSameFile(path, list.CurrentWordList)) {
+        prompter.message(tr("%1 is the word list being played, and the words are copied from it. Choose another "
+                            "name for the new word list.")
+                             .arg(path));
+        return;
+    }
+    // The current list stays: it becomes the transfer window's source.
+    if (!handler.step([&] {
+            list.InitializeVariables();
+            m_state.DestinationWordList = path;
+        }))
+        return;
     if (!handler.step([&] { testExists(path); }))
         return;
     if (exists && !handler.step([&] { prompter.message(tr("%1 already exists. Opening existing file.").arg(path)); }))

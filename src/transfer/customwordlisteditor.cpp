@@ -12,6 +12,7 @@
 #include "ui/twips.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listkind.h"
+#include "wordlists/samefile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
@@ -79,8 +80,10 @@ bool CustomWordListEditor::readableAsList(const QString &path, QByteArray &bytes
     return true;
 }
 
+// A dialog of the window it opens over, so that it stays in front of the game as the
+// editor does, also while it is not modal.
 CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_sourceItems(new WordListModel(this))
@@ -438,18 +441,22 @@ void CustomWordListEditor::openSource()
     QString chosen;
     if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
         return;
+    const QString previous = list.CurrentWordList;
     list.CurrentWordList = chosen;
     if (chosen.isEmpty())
         return;
-    if (chosen != m_state.DestinationWordList) {
+    if (!WordLists::namesSameFile(chosen, m_state.DestinationWordList)) {
         handler.step([&] { LoadSourceDatabase(); });
         return;
     }
+    // Refused, the source stays the list the game plays.
     handler.step([&] {
         m_state.prompter.message(tr("Source file name must be different than destination file name."));
-        list.CurrentWordList.clear();
-        setSourceText(QString());
+        list.CurrentWordList = previous;
+        setSourceText(previous);
         clearSource();
+        if (!previous.isEmpty())
+            LoadSourceDatabase();
     });
 }
 
@@ -477,7 +484,7 @@ void CustomWordListEditor::openDestination()
     m_state.DestinationWordList = chosen;
     if (chosen.isEmpty())
         return;
-    if (chosen != m_state.wordList.CurrentWordList) {
+    if (!WordLists::namesSameFile(chosen, m_state.wordList.CurrentWordList)) {
         handler.step([&] { LoadDestDatabase(); });
         return;
     }

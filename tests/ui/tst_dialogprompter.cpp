@@ -3,6 +3,7 @@
 #include "support/plaintextlabel.h"
 #include "wordlists/numbertext.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,34 @@ private Q_SLOTS:
         QVERIFY(looked);
         QCOMPARE(title, u"Tamblor Hangman"_s);
         QVERIFY(asTyped);
+    }
+
+    // The preferred answer has the focus and is the one Enter gives.
+    void enterGivesThePreferredAnswer_data()
+    {
+        QTest::addColumn<Prompter::Answer>("preferred");
+        QTest::newRow("Yes") << Prompter::Yes;
+        QTest::newRow("No") << Prompter::No;
+    }
+
+    void enterGivesThePreferredAnswer()
+    {
+        QFETCH(Prompter::Answer, preferred);
+        DialogPrompter prompter(u"Tamblor Hangman"_s);
+        QString focused;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answerer.stop();
+            if (auto *button = qobject_cast<QAbstractButton *>(box->focusWidget()))
+                focused = button->text().remove(u'&');
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answerer.start(5);
+        QCOMPARE(prompter.question(u"Leave?"_s, Prompter::Icon::Question, preferred), preferred);
+        QCOMPARE(focused, preferred == Prompter::Yes ? u"Yes"_s : u"No"_s);
     }
 
     void inputBoxProposesAndReturnsTheAnswer()
