@@ -137,6 +137,19 @@ QString askForNewName(Prompter &prompter)
 
 } // namespace
 
+bool CreateNewList::askForName(ErrorHandler &handler, QString &path)
+{
+    // The name comes first: until one is given the game keeps its list, and a game in
+    // progress goes on when the dialog is cancelled.
+    if (!handler.step([&] { path = askForNewName(m_state.prompter); }))
+        return false;
+    if (path.isEmpty()) {
+        m_state.prompter.message(tr("You must enter the name for the new file."));
+        return false;
+    }
+    return true;
+}
+
 void CreateNewList::createByEnteringWords()
 {
     WordList &list = m_state.wordList;
@@ -150,15 +163,9 @@ void CreateNewList::createByEnteringWords()
         return ErrorHandler::Outcome::LogThenContinue;
     });
 
-    // The name comes first: until one is given the game keeps its list, and a game in
-    // progress goes on when the dialog is cancelled.
     QString path;
-    if (!handler.step([&] { path = askForNewName(prompter); }))
+    if (!askForName(handler, path))
         return;
-    if (path.isEmpty()) {
-        prompter.message(tr("You must enter the name for the new file."));
-        return;
-    }
     if (!handler.step([&] {
             // The list the game plays is set aside for the new one, to go back to should
             // the new one be left without words.
@@ -199,12 +206,8 @@ void CreateNewList::createByTransferringWords()
     });
 
     QString path;
-    if (!handler.step([&] { path = askForNewName(prompter); }))
+    if (!askForName(handler, path))
         return;
-    if (path.isEmpty()) {
-        prompter.message(tr("You must enter the name for the new file."));
-        return;
-    }
     // The words are copied from the list the game plays: it cannot be the new list too.
     if (WordLists::namesSameFile(path, list.CurrentWordList)) {
         prompter.message(tr("%1 is the word list being played, and the words are copied from it. Choose another "

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class ErrorHandler;
 class QPushButton;
 class QRadioButton;
 struct ProgramState;
@@ -52,6 +53,9 @@ private:
     void okClicked();
     void createByEnteringWords();
     void createByTransferringWords();
+    // The file dialog for the new list's name; false when OK is to end there (the dialog
+    // was cancelled, or the name is empty and the user has been told).
+    bool askForName(ErrorHandler &handler, QString &path);
 
     ProgramState &m_state;
     bool m_placed = false;

@@ -2,6 +2,7 @@
 #include "ui/dialogprompter.h"
 
 #include "support/controls.h"
+#include "support/messageboxkeys.h"
 #include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -733,21 +732,10 @@ private Q_SLOTS:
         state.activation.settle();
         QTest::mouseClick(control<QPushButton>(&editor, u"DeleteButton"_s), Qt::LeftButton);
 
-        QString focused;
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            answerer.stop();
-            if (auto *button = qobject_cast<QAbstractButton *>(box->focusWidget()))
-                focused = button->text().remove(u'&');
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        answerer.start(5);
+        MessageBoxKeys enter;
         QTest::mouseClick(control<QPushButton>(&editor, u"CancelCommand"_s), Qt::LeftButton);
-        QVERIFY(!answerer.isActive());
-        QCOMPARE(focused, u"No"_s);
+        QVERIFY(enter.answered());
+        QCOMPARE(enter.focusedButton(), u"No"_s);
         QCOMPARE(state.errors.LastAnswer, int(Prompter::No));
         QVERIFY(editor.isVisible());
         QCOMPARE(state.wordList.DatabaseBox().count(), 2);

@@ -1,9 +1,9 @@
 #include "ui/dialogprompter.h"
 
+#include "support/messageboxkeys.h"
 #include "support/plaintextlabel.h"
 #include "wordlists/numbertext.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,20 +95,10 @@ private Q_SLOTS:
     {
         QFETCH(Prompter::Answer, preferred);
         DialogPrompter prompter(u"Tamblor Hangman"_s);
-        QString focused;
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            answerer.stop();
-            if (auto *button = qobject_cast<QAbstractButton *>(box->focusWidget()))
-                focused = button->text().remove(u'&');
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        answerer.start(5);
+        MessageBoxKeys enter;
         QCOMPARE(prompter.question(u"Leave?"_s, Prompter::Icon::Question, preferred), preferred);
-        QCOMPARE(focused, preferred == Prompter::Yes ? u"Yes"_s : u"No"_s);
+        QVERIFY(enter.answered());
+        QCOMPARE(enter.focusedButton(), preferred == Prompter::Yes ? u"Yes"_s : u"No"_s);
     }
 
     void inputBoxProposesAndReturnsTheAnswer()
