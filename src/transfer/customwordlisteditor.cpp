@@ -2,6 +2,7 @@
 
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
 #include "ui/helprequester.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,7 +53,6 @@ CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
 {
     setObjectName(u"CustomWordListEditor"_s);
     setWindowTitle(tr("Word Transfer"));
-    setAttribute(Qt::WA_DeleteOnClose);
     createActions();
     createControls();
     createMenus();
@@ -238,16 +240,22 @@ void CustomWordListEditor::showEvent(QShowEvent *event)
     }
 }
 
+void CustomWordListEditor::showPath(QLabel *label, const QString &path)
+{
+    const QFileInfo file(path);
+    label->setText(path.isEmpty() ? QString() : tr("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path())));
+    label->setToolTip(path);
+    label->setAccessibleDescription(path);
+}
+
 void CustomWordListEditor::setSourceText(const QString &path)
 {
-    SourceName->setText(path);
-    SourceName->setToolTip(path);
+    showPath(SourceName, path);
 }
 
 void CustomWordListEditor::setDestinationText(const QString &path)
 {
-    DestinationName->setText(path);
-    DestinationName->setToolTip(path);
+    showPath(DestinationName, path);
 }
 
 void CustomWordListEditor::clearSource()
@@ -258,7 +266,35 @@ void CustomWordListEditor::clearSource()
 
 void CustomWordListEditor::clearDestination()
 {
+    // The table goes with the items: a save writes what the list shows, nothing else.
     m_destinationItems->clear();
+    DestinationTable.clear();
+}
+
+void CustomWordListEditor::setDestinationChanged(bool changed)
+{
+    m_destinationChanged = changed;
+    m_state.UnsavedChanges = changed;
+}
+
+bool CustomWordListEditor::mayReadListsAgain()
+{
+    if (!m_destinationChanged)
+        return true;
+    if (m_state.DestinationWordList == m_loadedDestination)
+        return false;
+    // Another destination was named while words moved into this one were unsaved.
+    const Prompter::Answer answer = m_state.prompter.question(
+        tr("The changes to %1 are not saved. Save them before %2 is opened?")
+            .arg(m_loadedDestination, m_state.DestinationWordList));
+    m_state.errors.LastAnswer = answer;
+    if (answer == Prompter::Yes && !writeDestination(m_loadedDestination)) {
+        // Not written: the words stay on the screen, with the destination they belong to.
+        m_state.DestinationWordList = m_loadedDestination;
+        return false;
+    }
+    setDestinationChanged(false);
+    return true;
 }
 
 void CustomWordListEditor::setNoCurrentEntry(QListView *list)
@@ -277,6 +313,12 @@ void CustomWordListEditor::activateEvent()
             SaveEntryMenu->setChecked(readTick(m_state.settings, SettingKeys::TransferSaveEntry));
         }))
         return;
+    // Words moved and not yet saved are never dropped by coming back to the window.
+    if (!mayReadListsAgain()) {
+        AddButton->setEnabled(false);
+        DeleteButton->setEnabled(false);
+        return;
+    }
     if (!handler.step([&] {
             clearSource();
             clearDestination();

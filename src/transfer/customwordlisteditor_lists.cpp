@@ -14,6 +14,7 @@
 #include "wordlists/wordlistmodel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -99,24 +100,32 @@ void CustomWordListEditor::LoadDestDatabase()
     handler.on(Failure::FileNotFound, markNew);
     handler.on(Failure::PathNotFound, markNew);
 
+    // The list and its table are emptied before the file is read, so that a destination
+    // that cannot be read never shows (or saves) the words of the previous one.
+    clearDestination();
+    setDestinationChanged(false);
+    m_loadedDestination = path;
+    m_destinationStamp = {};
     QByteArray bytes;
-    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
+    if (!handler.step([&] {
+            QFile file;
+            bytes = WordListFormat::readListFile(file, path);
+            m_destinationStamp = FileStamp::ofHandle(file.handle());
+        }))
         return;
-    if (!handler.step([&] { clearDestination(); }))
-        return;
-    if (isNew) {
-        DestinationTable.clear();
-    } else {
+    if (!isNew) {
         bool isList = true;
         if (!handler.step([&] { isList = readableAsList(path, bytes, [] {}); }))
             return;
         if (!isList) {
             // Not a list: no save may write over it, so it is no destination.
-            DestinationTable.clear();
             m_state.DestinationWordList.clear();
+            m_loadedDestination.clear();
             setDestinationText(QString());
             return;
         }
+        // A conversion replaced the file: it is the converted file a save may replace.
+        m_destinationStamp = FileStamp::of(path);
         if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
             return;
     }
@@ -175,11 +184,15 @@ void CustomWordListEditor::openDestination()
         return ErrorHandler::Outcome::Leave;
     });
 
-    // The present destination is saved first, changed or not.
+    // The present destination is saved first when it changed; changes that could not be
+    // written keep it open.
+    bool saved = true;
     if (!handler.step([&] {
             if (!m_state.DestinationWordList.isEmpty())
-                SaveDestFile();
+                saved = SaveDestFile();
         }))
+        return;
+    if (!saved)
         return;
     QString chosen;
     if (!handler.step([&] { chosen = askForList(m_state.prompter); }))

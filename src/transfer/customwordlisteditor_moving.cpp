@@ -8,9 +8,11 @@
 #include "diagnostics/prompter.h"
 #include "ui/programstate.h"
 #include "wordlists/wordlistmodel.h"
+#include "wordlists/wordlistwriter.h"
 
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -54,18 +56,54 @@ void CustomWordListEditor::addWords()
         return;
     }
 
+    const QList<int> rows = WordTransfer::selectedRows(*DatabaseListBox->selectionModel());
+    // The format counts entries in 16 bits: a destination that would hold more takes none.
+    if (m_destinationItems->count() + rows.size() > WordListFormat::largestEntryCount) {
+        prompter.message(tr("A word list holds at most %1 entries: the destination has %2, so these %3 words "
+                            "were not added.")
+                             .arg(WordListFormat::largestEntryCount)
+                             .arg(m_destinationItems->count())
+                             .arg(rows.size()),
+                         Prompter::Icon::Warning);
+        return;
+    }
+    // Words the destination holds already are added again, as a list may hold them twice,
+    // but the user is told once which they are.
+    if (const QStringList twice = alreadyInDestination(rows); !twice.isEmpty()) {
+        constexpr qsizetype named = 10;
+        QString words = twice.mid(0, named).join(u", "_s);
+        if (twice.size() > named)
+            words += tr(" and %n more", nullptr, int(twice.size() - named));
+        prompter.message(tr("The destination already holds %1. It now holds them twice; Delete removes a word "
+                            "added by mistake.")
+                             .arg(words),
+                         Prompter::Icon::Information);
+    }
+
     ErrorHandler handler(m_state.errors, u"CustomWordListEditor.AddButton_Click"_s, ErrorHandler::AskToContinue);
     int last = -1;
     if (!handler.step([&] {
-            last = WordTransfer::add(SourceTable, *m_sourceItems, WordTransfer::selectedRows(*DatabaseListBox->selectionModel()), DestinationTable,
-                                     *m_destinationItems);
+            last = WordTransfer::add(SourceTable, *m_sourceItems, rows, DestinationTable, *m_destinationItems);
         }))
         return;
     if (!handler.step([&] { bringDestinationRowIntoView(last); }))
         return;
     if (!handler.step([&] { disableMoveButtons(); }))
         return;
-    m_state.UnsavedChanges = true;
+    setDestinationChanged(true);
+}
+
+QStringList CustomWordListEditor::alreadyInDestination(const QList<int> &rows) const
+{
+    QSet<QString> held;
+    for (const WordListModel::Item &item : m_destinationItems->items())
+        held.insert(item.text.toCaseFolded());
+    QStringList twice;
+    for (const int row : rows) {
+        if (row >= 0 && row < m_sourceItems->count() && held.contains(m_sourceItems->text(row).toCaseFolded()))
+            twice.append(m_sourceItems->text(row));
+    }
+    return twice;
 }
 
 void CustomWordListEditor::deleteWords()
@@ -85,7 +123,7 @@ void CustomWordListEditor::deleteWords()
         return;
     if (!handler.step([&] { disableMoveButtons(); }))
         return;
-    m_state.UnsavedChanges = true;
+    setDestinationChanged(true);
 }
 
 void CustomWordListEditor::bringDestinationRowIntoView(int row)

@@ -9,6 +9,7 @@
 #include "ui/leavingquestion.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "wordlists/filestamp.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
@@ -18,6 +19,14 @@ using namespace Qt::StringLiterals;
 
 bool CustomWordListEditor::SaveDestFile()
 {
+    return writeDestination(m_state.DestinationWordList);
+}
+
+bool CustomWordListEditor::writeDestination(const QString &path)
+{
+    // A list nobody changed is not written: the file already holds what is shown.
+    if (!m_destinationChanged)
+        return true;
     WordList &list = m_state.wordList;
     ErrorHandler handler(m_state.errors, u"CustomWordListEditor.SaveDestFile"_s, ErrorHandler::AskToContinue);
     if (!handler.step([&] { list.WordListFile.close(); }))
@@ -35,17 +44,25 @@ bool CustomWordListEditor::SaveDestFile()
         m_state.prompter.message(tr("This word list does not contain any words. It will not be saved."));
         return true;
     }
-    bool written = false;
-    if (!handler.step([&] {
-            WordListFormat::write(m_state.DestinationWordList, plan.header, DestinationTable, plan.positions);
-            written = true;
-        }))
-        return false;
+    // Another program's version is written over only when the user says so.
+    if (m_destinationStamp.isOverwrittenBy(path)) {
+        const Prompter::Answer answer = m_state.prompter.question(changedOnDiskQuestion(path), Prompter::Icon::Warning);
+        m_state.errors.LastAnswer = answer;
+        if (answer != Prompter::Yes)
+            return false;
+    }
     // A write that failed leaves the changes unsaved, even when the user goes on.
-    if (written)
-        m_state.UnsavedChanges = false;
+    bool written = false;
+    handler.step([&] {
+        WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
+        written = true;
+    });
+    if (!written)
+        return false;
+    m_destinationStamp = FileStamp::of(path);
+    setDestinationChanged(false);
     handler.step([&] { list.LoadDatabase(); });
-    return written;
+    return true;
 }
 
 void CustomWordListEditor::save()
@@ -91,10 +108,10 @@ void CustomWordListEditor::saveAndExit(const QString &label)
 void CustomWordListEditor::cancel()
 {
     WordList &list = m_state.wordList;
-    if (m_state.UnsavedChanges) {
+    if (m_destinationChanged) {
         if (!agreesToLeaveWithoutSaving(m_state))
             return;
-        m_state.UnsavedChanges = false;
+        setDestinationChanged(false);
         hide();
         list.LoadDatabase();
     } else {
@@ -111,8 +128,10 @@ void CustomWordListEditor::reject()
 
 void CustomWordListEditor::closeEvent(QCloseEvent *event)
 {
-    if (!m_state.UnsavedChanges) {
+    // Closed from its title bar, the window goes; its next use creates it afresh.
+    if (!m_destinationChanged) {
         event->accept();
+        deleteLater();
         return;
     }
     if (!agreesToLeaveWithoutSaving(m_state)) {
@@ -120,12 +139,13 @@ void CustomWordListEditor::closeEvent(QCloseEvent *event)
         return;
     }
     WordList &list = m_state.wordList;
-    m_state.UnsavedChanges = false;
+    setDestinationChanged(false);
     hide();
     list.LoadDatabase();
     if (list.WordCount <= 0)
         Q_EMIT wordListNeeded();
     event->accept();
+    deleteLater();
 }
 
 void CustomWordListEditor::toggleSaveAlpha()

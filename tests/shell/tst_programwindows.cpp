@@ -249,8 +249,8 @@ private Q_SLOTS:
         QString destinationName;
         int sourceWords = -1;
         ModalWindowDriver transfer(f.state.activation, u"CustomWordListEditor"_s, [&](QWidget &window) {
-            sourceName = control<QLabel>(&window, u"SourceName"_s)->text();
-            destinationName = control<QLabel>(&window, u"DestinationName"_s)->text();
+            sourceName = control<QLabel>(&window, u"SourceName"_s)->toolTip();
+            destinationName = control<QLabel>(&window, u"DestinationName"_s)->toolTip();
             sourceWords = control<QListView>(&window, u"DatabaseListBox"_s)->model()->rowCount();
             QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
         });
