@@ -438,6 +438,40 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(name));
     }
 
+    // A list named for copying words into and left without a word copied: the game plays
+    // on with the list the words were to come from, and no chooser is needed.
+    void aNewListLeftWithoutCopiedWordsLeavesTheGameItsList_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << u"CancelCommand"_s;
+        QTest::newRow("Save and Exit") << u"OKCommand"_s;
+        QTest::newRow("close box") << QString();
+    }
+
+    void aNewListLeftWithoutCopiedWordsLeavesTheGameItsList()
+    {
+        QFETCH(QString, way);
+        RunningGame g;
+        const QString name = g.f.folders.file(u"WEEK.DAT"_s);
+        CreateNewList *dialog = g.openDialog();
+        QVERIFY(dialog);
+        g.ok(dialog, 1, name);
+        QVERIFY(g.windows.transferWindow());
+        QVERIFY(g.isActiveAtLast(g.windows.transferWindow()));
+        if (way.isEmpty())
+            g.windows.transferWindow()->close();
+        else
+            QTest::mouseClick(control<QPushButton>(g.windows.transferWindow(), way), Qt::LeftButton);
+        QVERIFY(g.backAtTheGame());
+        QCOMPARE(g.f.state.wordList.CurrentWordList, g.gameList);
+        QCOMPARE(g.f.state.wordList.WordCount, 3);
+        QVERIFY(g.main().board().isPlaying());
+        QVERIFY(control<QAction>(&g.main(), u"BeginGameMenu"_s)->isEnabled());
+        QCOMPARE(g.main().view()->databaseLabel()->text(), g.gameList);
+        QVERIFY(!g.windows.welcome() || g.windows.welcome()->isHidden());
+        QVERIFY(g.f.prompter.questions().isEmpty());
+    }
+
     // Opened for a new list, the transfer window is a dialog of the game's window: the
     // window manager keeps it in front of the game, which cannot hide it at a click.
     void theTransferWindowForANewListStaysInFrontOfTheGame()
