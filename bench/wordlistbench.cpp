@@ -1,7 +1,8 @@
 // Loading and saving the largest word list the format allows (32767 entries), each
 // measured against the floor of reading the same file's raw bytes. Goal: load and save
 // each at most five times that floor in the same run; importing a KVTML document of as
-// many entries at most three times the load.
+// many entries at most three times the load; choosing the tiles a game of the list is
+// played with, which every set-up does, at most a fifth of the load.
 //
 // The list, the baseline, the load and BM_SaveList work in a folder on a memory file
 // system when there is one (/dev/shm): there the save's flush to the disk costs nothing,
@@ -15,6 +16,7 @@
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
+#include "game/tileset.h"
 #include "transfer/wordtransfer.h"
 #include "wordlists/kvtml.h"
 #include "wordlists/wordlist.h"
@@ -187,6 +189,14 @@ void BM_LoadDatabase(benchmark::State &state)
         state.SkipWithError("the list was not loaded whole");
 }
 
+// The largest list loaded as the game loads it, its file closed again.
+void loadLargest(WordList &list)
+{
+    list.CurrentWordList = benchList().path;
+    list.LoadDatabase();
+    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+}
+
 // Saves the loaded list in alphabetical order to the file SAVED.DAT in folder, as the
 // word list editor saves: the positions its list box gives, the header, and the safe
 // write (a temporary file, flushed to the disk, renamed over the list).
@@ -195,9 +205,7 @@ void measureSave(benchmark::State &state, const QTemporaryDir &folder)
     const BenchList &bench = benchList();
     Program program(bench.folder->path());
     WordList &list = program.list;
-    list.CurrentWordList = bench.path;
-    list.LoadDatabase();
-    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+    loadLargest(list);
 
     const QString savePath = folder.filePath(QStringLiteral("SAVED.DAT"));
     QFile::remove(savePath);
@@ -302,6 +310,25 @@ void BM_ImportKvtml(benchmark::State &state)
         state.SkipWithError("the document was not imported whole");
 }
 
+// The tiles the game chooses at every set-up: each word of the largest list looked at. A
+// list of words without digits is the longest look: the digits are searched for to its end.
+void BM_TilesOfTheList(benchmark::State &state)
+{
+    Program program(benchList().folder->path());
+    WordList &list = program.list;
+    loadLargest(list);
+    TileSet tiles;
+    for (auto _ : state) {
+        TileSet::Chooser chooser;
+        for (qsizetype i = 0; i < list.WordCount; ++i)
+            chooser.add(list.WordTable.at(i).Word);
+        tiles = chooser.tileSet();
+        benchmark::DoNotOptimize(tiles);
+    }
+    if (tiles != TileSet::letters())
+        state.SkipWithError("the list's tiles are not the letters");
+}
+
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
@@ -309,6 +336,7 @@ BENCHMARK(BM_SaveListToDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransferAddAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDestFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportKvtml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TilesOfTheList)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by each measure as a multiple of the baseline.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -342,6 +370,9 @@ public:
                     std::printf("%s: %.2f x BM_LoadDatabase in real time (goal: at most 1)\n", name,
                                 measured->second.first / load->second.first);
             }
+            if (const auto tiles = m_times.find("BM_TilesOfTheList"); tiles != m_times.end())
+                std::printf("BM_TilesOfTheList: %.3f x BM_LoadDatabase in real time (goal: at most 0.2)\n",
+                            tiles->second.first / load->second.first);
         }
         const auto baseline = m_times.find("BM_ReadBaseline");
         if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)

@@ -648,7 +648,6 @@ private Q_SLOTS:
             << "problems.dat" << int(WordListTool::ProblemsFound)
             << QStringList{QStringLiteral("the longest word length is 21, above 20"),
                            QStringLiteral("entry 1: \"internationalisations\" has 21 characters"),
-                           QStringLiteral("entry 2: \"1984\" has no letter A to Z"),
                            QStringLiteral("duplicate word \"Otter\" at entries 3, 5")};
         QTest::addRow("count_bigger_than_pairs")
             << "count-too-big.dat" << int(WordListTool::ProblemsFound)
@@ -711,9 +710,9 @@ private Q_SLOTS:
             << QByteArray("3\r\n9\r\n2\r\n\"\xDF\"\r\n\"A letter.\"\r\n\"yew\"\r\n\"A tree.\"\r\n")
             << QStringList{QStringLiteral("entry 1: \"\u00DF\" has no letter A to Z"), QStringLiteral("1 problem found.")};
         QTest::addRow("percent_signs_as_typed")
-            << QByteArray("21\r\n9\r\n2\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n")
+            << QByteArray("21\r\n9\r\n3\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n\"50%2\"\r\n\"y\"\r\n")
             << QStringList{QStringLiteral("entry 1: \"longer than twenty %3\" has 21 characters"),
-                           QStringLiteral("entry 2: \"50%2\" has no letter A to Z"), QStringLiteral("3 problems found.")};
+                           QStringLiteral("duplicate word \"50%2\" at entries 2, 3"), QStringLiteral("3 problems found.")};
         QTest::addRow("one_pair_beyond_the_count")
             << QByteArray("3\r\n9\r\n2\r\n\"fig\"\r\n\"x\"\r\n\"yew\"\r\n\"y\"\r\n\"oak\"\r\n\"z\"\r\n")
             << QStringList{QStringLiteral("entry count 2 but the file holds 3 pairs; the game never plays the last one"),
@@ -730,6 +729,70 @@ private Q_SLOTS:
         for (const QString &line : std::as_const(lines))
             QVERIFY2(result.out.contains(line), qPrintable(result.out));
         QVERIFY2(!result.out.contains(QStringLiteral("(s)")), qPrintable(result.out));
+    }
+
+    // Numbers are played on digit tiles: a list of answers, or words with a number among
+    // them, is playable. The same answer to different problems is no duplicate; the
+    // same problem twice is.
+    void checkPlaysNumbersOnDigitTiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines"); // none: no problem found
+
+        QTest::addRow("answers") << QByteArray("5\r\n7\r\n3\r\n\"12\"\r\n\"3 x 4\"\r\n\"-3\"\r\n\"2 - 5\"\r\n"
+                                               "\"3 1/2\"\r\n\"7 \xf7 2\"\r\n")
+                                 << QStringList{};
+        QTest::addRow("year_among_words") << QByteArray("4\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\"\r\n\"1984\"\r\n\"A year\"\r\n")
+                                          << QStringList{};
+        QTest::addRow("one_answer_to_two_problems")
+            << QByteArray("1\r\n5\r\n2\r\n\"3\"\r\n\"1 + 2\"\r\n\"3\"\r\n\"2 + 1\"\r\n") << QStringList{};
+        QTest::addRow("one_problem_twice")
+            << QByteArray("1\r\n5\r\n3\r\n\"3\"\r\n\"1 + 2\"\r\n\"4\"\r\n\"2 + 2\"\r\n\"3\"\r\n\"1 + 2\"\r\n")
+            << QStringList{QStringLiteral("duplicate word \"3\" at entries 1, 3"), QStringLiteral("1 problem found.")};
+        QTest::addRow("signs_alone")
+            << QByteArray("1\r\n5\r\n2\r\n\"3\"\r\n\"1 + 2\"\r\n\"-\"\r\n\"A dash\"\r\n")
+            << QStringList{QStringLiteral("entry 2: \"-\" has no letter A to Z and no digit"),
+                           QStringLiteral("1 problem found.")};
+    }
+
+    void checkPlaysNumbersOnDigitTiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+
+        QTemporaryDir folder;
+        const Result result = runTool({QStringLiteral("check"), writeFile(folder, QStringLiteral("LIST.DAT"), bytes)});
+        QCOMPARE(result.status, int(lines.isEmpty() ? WordListTool::Success : WordListTool::ProblemsFound));
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(result.out.contains(line), qPrintable(result.out));
+        if (lines.isEmpty())
+            QVERIFY2(result.out.endsWith(QStringLiteral("\nNo problems found.\n")), qPrintable(result.out));
+    }
+
+    void checkFindsAGeneratedListPlayable()
+    {
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("SUMS.DAT"));
+        const Result made = runTool({QStringLiteral("arithmetic"), QStringLiteral("--from"), QStringLiteral("-4"),
+                                     QStringLiteral("--to"), QStringLiteral("12"), QStringLiteral("--negative"),
+                                     QStringLiteral("--fractions"), list});
+        QCOMPARE(made.status, int(WordListTool::Success));
+        const Result checked = runTool({QStringLiteral("check"), list});
+        QCOMPARE(checked.status, int(WordListTool::Success));
+        QVERIFY2(checked.out.endsWith(QStringLiteral("\nNo problems found.\n")), qPrintable(checked.out.left(2000)));
+        QVERIFY2(checked.err.isEmpty(), qPrintable(checked.err));
+    }
+
+    void arithmeticHelpTellsWhereTheGameExplainsIt()
+    {
+        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+            const Result result = runTool({QStringLiteral("arithmetic"), option});
+            QCOMPARE(result.status, int(WordListTool::Success));
+            QVERIFY(result.err.isEmpty());
+            QVERIFY2(result.out.startsWith(QStringLiteral("usage: hangman-wordlist arithmetic")), qPrintable(result.out));
+            QVERIFY2(result.out.contains(QStringLiteral("--fractions")), qPrintable(result.out));
+            QVERIFY2(result.out.contains(QStringLiteral("\"Arithmetic lists\"")), qPrintable(result.out));
+        }
     }
 
     // A KVTML document is told by its content, whatever its name: each entry in file

@@ -6,6 +6,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "game/tileset.h"
 #include "wordlists/filestamp.h"
 #include "wordlists/kvtml.h"
 
@@ -74,6 +75,10 @@ bool isAny(const QString &text, std::initializer_list<const char *> names)
 // words it never plays.
 void warnAboutEntries(WordListTool &tool, const QString &source, const QList<ImportEntry> &entries)
 {
+    TileSet::Chooser chooser;
+    for (const ImportEntry &entry : entries)
+        chooser.add(WordListFormat::trimSpaces(entry.record.Word));
+    const TileSet tiles = chooser.tileSet();
     QHash<QString, qsizetype> first;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ImportEntry &entry = entries.at(i);
@@ -81,9 +86,10 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
         if (word.size() > longestPlayableWord)
             tool.warn(tr("%1, %2: \"%3\" has more than %4 characters; the game never plays it")
                           .arg(source, placeOf(entry), word, QString::number(longestPlayableWord)));
-        if (!ListChecker::hasGuessableLetter(word))
-            tool.warn(tr("%1, %2: \"%3\" has no letter A to Z; the game never plays it").arg(source, placeOf(entry), word));
-        const QString key = ListChecker::gameKey(word);
+        else if (!tiles.guesses(word))
+            tool.warn(tr("%1, %2: \"%3\" has no letter A to Z and no digit; no game can guess it")
+                          .arg(source, placeOf(entry), word));
+        const QString key = ListChecker::duplicateKey(word, entry.record.Definition);
         if (const auto seen = first.constFind(key); seen != first.cend())
             tool.warn(tr("%1, %2: \"%3\" is the word of %4 again")
                           .arg(source, placeOf(entry), word, placeOf(entries.at(*seen))));

@@ -2,6 +2,9 @@
 
 #include "wordlisttool.h"
 
+#include "game/gamerules.h"
+#include "game/tileset.h"
+
 #include <QHash>
 #include <QStringDecoder>
 
@@ -18,20 +21,12 @@ QString number(qsizetype value)
 
 } // namespace
 
-bool ListChecker::hasGuessableLetter(const QString &word)
-{
-    // The game upper-cases one character at a time and guesses only A to Z: a word of
-    // "ß" has no letter to guess, though "ß" upper-cased as a text is "SS".
-    return std::any_of(word.cbegin(), word.cend(), [](QChar c) {
-        const QChar upper = c.toUpper();
-        return upper >= u'A' && upper <= u'Z';
-    });
-}
-
-QString ListChecker::gameKey(const QString &word)
+QString ListChecker::duplicateKey(const QString &word, const QString &definition)
 {
     QString key = word;
-    std::transform(key.begin(), key.end(), key.begin(), [](QChar c) { return c.toUpper(); });
+    std::transform(key.begin(), key.end(), key.begin(), GameRules::letterCell);
+    if (!TileSet::letters().guesses(word))
+        key += QChar(u'\0') + WordListFormat::trimSpaces(definition);
     return key;
 }
 
@@ -92,6 +87,13 @@ void ListChecker::checkHeader(QStringList &problems) const
 
 void ListChecker::checkWords(QStringList &problems) const
 {
+    // The tiles the game plays the list with: a word is guessed on those, so "1984" is
+    // played with digit tiles and "ß" (upper-cased alone, as the game does) with none.
+    TileSet::Chooser chooser;
+    for (const auto &pair : m_contents.pairs)
+        chooser.add(WordListFormat::trimSpaces(pair.first));
+    const TileSet tiles = chooser.tileSet();
+
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
         const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
         const QString entry = number(i + 1);
@@ -102,8 +104,8 @@ void ListChecker::checkWords(QStringList &problems) const
         if (word.size() > longestPlayableWord)
             problems << tr("entry %1: \"%2\" has %3 characters; the game plays words of at most %4")
                             .arg(entry, word, number(word.size()), number(longestPlayableWord));
-        if (!hasGuessableLetter(word))
-            problems << tr("entry %1: \"%2\" has no letter A to Z; no game can guess it").arg(entry, word);
+        else if (!tiles.guesses(word))
+            problems << tr("entry %1: \"%2\" has no letter A to Z and no digit; no game can guess it").arg(entry, word);
     }
 }
 
@@ -116,7 +118,7 @@ void ListChecker::checkDuplicates(QStringList &problems) const
         const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
         if (word.isEmpty())
             continue;
-        const QString key = gameKey(word);
+        const QString key = duplicateKey(word, m_contents.pairs.at(i).second);
         auto &entries = entriesByWord[key];
         if (entries.isEmpty())
             order << key;

@@ -151,8 +151,8 @@ ToolCommand checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("check FILE"),
             tr("report problems a game meets: header numbers, too few words,\n"
-               "long words, words with no letter A to Z, duplicates, text that\n"
-               "is not Windows-1252"),
+               "long words, words with nothing to guess (no letter A to Z, no\n"
+               "digit), duplicates, text that is not Windows-1252"),
             {}, 1, check, {}};
 }
 
