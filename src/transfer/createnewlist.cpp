@@ -5,12 +5,13 @@
 #include "diagnostics/prompter.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
+#include "ui/windowcentring.h"
+#include "ui/wordlistfolder.h"
+#include "wordlists/listfile.h"
 #include "wordlists/samefile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,16 +23,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The existence test: opening the file for reading. A file that cannot be found is new
-// (FileNotFound); one that cannot be opened for any other reason is a failure of its own.
+// The existence test, made as reading a list looks at its file: at once, so that a pipe
+// given as the name cannot hold the dialog. A file that cannot be found is new
+// (FileNotFound), in a folder that does not exist as well; what is no regular file is
+// refused (InvalidFileFormat); one that cannot be looked at is a failure of its own.
 void testExists(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return;
-    if (!QFileInfo::exists(path))
-        throw Failure::fileNotFound(path);
-    throw Failure::fileAccess(path, file.errorString());
+    try {
+        WordListFormat::checkListFile(path);
+    } catch (const Failure &failure) {
+        if (failure.number() == Failure::PathNotFound)
+            throw Failure::fileNotFound(path);
+        throw;
+    }
+}
+
+// A name that can be no list (a folder, a pipe, a device) is refused with the reason;
+// the dialog stays open for another name.
+ErrorHandler::Action refuseName(Prompter &prompter, QString &name)
+{
+    return [&prompter, &name](const Failure &failure) {
+        name.clear();
+        prompter.message(failure.description() + u'.', Prompter::Icon::Warning);
+        return ErrorHandler::Outcome::Leave;
+    };
 }
 
 } // namespace
@@ -85,15 +100,15 @@ CreateNewList::CreateNewList(ProgramState &state, QWidget *parent)
 void CreateNewList::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Centred on the screen when it is first shown.
+    // Centred over the game when it is first shown (on the screen when it has no window
+    // under it), so that it and the file dialogs it opens come up where the user looks.
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (parentWidget())
+        centreWindow(this, parentWidget()->window()->frameGeometry().center());
+    else if (const QScreen *screen = this->screen())
+        centreWindow(this, screen->availableGeometry().center());
 }
 
 void CreateNewList::activateEvent()
@@ -124,12 +139,12 @@ void CreateNewList::okClicked()
 namespace {
 
 // The file dialog of both paths: an open dialog that also takes a name that does not
-// exist yet and asks nothing about overwriting, since nothing is written here.
-// Cancelling is a failure.
-QString askForNewName(Prompter &prompter)
+// exist yet and asks nothing about overwriting, since nothing is written here. It opens
+// in folder. Cancelling is a failure.
+QString askForNewName(Prompter &prompter, const QString &folder)
 {
     const auto chosen = prompter.openFile({QObject::tr("Enter a name for the new file"), wordListFileFilter(),
-                                           QString(), /*acceptNewName=*/true});
+                                           folder, /*acceptNewName=*/true});
     if (!chosen)
         throw Failure::dialogCancelled();
     return *chosen;
@@ -137,11 +152,11 @@ QString askForNewName(Prompter &prompter)
 
 } // namespace
 
-bool CreateNewList::askForName(ErrorHandler &handler, QString &path)
+bool CreateNewList::askForName(ErrorHandler &handler, const QString &folder, QString &path)
 {
     // The name comes first: until one is given the game keeps its list, and a game in
     // progress goes on when the dialog is cancelled.
-    if (!handler.step([&] { path = askForNewName(m_state.prompter); }))
+    if (!handler.step([&] { path = askForNewName(m_state.prompter, folder); }))
         return false;
     if (path.isEmpty()) {
         m_state.prompter.message(tr("You must enter the name for the new file."));
@@ -154,6 +169,8 @@ void CreateNewList::createByEnteringWords()
 {
     WordList &list = m_state.wordList;
     Prompter &prompter = m_state.prompter;
+    // The list in use is closed below; its folder is where the new one most likely goes.
+    const QString folder = wordListFolder(list.CurrentWordList);
     // A failed existence test counts as an existing file unless it found no file.
     bool exists = true;
     ErrorHandler handler(m_state.errors, u"CreateNewList.OKCommand_Click"_s, ErrorHandler::AskToContinue);
@@ -162,9 +179,13 @@ void CreateNewList::createByEnteringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
-
+    // A name refused is refused before the game's list is touched: the game keeps it.
     QString path;
-    if (!askForName(handler, path))
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, path));
+
+    if (!askForName(handler, folder, path))
+        return;
+    if (!handler.step([&] { testExists(path); }))
         return;
     if (!handler.step([&] {
             // The list the game plays is set aside for the new one, to go back to should
@@ -176,8 +197,6 @@ void CreateNewList::createByEnteringWords()
             list.InitializeVariables();
             list.CurrentWordList = path;
         }))
-        return;
-    if (!handler.step([&] { testExists(path); }))
         return;
     if (!handler.step([&] {
             list.DatabaseBox().clear();
@@ -204,9 +223,10 @@ void CreateNewList::createByTransferringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
-
     QString path;
-    if (!askForName(handler, path))
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, path));
+
+    if (!askForName(handler, wordListFolder(list.CurrentWordList), path))
         return;
     // The words are copied from the list the game plays: it cannot be the new list too.
     if (WordLists::namesSameFile(path, list.CurrentWordList)) {
@@ -215,13 +235,13 @@ void CreateNewList::createByTransferringWords()
                              .arg(path));
         return;
     }
+    if (!handler.step([&] { testExists(path); }))
+        return;
     // The current list stays: it becomes the transfer window's source.
     if (!handler.step([&] {
             list.InitializeVariables();
             m_state.DestinationWordList = path;
         }))
-        return;
-    if (!handler.step([&] { testExists(path); }))
         return;
     if (exists && !handler.step([&] { prompter.message(tr("%1 already exists. Opening existing file.").arg(path)); }))
         return;

@@ -53,9 +53,9 @@ private:
     void okClicked();
     void createByEnteringWords();
     void createByTransferringWords();
-    // The file dialog for the new list's name; false when OK is to end there (the dialog
-    // was cancelled, or the name is empty and the user has been told).
-    bool askForName(ErrorHandler &handler, QString &path);
+    // The file dialog for the new list's name, opened in folder; false when OK is to end
+    // there (the dialog was cancelled, or the name is empty and the user has been told).
+    bool askForName(ErrorHandler &handler, const QString &folder, QString &path);
 
     ProgramState &m_state;
     bool m_placed = false;
