@@ -51,7 +51,7 @@ class SilentPrompter : public Prompter
 {
 public:
     void message(const QString &, Icon) override {}
-    Answer question(const QString &, Icon) override { return No; }
+    Answer question(const QString &, Icon, Answer) override { return No; }
     std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
     std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
     void beep() override {}

@@ -32,8 +32,9 @@ public:
 
     // A message with an OK button only and the program's title. Returns when dismissed.
     virtual void message(const QString &text, Icon icon = Icon::None) = 0;
-    // A question with the buttons Yes and No.
-    virtual Answer question(const QString &text, Icon icon = Icon::Question) = 0;
+    // A question with the buttons Yes and No; preferred is the button that has the focus,
+    // the answer that Enter gives. A question whose Yes drops the user's work prefers No.
+    virtual Answer question(const QString &text, Icon icon = Icon::Question, Answer preferred = Yes) = 0;
     // An input box with OK and Cancel; an empty optional when cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &proposed) = 0;
     // An input box that says below its text remark(text), so the user sees before pressing

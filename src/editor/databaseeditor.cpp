@@ -53,6 +53,7 @@ DatabaseEditor::DatabaseEditor(ProgramState &state, QWidget *parent)
     createControls();
     createActions();
     createMenus();
+    shareEditMenuWithFields();
     SetBrowseMode();
 
     // Window load: centred on the screen, nothing changed yet.
@@ -193,7 +194,8 @@ void DatabaseEditor::createActions()
     ExitMenu = action(tr("Save and E&xit"), u"ExitMenu"_s);
     connect(ExitMenu, &QAction::triggered, this, &DatabaseEditor::saveAndExit);
 
-    EditMenuUndo = action(tr("&Undo"), u"EditMenuUndo"_s, QKeySequence(Qt::CTRL | Qt::Key_U));
+    // The platform's undo key: the one Undo there is, of both fields at once.
+    EditMenuUndo = action(tr("&Undo"), u"EditMenuUndo"_s, QKeySequence::Undo);
     connect(EditMenuUndo, &QAction::triggered, this, &DatabaseEditor::undo);
     EditMenuCut = action(tr("Cu&t"), u"EditMenuCut"_s, QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(EditMenuCut, &QAction::triggered, this, &DatabaseEditor::cut);
@@ -213,10 +215,6 @@ void DatabaseEditor::createActions()
     HelpMenu = action(tr("&Help"), u"HelpMenu"_s, QKeySequence::HelpContents);
     connect(HelpMenu, &QAction::triggered, this, &DatabaseEditor::showHelp);
 
-    // The entry fields' own shortcuts for these keys give way to the menu's, so that Cut
-    // and Copy of an empty selection still empty the clipboard.
-    for (QWidget *field : {static_cast<QWidget *>(WordBox), static_cast<QWidget *>(DefinitionBox)})
-        field->installEventFilter(this);
 }
 
 void DatabaseEditor::createMenus()
@@ -243,6 +241,7 @@ void DatabaseEditor::createMenus()
     m_menuBar->addAction(AddMathMenu);
     m_menuBar->addAction(HelpMenu);
 }
+
 
 void DatabaseEditor::readSettings()
 {

@@ -28,7 +28,8 @@ struct ProgramState;
 //
 // Save and Exit and Cancel hide the window; its close box destroys it. Every change to
 // the list (typing in an entry, OK, Delete, generated problems) sets UnsavedChanges, so
-// no way of leaving drops work without asking.
+// no way of leaving drops work without asking; an entry given up by Cancel or undone is
+// no change, so leaving then asks nothing that it would not have asked before the entry.
 class DatabaseEditor : public QDialog, public Activatable
 {
     Q_OBJECT
@@ -77,9 +78,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool filterFieldEvent(QWidget *field, QEvent *event);
     void createControls();
     void createActions();
     void createMenus();
+    // The entry fields' own undo and context menus give way to the Edit menu's.
+    void shareEditMenuWithFields();
     void readSettings();
     void writeSettings();
     bool previewKey(const QKeyEvent &key);
@@ -96,6 +100,9 @@ private:
     void AddRecordToList(int slot);
     int findSearchText();
     void focusWordBox();
+    // The entry area goes into edit mode for an entry; what UnsavedChanges was then is
+    // what it goes back to when the entry is given up.
+    void beginEntry(bool editing);
     // Clipboard and undo.
     void entryChanged(QLabel *label, const QString &text);
     QLineEdit *focusedLineEdit() const;
@@ -125,6 +132,8 @@ private:
     // A save, an open or a way out is running: it lets window events run (the trace log,
     // the reload), and a command that arrives meanwhile is ignored rather than nested.
     bool m_busy = false;
+    // UnsavedChanges as it was when the entry being edited began.
+    bool m_changesBeforeEntry = false;
 
     QMenuBar *m_menuBar = nullptr;
     QFrame *Line1 = nullptr;

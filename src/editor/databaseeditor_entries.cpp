@@ -50,11 +50,7 @@ void DatabaseEditor::addClicked()
         if (DatabaseBox->selectedRow() < 0)
             WordBox->setText(DatabaseBox->text());
     });
-    handler.step([&] {
-        SetEditMode();
-        EditingRecord = false;
-        focusWordBox();
-    });
+    handler.step([&] { beginEntry(false); });
 }
 
 void DatabaseEditor::editClicked()
@@ -67,11 +63,17 @@ void DatabaseEditor::editClicked()
         return;
     }
     handler.step([&] {
-        SetEditMode();
-        EditingRecord = true;
         EditRecordIndex = m_state.wordList.DatabaseBox().itemDataAt(row);
-        focusWordBox();
+        beginEntry(true);
     });
+}
+
+void DatabaseEditor::beginEntry(bool editing)
+{
+    m_changesBeforeEntry = m_state.UnsavedChanges;
+    SetEditMode();
+    EditingRecord = editing;
+    focusWordBox();
 }
 
 void DatabaseEditor::focusWordBox()
@@ -140,8 +142,13 @@ void DatabaseEditor::cancelClicked()
         AddButton->setFocus();
     } else {
         databaseBoxClicked();
+        // The field that had the focus is hidden now; the list takes it, where the
+        // entry was chosen.
+        DatabaseBox->setFocus();
     }
     EditMenuUndo->setEnabled(false);
+    // Nothing of the entry reached the list.
+    m_state.UnsavedChanges = m_changesBeforeEntry;
 }
 
 void DatabaseEditor::deleteClicked()
@@ -198,6 +205,9 @@ void DatabaseEditor::undo()
         WordBox->clear();
     }
     EditMenuUndo->setEnabled(false);
+    // The fields hold the entry as it began: nothing typed is left to lose.
+    if (isEditMode())
+        m_state.UnsavedChanges = m_changesBeforeEntry;
 }
 
 void DatabaseEditor::cut()
@@ -252,17 +262,59 @@ void DatabaseEditor::selectAll()
         box->selectAll();
 }
 
+void DatabaseEditor::shareEditMenuWithFields()
+{
+    // DefinitionBox keeps no history of its own; WordBox's is never reached (its keys
+    // and its context menu are the Edit menu's).
+    DefinitionBox->setUndoRedoEnabled(false);
+    const auto separator = [this] {
+        auto *line = new QAction(this);
+        line->setSeparator(true);
+        return line;
+    };
+    const QList<QAction *> items{EditMenuUndo, separator(), EditMenuCut, EditMenuCopy, EditMenuPaste,
+                                 EditMenuDelete, separator(), EditMenuSel};
+    for (QWidget *field : {static_cast<QWidget *>(WordBox), static_cast<QWidget *>(DefinitionBox)}) {
+        field->setContextMenuPolicy(Qt::ActionsContextMenu);
+        field->addActions(items);
+        field->installEventFilter(this);
+    }
+}
+
 bool DatabaseEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == WordBox || watched == DefinitionBox) && event->type() == QEvent::ShortcutOverride) {
+    if ((watched == WordBox || watched == DefinitionBox) && filterFieldEvent(static_cast<QWidget *>(watched), event))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool DatabaseEditor::filterFieldEvent(QWidget *field, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The field's own shortcuts for the Edit menu's keys give way to the menu's, so
+        // that Undo restores both fields and Cut and Copy of an empty selection still
+        // empty the clipboard.
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction *item : {EditMenuUndo, EditMenuCut, EditMenuCopy, EditMenuPaste, EditMenuSel}) {
-            if (item->shortcut() == pressed) {
-                event->ignore(); // the field leaves the key to the menu item
+            if (item->shortcuts().contains(pressed)) {
+                event->ignore();
                 return true;
             }
         }
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // With Undo disabled its key reaches the field, whose own undo or redo would bring
+    // back a text of its own history: there is nothing to undo, so nothing happens.
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+        return true;
+    // Enter in the definition stores the entry, as OK does (a definition is one line).
+    if (field == DefinitionBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        OKButton->click();
+        return true;
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
 #include "ui/helprequester.h"
+#include "ui/leavingquestion.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 #include "wordlists/filestamp.h"
@@ -110,9 +111,7 @@ void DatabaseEditor::saveAndExit()
 
 bool DatabaseEditor::confirmLeaving()
 {
-    const auto answer = m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-    m_state.errors.LastAnswer = answer;
-    if (answer != Prompter::Yes)
+    if (!agreesToLeaveWithoutSaving(m_state))
         return false;
     m_state.UnsavedChanges = false;
     hide();
@@ -239,6 +238,8 @@ void DatabaseEditor::toggleSaveOrder(QAction *clicked, QAction *other)
 {
     // The clicked item has already inverted its tick; exactly one of the two ends up ticked.
     other->setChecked(!clicked->isChecked());
+    // The choice is kept however the editor is left, not only by Save and Exit.
+    writeSettings();
 }
 
 void DatabaseEditor::showHelp()

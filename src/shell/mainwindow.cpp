@@ -23,6 +23,8 @@
 #include <QMetaMethod>
 #include <QScreen>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 MainWindow::MainWindow(ProgramState &state, QWidget *parent)
@@ -279,8 +281,9 @@ void MainWindow::activate()
         handler.step([&] { list.InitializeVariables(); });
         FirstActivate = false;
     }
+    const bool gameGoesOn = std::exchange(m_gameGoesOn, false) && m_board->isPlaying();
     handler.step([&] {
-        if (m_state.CreatingNewList)
+        if (m_state.CreatingNewList || gameGoesOn)
             return;
         if (!list.CurrentWordList.isEmpty())
             m_board->SetUpGameWord();
@@ -296,6 +299,11 @@ void MainWindow::activate()
     });
 }
 
+void MainWindow::letGameGoOnAtNextActivation()
+{
+    m_gameGoesOn = true;
+}
+
 void MainWindow::deactivateEvent()
 {
     if (m_ending)
@@ -307,7 +315,14 @@ void MainWindow::selectWordList()
 {
     m_state.log.trace(u"Hangman SelectDatabaseMenu.Click"_s);
     WordList &list = m_state.wordList;
-    const QString folder = wordListFolder(list.CurrentWordList);
+    // The file comes first: cancelled, the game goes on with its list as it was.
+    std::optional<QString> chosen;
+    passOverFailure([&] {
+        chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), wordListFolder(list.CurrentWordList)});
+    });
+    if (!chosen)
+        return;
+    const QString previous = list.CurrentWordList;
     // Failures other than cancelling are passed over: each step goes on to the next.
     passOverFailure([&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
     passOverFailure([&] {
@@ -315,15 +330,14 @@ void MainWindow::selectWordList()
         BeginGameMenu->setEnabled(false);
         list.InitializeVariables();
     });
-    std::optional<QString> chosen;
-    passOverFailure([&] { chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), folder}); });
-    if (!chosen) {
-        m_view->showWordList(list.CurrentWordList);
-        return;
-    }
     list.CurrentWordList = QFileInfo(*chosen).absoluteFilePath();
     passOverFailure([&] { list.LoadDatabase(); });
-    // A file refused as no list leaves no list: the status line says so.
+    // A file refused as no list (the user has been told why) leaves the game the list it
+    // played.
+    if (list.CurrentWordList.isEmpty() && !previous.isEmpty()) {
+        list.CurrentWordList = previous;
+        passOverFailure([&] { list.LoadDatabase(); });
+    }
     if (list.CurrentWordList.isEmpty())
         m_view->showWordList(list.CurrentWordList);
     passOverFailure([&] {

@@ -34,6 +34,9 @@ public:
     BoardView *view() const { return m_view; }
     EndScreenDialogs &endScreens() const { return *m_endScreens; }
     bool firstActivate() const { return FirstActivate; }
+    // The window that is closing changed nothing for the game (it was cancelled): at the
+    // activation that follows, a game in progress goes on instead of a new one starting.
+    void letGameGoOnAtNextActivation();
 
 Q_SIGNALS:
     // The first activation found no list to open: the receiver shows the Welcome chooser
@@ -78,6 +81,7 @@ private:
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running
     bool m_ending = false;
+    bool m_gameGoesOn = false; // see letGameGoOnAtNextActivation
 
     QAction *CreateNewMenu = nullptr;
     QAction *SelectDatabaseMenu = nullptr;

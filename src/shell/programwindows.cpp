@@ -10,6 +10,7 @@
 #include "transfer/customwordlisteditor.h"
 #include "editor/editmathform.h"
 #include "ui/programstate.h"
+#include "wordlists/samefile.h"
 
 #include <QTimer>
 
@@ -21,6 +22,16 @@ ProgramWindows::ProgramWindows(ProgramState &state)
     , m_titlePage(std::make_unique<TitlePage>(state))
 {
     connect(m_titlePage.get(), &TitlePage::finished, this, &ProgramWindows::showMainWindow);
+    // Back at the game, the tools that a new list was made with are done with it; one
+    // closed without a word in it (by its close box, which offers no chooser) leaves the
+    // game the list it played before.
+    connect(&m_state.activation, &ActivationTracker::activeWindowChanged, this, [this](QWidget *window) {
+        if (!window || window != m_mainWindow.get())
+            return;
+        if (m_state.wordList.WordCount <= 0)
+            returnToListSetAside();
+        m_listSetAside.clear();
+    });
 }
 
 // The windows parented to the main window are destroyed with it.
@@ -113,6 +124,8 @@ void ProgramWindows::showWhenUsable(std::function<void()> show)
 
 void ProgramWindows::offerWordList()
 {
+    if (returnToListSetAside())
+        return;
     if (m_choosing) {
         // Asked for from inside the modal chooser (its Create a New Word List cancelled):
         // it comes back, modeless, once it has closed.
@@ -123,6 +136,17 @@ void ProgramWindows::offerWordList()
     welcome.setModal(false);
     welcome.show();
     welcome.raise();
+}
+
+bool ProgramWindows::returnToListSetAside()
+{
+    const QString previous = std::exchange(m_listSetAside, {});
+    if (previous.isEmpty())
+        return false;
+    WordList &list = m_state.wordList;
+    list.CurrentWordList = previous;
+    list.LoadDatabase();
+    return list.WordCount > 0;
 }
 
 WelcomeDialog *ProgramWindows::welcome() const
@@ -170,6 +194,11 @@ CreateNewList &ProgramWindows::createNewListDialog()
             showWhenUsable([this] { showEditor(); });
         });
         connect(m_createNewList, &CreateNewList::wordListNeeded, this, &ProgramWindows::offerWordList);
+        connect(m_createNewList, &CreateNewList::listSetAside, this,
+                [this](const QString &path) { m_listSetAside = path; });
+        // Cancelled, the dialog changed nothing: a game in progress goes on.
+        connect(m_createNewList, &CreateNewList::cancelled, m_mainWindow.get(),
+                &MainWindow::letGameGoOnAtNextActivation);
         connect(m_createNewList, &CreateNewList::editorFileNamed, this,
                 [this](const QString &path) { databaseEditor().showFileName(path); });
     }
@@ -208,11 +237,21 @@ void ProgramWindows::runTransferWindow()
         window.activateWindow();
         return;
     }
+    keepSourceApartFromDestination();
     window.exec();
+}
+
+void ProgramWindows::keepSourceApartFromDestination()
+{
+    // The source is the list the game plays, which a transfer may have made of the last
+    // destination: then that list is the source again, and no destination is chosen yet.
+    if (WordLists::namesSameFile(m_state.DestinationWordList, m_state.wordList.CurrentWordList))
+        m_state.DestinationWordList.clear();
 }
 
 void ProgramWindows::showTransferWindow()
 {
+    keepSourceApartFromDestination();
     CustomWordListEditor &window = transferWindowDialog();
     window.setModal(false);
     window.show();

@@ -78,6 +78,12 @@ private:
     void runTransferWindow();
     // A new list was named for transferring words: the transfer window comes up modeless.
     void showTransferWindow();
+    // The transfer window never opens with one file as both source and destination: a
+    // destination that is the game's list is dropped, and the game keeps its list.
+    void keepSourceApartFromDestination();
+    // A list made by typing words was left without words: the game goes back to the
+    // list it played before. False when there is none, or it has no words either.
+    bool returnToListSetAside();
     // Runs show now, or, while the chooser is up modally, once it has closed and the main
     // window's activation has finished: a modeless window that came up under a modal
     // chooser could not be used until the chooser closed.
@@ -96,5 +102,8 @@ private:
     QPointer<CustomWordListEditor> m_transferWindow;
     // The chooser is shown modally by the main window's first activation.
     bool m_choosing = false;
+    // The list the game played before Create New Word List replaced it with a list to be
+    // typed in; kept until the game is back in front.
+    QString m_listSetAside;
     QList<std::function<void()>> m_afterChoosing;
 };

@@ -8,6 +8,7 @@
 #include "ui/windowcentring.h"
 #include "ui/wordlistfolder.h"
 #include "wordlists/listfile.h"
+#include "wordlists/samefile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
@@ -119,6 +120,7 @@ void CreateNewList::activateEvent()
 void CreateNewList::reject()
 {
     hide();
+    Q_EMIT cancelled();
     if (m_state.wordList.WordCount <= 0)
         Q_EMIT wordListNeeded();
 }
@@ -150,6 +152,19 @@ QString askForNewName(Prompter &prompter, const QString &folder)
 
 } // namespace
 
+bool CreateNewList::askForName(ErrorHandler &handler, const QString &folder, QString &path)
+{
+    // The name comes first: until one is given the game keeps its list, and a game in
+    // progress goes on when the dialog is cancelled.
+    if (!handler.step([&] { path = askForNewName(m_state.prompter, folder); }))
+        return false;
+    if (path.isEmpty()) {
+        m_state.prompter.message(tr("You must enter the name for the new file."));
+        return false;
+    }
+    return true;
+}
+
 void CreateNewList::createByEnteringWords()
 {
     WordList &list = m_state.wordList;
@@ -164,22 +179,24 @@ void CreateNewList::createByEnteringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
-    handler.on(Failure::InvalidFileFormat, refuseName(prompter, list.CurrentWordList));
+    // A name refused is refused before the game's list is touched: the game keeps it.
+    QString path;
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, path));
 
+    if (!askForName(handler, folder, path))
+        return;
+    if (!handler.step([&] { testExists(path); }))
+        return;
     if (!handler.step([&] {
+            // The list the game plays is set aside for the new one, to go back to should
+            // the new one be left without words.
+            if (list.WordCount > 0 && !list.CurrentWordList.isEmpty())
+                Q_EMIT listSetAside(list.CurrentWordList);
             list.CloseDatabase(list.CurrentWordList, list.WordListFile);
             list.CurrentWordList.clear();
             list.InitializeVariables();
+            list.CurrentWordList = path;
         }))
-        return;
-    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter, folder); }))
-        return;
-    const QString path = list.CurrentWordList;
-    if (path.isEmpty()) {
-        prompter.message(tr("You must enter the name for the new file."));
-        return;
-    }
-    if (!handler.step([&] { testExists(path); }))
         return;
     if (!handler.step([&] {
             list.DatabaseBox().clear();
@@ -206,21 +223,25 @@ void CreateNewList::createByTransferringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
-    handler.on(Failure::InvalidFileFormat, refuseName(prompter, m_state.DestinationWordList));
+    QString path;
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, path));
 
-    // The current list stays: it becomes the transfer window's source.
-    if (!handler.step([&] { list.InitializeVariables(); }))
+    if (!askForName(handler, wordListFolder(list.CurrentWordList), path))
         return;
-    if (!handler.step([&] {
-            m_state.DestinationWordList = askForNewName(prompter, wordListFolder(list.CurrentWordList));
-        }))
-        return;
-    const QString path = m_state.DestinationWordList;
-    if (path.isEmpty()) {
-        prompter.message(tr("You must enter the name for the new file."));
+    // The words are copied from the list the game plays: it cannot be the new list too.
+    if (WordLists::namesSameFile(path, list.CurrentWordList)) {
+        prompter.message(tr("%1 is the word list being played, and the words are copied from it. Choose another "
+                            "name for the new word list.")
+                             .arg(path));
         return;
     }
     if (!handler.step([&] { testExists(path); }))
+        return;
+    // The current list stays: it becomes the transfer window's source.
+    if (!handler.step([&] {
+            list.InitializeVariables();
+            m_state.DestinationWordList = path;
+        }))
         return;
     if (exists && !handler.step([&] { prompter.message(tr("%1 already exists. Opening existing file.").arg(path)); }))
         return;

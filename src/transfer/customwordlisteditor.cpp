@@ -42,8 +42,10 @@ bool readTick(const SettingsStore &settings, const SettingKey &key)
 
 } // namespace
 
+// A dialog of the window it opens over, so that it stays in front of the game as the
+// editor does, also while it is not modal.
 CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                           | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_sourceItems(new WordListModel(this))

@@ -10,6 +10,7 @@
 #include "ui/programstate.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listkind.h"
+#include "wordlists/samefile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QCoreApplication>
@@ -152,18 +153,22 @@ void CustomWordListEditor::openSource()
     QString chosen;
     if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
         return;
+    const QString previous = list.CurrentWordList;
     list.CurrentWordList = chosen;
     if (chosen.isEmpty())
         return;
-    if (chosen != m_state.DestinationWordList) {
+    if (!WordLists::namesSameFile(chosen, m_state.DestinationWordList)) {
         handler.step([&] { LoadSourceDatabase(); });
         return;
     }
+    // Refused, the source stays the list the game plays.
     handler.step([&] {
         m_state.prompter.message(tr("Source file name must be different than destination file name."));
-        list.CurrentWordList.clear();
-        setSourceText(QString());
+        list.CurrentWordList = previous;
+        setSourceText(previous);
         clearSource();
+        if (!previous.isEmpty())
+            LoadSourceDatabase();
     });
 }
 
@@ -195,7 +200,7 @@ void CustomWordListEditor::openDestination()
     m_state.DestinationWordList = chosen;
     if (chosen.isEmpty())
         return;
-    if (chosen != m_state.wordList.CurrentWordList) {
+    if (!WordLists::namesSameFile(chosen, m_state.wordList.CurrentWordList)) {
         handler.step([&] { LoadDestDatabase(); });
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
+#include "ui/leavingquestion.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 #include "wordlists/filestamp.h"
@@ -108,10 +109,7 @@ void CustomWordListEditor::cancel()
 {
     WordList &list = m_state.wordList;
     if (m_destinationChanged) {
-        const Prompter::Answer answer =
-            m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-        m_state.errors.LastAnswer = answer;
-        if (answer != Prompter::Yes)
+        if (!agreesToLeaveWithoutSaving(m_state))
             return;
         setDestinationChanged(false);
         hide();
@@ -136,9 +134,7 @@ void CustomWordListEditor::closeEvent(QCloseEvent *event)
         deleteLater();
         return;
     }
-    const Prompter::Answer answer = m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-    m_state.errors.LastAnswer = answer;
-    if (answer != Prompter::Yes) {
+    if (!agreesToLeaveWithoutSaving(m_state)) {
         event->ignore();
         return;
     }

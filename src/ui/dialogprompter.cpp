@@ -45,11 +45,11 @@ void DialogPrompter::message(const QString &text, Icon icon)
     box.exec();
 }
 
-Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
+Prompter::Answer DialogPrompter::question(const QString &text, Icon icon, Answer preferred)
 {
     QMessageBox box(toMessageBoxIcon(icon), m_title, text, QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(preferred == No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }
 

@@ -23,7 +23,7 @@ public:
     void setParentProvider(std::function<QWidget *()> provider) { m_parent = std::move(provider); }
 
     void message(const QString &text, Icon icon = Icon::None) override;
-    Answer question(const QString &text, Icon icon = Icon::Question) override;
+    Answer question(const QString &text, Icon icon = Icon::Question, Answer preferred = Yes) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
                                            const std::function<QString(const QString &)> &remark) override;

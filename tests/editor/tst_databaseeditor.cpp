@@ -1,6 +1,8 @@
 #include "editor/databaseeditor.h"
+#include "ui/dialogprompter.h"
 
 #include "support/controls.h"
+#include "support/messageboxkeys.h"
 #include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
@@ -137,7 +139,7 @@ private Q_SLOTS:
             {u"SaveEntryMenu"_s, u"Save In Entry Order"_s, {}},
             {u"SaveMenu"_s, u"Save"_s, QKeySequence(u"Ctrl+S"_s)},
             {u"ExitMenu"_s, u"Save and Exit"_s, {}},
-            {u"EditMenuUndo"_s, u"Undo"_s, QKeySequence(u"Ctrl+U"_s)},
+            {u"EditMenuUndo"_s, u"Undo"_s, QKeySequence(u"Ctrl+Z"_s)},
             {u"EditMenuCut"_s, u"Cut"_s, QKeySequence(u"Ctrl+X"_s)},
             {u"EditMenuCopy"_s, u"Copy"_s, QKeySequence(u"Ctrl+C"_s)},
             {u"EditMenuPaste"_s, u"Paste"_s, QKeySequence(u"Ctrl+V"_s)},
@@ -447,11 +449,13 @@ private Q_SLOTS:
         f.definitionBox()->setFocus();
         f.typeKeys(u"yy"_s);
         QVERIFY(f.menu(u"EditMenuUndo"_s)->isEnabled());
-        QTest::keySequence(f.editor->windowHandle(), QKeySequence(u"Ctrl+U"_s));
+        QVERIFY(f.state.UnsavedChanges);
+        f.menu(u"EditMenuUndo"_s)->trigger();
         QCOMPARE(f.wordBox()->text(), u"bee"_s);
         QCOMPARE(f.definitionBox()->toPlainText(), u"Buzzes."_s);
         QCOMPARE(f.wordLabel(), u"bee"_s);
-        QVERIFY(f.state.UnsavedChanges);
+        // Nothing typed is left: the list is as unchanged as before the entry began.
+        QVERIFY(!f.state.UnsavedChanges);
         QVERIFY(!f.menu(u"EditMenuUndo"_s)->isEnabled());
         f.click(u"CancelButton"_s);
 
@@ -463,6 +467,80 @@ private Q_SLOTS:
         QCOMPARE(f.definitionBox()->toPlainText(), QString());
     }
 
+    // The platform's undo key, in either field, is the Edit menu's Undo: both fields go
+    // back to the entry as stored, and once that is done the key changes nothing (the
+    // fields keep no history of their own to step back through).
+    void theUndoKeyInEitherFieldRestoresTheWholeEntry_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("in the word") << u"WordBox"_s;
+        QTest::newRow("in the definition") << u"DefinitionBox"_s;
+    }
+
+    void theUndoKeyInEitherFieldRestoresTheWholeEntry()
+    {
+        QFETCH(QString, focused);
+        Fixture f;
+        f.click(u"EditButton"_s);
+        f.typeKeys(u"xx"_s);
+        f.definitionBox()->setFocus();
+        f.definitionBox()->moveCursor(QTextCursor::End);
+        f.typeKeys(u"yy"_s);
+        f.get(focused)->setFocus();
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence::Undo);
+        QCOMPARE(f.wordBox()->text(), u"bee"_s);
+        QCOMPARE(f.definitionBox()->toPlainText(), u"Buzzes."_s);
+        QVERIFY(!f.menu(u"EditMenuUndo"_s)->isEnabled());
+
+        f.typeKeys(u"z"_s);
+        const QString word = f.wordBox()->text();
+        const QString definition = f.definitionBox()->toPlainText();
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence::Undo);
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence::Undo);
+        QCOMPARE(f.wordBox()->text(), u"bee"_s);
+        QCOMPARE(f.definitionBox()->toPlainText(), u"Buzzes."_s);
+        QVERIFY(word != u"bee"_s || definition != u"Buzzes."_s); // the z was typed
+        QTest::keySequence(f.editor->windowHandle(), QKeySequence::Redo);
+        QCOMPARE(f.wordBox()->text(), u"bee"_s);
+        QCOMPARE(f.definitionBox()->toPlainText(), u"Buzzes."_s);
+
+        // The field's context menu offers the same Undo, not one of its own.
+        auto *field = f.get(focused);
+        QCOMPARE(field->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(field->actions().contains(f.menu(u"EditMenuUndo"_s)));
+        QVERIFY(field->actions().contains(f.menu(u"EditMenuPaste"_s)));
+    }
+
+    void enterInTheDefinitionStoresTheEntryAsOkDoes_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<int>("key");
+        QTest::newRow("editing, Return") << false << int(Qt::Key_Return);
+        QTest::newRow("adding, keypad Enter") << true << int(Qt::Key_Enter);
+    }
+
+    void enterInTheDefinitionStoresTheEntryAsOkDoes()
+    {
+        QFETCH(bool, adding);
+        QFETCH(int, key);
+        Fixture f;
+        if (adding) {
+            f.typeSearch(u"emu"_s);
+            f.click(u"AddButton"_s);
+        } else {
+            f.click(u"EditButton"_s);
+        }
+        QTest::keyClick(f.editor->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(f.editor->focusWidget(), f.definitionBox());
+        f.definitionBox()->moveCursor(QTextCursor::End);
+        f.typeKeys(u" Runs"_s);
+        QTest::keyClick(f.editor->windowHandle(), Qt::Key(key));
+        QVERIFY(!f.editMode());
+        const int slot = adding ? 3 : 0;
+        QCOMPARE(f.state.wordList.WordTable.at(slot).Definition, adding ? u" Runs"_s : u"Buzzes. Runs"_s);
+        QCOMPARE(f.box().count(), adding ? 4 : 3);
+        QVERIFY(f.state.UnsavedChanges);
+    }
     void clipboardCommandsWorkOnTheFocusedFieldOnly()
     {
         Fixture f;
@@ -612,6 +690,115 @@ private Q_SLOTS:
             QCOMPARE(f.editor->isVisible(), stays);
         // Reloaded, the deleted entry is back; else the deletion stays in memory.
         QCOMPARE(f.box().count(), change && !reloaded ? 2 : 3);
+    }
+
+    // An entry given up (Cancel, Escape, or undone first) left the list as it was, so
+    // leaving the editor asks nothing, even after a save; a deletion is still a change.
+    void leavingAfterAnEntryWasGivenUpAsksOnlyForRealChanges_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("add, cancel") << QStringList{u"add"_s, u"cancel"_s} << false;
+        QTest::newRow("add, type, cancel") << QStringList{u"add"_s, u"type"_s, u"cancel"_s} << false;
+        QTest::newRow("edit, type, escape") << QStringList{u"edit"_s, u"type"_s, u"escape"_s} << false;
+        QTest::newRow("edit, type, undo, close box")
+            << QStringList{u"edit"_s, u"type"_s, u"undo"_s, u"close"_s} << false;
+        QTest::newRow("add, cancel, save") << QStringList{u"add"_s, u"cancel"_s, u"save"_s} << false;
+        QTest::newRow("delete, add, cancel") << QStringList{u"delete"_s, u"add"_s, u"cancel"_s} << true;
+        QTest::newRow("edit, type, close box") << QStringList{u"edit"_s, u"type"_s, u"close"_s} << true;
+    }
+
+    void leavingAfterAnEntryWasGivenUpAsksOnlyForRealChanges()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, asks);
+        Fixture f;
+        f.prompter.queueAnswer(Prompter::No);
+        bool closed = false;
+        for (const QString &step : steps) {
+            if (step == u"add")
+                f.click(u"AddButton"_s);
+            else if (step == u"edit")
+                f.click(u"EditButton"_s);
+            else if (step == u"delete")
+                f.click(u"DeleteButton"_s);
+            else if (step == u"type")
+                f.typeKeys(u"ox"_s);
+            else if (step == u"cancel")
+                f.click(u"CancelButton"_s);
+            else if (step == u"escape")
+                QTest::keyClick(f.editor->windowHandle(), Qt::Key_Escape);
+            else if (step == u"undo")
+                QTest::keySequence(f.editor->windowHandle(), QKeySequence::Undo);
+            else if (step == u"save")
+                f.menu(u"SaveMenu"_s)->trigger();
+            else if (step == u"close")
+                closed = f.editor->close();
+        }
+        if (!steps.contains(u"close"_s))
+            f.click(u"CancelCommand"_s);
+        QCOMPARE(f.prompter.questions(),
+                 asks ? QStringList{u"Do you really want to exit without saving changes?"_s} : QStringList());
+        // Answered No, the editor stays with the change; asked nothing, it has gone.
+        if (steps.contains(u"close"_s))
+            QCOMPARE(closed, !asks);
+        else
+            QCOMPARE(f.editor->isVisible(), asks);
+    }
+
+    // Enter answers the question with the button that has the focus: in the real box
+    // that is No, which keeps the changes.
+    void enterInTheLeavingQuestionKeepsTheChanges()
+    {
+        TestFolders folders;
+        DialogPrompter prompter(u"Tamblor Hangman"_s);
+        ProgramState state(folders.programFolder(), prompter, {}, SettingsStore(folders.settingsFolder()));
+        state.wordList.CurrentWordList = folders.write(u"LIST.DAT"_s, TestLists::ofWords({"bee", "cat", "dog"}));
+        state.wordList.LoadDatabase();
+        DatabaseEditor editor(state);
+        editor.show();
+        state.activation.settle();
+        QTest::mouseClick(control<QPushButton>(&editor, u"DeleteButton"_s), Qt::LeftButton);
+
+        MessageBoxKeys enter;
+        QTest::mouseClick(control<QPushButton>(&editor, u"CancelCommand"_s), Qt::LeftButton);
+        QVERIFY(enter.answered());
+        QCOMPARE(enter.focusedButton(), u"No"_s);
+        QCOMPARE(state.errors.LastAnswer, int(Prompter::No));
+        QVERIFY(editor.isVisible());
+        QCOMPARE(state.wordList.DatabaseBox().count(), 2);
+        QVERIFY(state.UnsavedChanges);
+    }
+
+    // The order chosen in the File menu is the one the editor opens with next time,
+    // however it was left.
+    void theChosenSaveOrderIsKeptHoweverTheEditorIsLeft_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("save, then cancel") << u"save"_s;
+        QTest::newRow("cancel") << u"cancel"_s;
+        QTest::newRow("close box") << u"close"_s;
+    }
+
+    void theChosenSaveOrderIsKeptHoweverTheEditorIsLeft()
+    {
+        QFETCH(QString, leaving);
+        Fixture f;
+        f.menu(u"SaveEntryMenu"_s)->trigger();
+        if (leaving == u"save")
+            f.menu(u"SaveMenu"_s)->trigger();
+        if (leaving == u"close")
+            f.editor->close();
+        else
+            f.click(u"CancelCommand"_s);
+        QCOMPARE(f.stored(SettingKeys::EditorSaveAlpha), u"False"_s);
+        QCOMPARE(f.stored(SettingKeys::EditorSaveEntry), u"True"_s);
+
+        DatabaseEditor again(f.state);
+        again.show();
+        f.state.activation.settle();
+        QVERIFY(!control<QAction>(&again, u"SaveAlphaMenu"_s)->isChecked());
+        QVERIFY(control<QAction>(&again, u"SaveEntryMenu"_s)->isChecked());
     }
 
     void openSavesFirstThenLoadsTheChosenList()

@@ -740,24 +740,29 @@ private Q_SLOTS:
         QCOMPARE(closer.seen.first().word.toUpper(), onTheBoard);
     }
 
-    void selectWordListCancelledLeavesNoList()
+    // Cancelled, the dialog changes nothing: the game in progress goes on with its list.
+    void selectWordListCancelledLetsTheGameGoOn()
     {
         Fixture f;
-        f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
+        const QString fruit = f.storeList(u"fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
         QVERIFY(f.open());
+        const QString word = f.board().GameWord;
+        f.click(u'Q'); // in neither word: a miss
+        QCOMPARE(f.board().MissCount, 1);
         f.prompter.queueOpenFile(std::nullopt);
         f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(f.prompter.fileRequests().size(), 1);
         QCOMPARE(f.prompter.fileRequests().first().filter, u"Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"_s);
-        QCOMPARE(f.view().databaseLabel()->text(), QString());
-        QVERIFY(f.tilesDisabled());
-        QVERIFY(!f.board().isPlaying());
-        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(f.prompter.messages().isEmpty());
-        QVERIFY(!f.state.wordList.WordListFile.isOpen());
-        QVERIFY(f.view().noListLabel()->isVisible());
+        QVERIFY(f.board().isPlaying());
+        QCOMPARE(f.board().GameWord, word);
+        QCOMPARE(f.board().MissCount, 1);
+        QVERIFY(!f.view().tile('Q' - 'A')->isEnabled());
+        QCOMPARE(f.view().databaseLabel()->text(), fruit);
+        QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
+        QVERIFY(f.view().noListLabel()->isHidden());
         f.window->close();
-        QCOMPARE(f.stored(SettingKeys::Words), QString());
+        QCOMPARE(f.stored(SettingKeys::Words), fruit);
     }
 
     // A path may hold what reads as markup; the status line shows it as it is.
@@ -818,11 +823,13 @@ private Q_SLOTS:
         f.prompter.queueOpenFile(std::nullopt);
         f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(f.prompter.fileRequests().last().initialPath, lists);
-        // Cancelled: no list now, so the next dialog opens where the user keeps documents,
-        // not in the program's folder.
-        f.prompter.queueOpenFile(std::nullopt);
-        f.menu(u"SelectDatabaseMenu"_s)->trigger();
-        QCOMPARE(QDir(f.prompter.fileRequests().last().initialPath), QDir(user.documents()));
+        // Without a list, the dialog opens where the user keeps documents, not in the
+        // program's folder.
+        Fixture none;
+        QVERIFY(none.open());
+        none.prompter.queueOpenFile(std::nullopt);
+        none.menu(u"SelectDatabaseMenu"_s)->trigger();
+        QCOMPARE(QDir(none.prompter.fileRequests().last().initialPath), QDir(user.documents()));
     }
 
     void shortcutsStandBesideTheirItems_data()
@@ -1055,10 +1062,11 @@ private Q_SLOTS:
         alarm(0);
         QCOMPARE(f.prompter.messages().size(), 1);
         QVERIFY(f.prompter.messages().first().startsWith(pipe + u" is not a regular file"_s));
-        QCOMPARE(f.state.wordList.CurrentWordList, QString());
-        QCOMPARE(f.view().databaseLabel()->text(), QString());
-        QVERIFY(!f.board().isPlaying());
-        QVERIFY(!f.menu(u"BeginGameMenu"_s)->isEnabled());
+        // Refused, the file leaves the game the list it played.
+        QCOMPARE(f.state.wordList.CurrentWordList, f.folders.file(u"fruit.DAT"_s));
+        QCOMPARE(f.view().databaseLabel()->text(), f.folders.file(u"fruit.DAT"_s));
+        QVERIFY(f.board().isPlaying());
+        QVERIFY(f.menu(u"BeginGameMenu"_s)->isEnabled());
     }
 
     void keyboardOffIgnoresTypedLettersUntilSwitchedOn()

@@ -7,6 +7,8 @@
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
 #include "shell/welcomedialog.h"
+#include "transfer/createnewlist.h"
+#include "transfer/customwordlisteditor.h"
 #include "support/controls.h"
 #include "support/modalwindow.h"
 #include "support/programfixture.h"
@@ -47,6 +49,13 @@ class TestProgramWindows : public QObject
         startup.titlePage().timer().setInterval(10);
         startup.start();
         QTRY_VERIFY(startup.mainWindow() && !startup.mainWindow()->firstActivate());
+    }
+
+    // Waits, as a user would before the next click, until window is the program's active
+    // window and has done what becoming active does.
+    [[nodiscard]] static bool isActiveAtLast(const ActivationTracker &activation, const QWidget *window)
+    {
+        return QTest::qWaitFor([&] { return activation.activeWindow() == window && !activation.isActivating(window); });
     }
 
 private Q_SLOTS:
@@ -209,6 +218,59 @@ private Q_SLOTS:
         QVERIFY(editor.done());
         QVERIFY(generator.done());
         QVERIFY(generatorModal);
+    }
+
+    // A transfer whose new list became the game's list: Transfer Words then offers that
+    // list as the source, never as both source and destination, and Cancel hands the
+    // game back with it.
+    void transferWordsAfterATransferMadeTheGamesListOffersItAsTheSource()
+    {
+        Fixture f;
+        f.storeList(QStringLiteral("GAME.DAT"), ofWords({"ant", "bee", "cat"}));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        const QString made = f.folders.file(u"WEEK.DAT"_s);
+        control<QAction>(&main, u"CreateNewMenu"_s)->trigger();
+        QVERIFY(isActiveAtLast(f.state.activation, windows.createNewList()));
+        control<QRadioButton>(windows.createNewList(), u"CreateOption1"_s)->click();
+        f.prompter.queueOpenFile(made);
+        QTest::mouseClick(control<QPushButton>(windows.createNewList(), u"OKCommand"_s), Qt::LeftButton);
+        QVERIFY(windows.transferWindow());
+        QVERIFY(isActiveAtLast(f.state.activation, windows.transferWindow()));
+        auto *source = control<QListView>(windows.transferWindow(), u"DatabaseListBox"_s);
+        QCOMPARE(source->model()->rowCount(), 3);
+        QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, source->visualRect(source->model()->index(0, 0)).center());
+        QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          source->visualRect(source->model()->index(2, 0)).center());
+        QTest::mouseClick(control<QPushButton>(windows.transferWindow(), u"AddButton"_s), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(windows.transferWindow(), u"OKCommand"_s), Qt::LeftButton);
+        QVERIFY(isActiveAtLast(f.state.activation, &main));
+        QVERIFY(main.board().isPlaying());
+        QCOMPARE(f.state.wordList.CurrentWordList, made);
+        QCOMPARE(f.state.wordList.WordCount, 3);
+
+        QString sourceName;
+        QString destinationName;
+        int sourceWords = -1;
+        ModalWindowDriver transfer(f.state.activation, u"CustomWordListEditor"_s, [&](QWidget &window) {
+            sourceName = control<QLabel>(&window, u"SourceName"_s)->toolTip();
+            destinationName = control<QLabel>(&window, u"DestinationName"_s)->toolTip();
+            sourceWords = control<QListView>(&window, u"DatabaseListBox"_s)->model()->rowCount();
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"TransferToDatabaseMenu"_s)->trigger();
+        QVERIFY(transfer.done());
+        QCOMPARE(sourceName, made);
+        QCOMPARE(destinationName, QString());
+        QCOMPARE(sourceWords, 3);
+
+        QVERIFY(isActiveAtLast(f.state.activation, &main));
+        QVERIFY(main.board().isPlaying());
+        QCOMPARE(f.state.wordList.CurrentWordList, made);
+        QCOMPARE(main.view()->databaseLabel()->text(), made);
+        QVERIFY(control<QAction>(&main, u"BeginGameMenu"_s)->isEnabled());
+        QVERIFY(!main.board().hintButtonVisible());
     }
 
     // The editor's visible Add Math Functions makes a list of sums, and the game plays it

@@ -12,8 +12,9 @@ void ScriptedPrompter::message(const QString &text, Icon)
     record(Kind::Message, text);
 }
 
-Prompter::Answer ScriptedPrompter::question(const QString &text, Icon)
+Prompter::Answer ScriptedPrompter::question(const QString &text, Icon, Answer preferred)
 {
+    m_preferred.append(preferred);
     record(Kind::Question, text);
     if (m_answers.isEmpty()) {
         m_unscripted.append(text);
@@ -76,5 +77,6 @@ void ScriptedPrompter::clear()
     m_proposed.clear();
     m_remarks.clear();
     m_fileRequests.clear();
+    m_preferred.clear();
     m_unscripted.clear();
 }

@@ -24,7 +24,7 @@ public:
     };
 
     void message(const QString &text, Icon icon = Icon::None) override;
-    Answer question(const QString &text, Icon icon = Icon::Question) override;
+    Answer question(const QString &text, Icon icon = Icon::Question, Answer preferred = Yes) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     // Answers as inputBox, and notes what the box said under the answer given.
     std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
@@ -49,6 +49,8 @@ public:
     // What each checked input box said under the answer it was given (empty: nothing).
     const QStringList &remarks() const { return m_remarks; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
+    // The answer each question offered as the one Enter gives, in order.
+    const QList<Answer> &preferredAnswers() const { return m_preferred; }
     const QStringList &unscripted() const { return m_unscripted; }
     qsizetype beeps() const { return texts(Kind::Beep).size(); }
     void clear();
@@ -63,5 +65,6 @@ private:
     QStringList m_proposed;
     QStringList m_remarks;
     QList<FileRequest> m_fileRequests;
+    QList<Answer> m_preferred;
     QStringList m_unscripted;
 };

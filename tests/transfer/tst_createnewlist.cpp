@@ -1,4 +1,7 @@
 #include "editor/databaseeditor.h"
+#include "game/boardview.h"
+#include "game/gameboard.h"
+#include "game/lettertile.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -57,6 +61,50 @@ struct NewList
     CreateNewList dialog{f.state};
     QSignalSpy editor{&dialog, &CreateNewList::editorRequested};
     QSignalSpy transfer{&dialog, &CreateNewList::transferRequested};
+};
+
+// The program through its real windows, started on the list GAME.DAT with a game in
+// progress in which Q, in none of its words, was a miss.
+struct RunningGame
+{
+    RunningGame()
+    {
+        gameList = f.storeList(u"GAME.DAT"_s, ofWords({"ant", "bee", "cat"}));
+        windows.titlePage().timer().setInterval(10);
+        windows.start();
+        QTRY_VERIFY(windows.mainWindow() && !windows.mainWindow()->firstActivate());
+        QTRY_VERIFY(main().board().isPlaying());
+        QTest::mouseClick(main().view()->tile('Q' - 'A'), Qt::LeftButton);
+        word = main().board().GameWord;
+    }
+
+    MainWindow &main() const { return *windows.mainWindow(); }
+    // Waits, as a user would before the next click, until window is the program's
+    // active window and has done what becoming active does.
+    [[nodiscard]] bool isActiveAtLast(const QWidget *window) const
+    {
+        return QTest::qWaitFor([&] {
+            return f.state.activation.activeWindow() == window && !f.state.activation.isActivating(window);
+        });
+    }
+    [[nodiscard]] bool backAtTheGame() const { return isActiveAtLast(&main()); }
+    // The dialog from the Game menu, once it is up; null when it does not come.
+    CreateNewList *openDialog() const
+    {
+        control<QAction>(&main(), u"CreateNewMenu"_s)->trigger();
+        return isActiveAtLast(windows.createNewList()) ? windows.createNewList() : nullptr;
+    }
+    void ok(CreateNewList *dialog, int option, const std::optional<QString> &name)
+    {
+        control<QRadioButton>(dialog, u"CreateOption%1"_s.arg(option))->click();
+        f.prompter.queueOpenFile(name);
+        QTest::mouseClick(control<QPushButton>(dialog, u"OKCommand"_s), Qt::LeftButton);
+    }
+
+    ProgramFixture f;
+    ProgramWindows windows{f.state};
+    QString gameList;
+    QString word;
 };
 
 } // namespace
@@ -196,32 +244,62 @@ private Q_SLOTS:
         QVERIFY(!n.f.state.CreatingNewList);
         QCOMPARE(n.editor.count() + n.transfer.count(), 0);
         QVERIFY(n.f.state.DestinationWordList.isEmpty());
-        if (option == 0)
-            QVERIFY(n.f.state.wordList.CurrentWordList.isEmpty());
-        else
-            QCOMPARE(n.f.state.wordList.CurrentWordList, n.gameList);
+        // The game keeps its list.
+        QCOMPARE(n.f.state.wordList.CurrentWordList, n.gameList);
+        QCOMPARE(n.f.state.wordList.WordCount, 3);
     }
 
-    void cancellingTheFileDialogLeavesTheDialogOpen_data()
+    // Until a name is given nothing changes: the game keeps its list and its board.
+    void cancellingTheFileDialogLeavesTheDialogOpenAndTheGameAsItWas_data()
     {
         QTest::addColumn<int>("option");
-        QTest::addColumn<bool>("keepsTheGamesList");
-        QTest::newRow("entering_words") << 0 << false;
-        QTest::newRow("transferring_words") << 1 << true;
+        QTest::newRow("entering_words") << 0;
+        QTest::newRow("transferring_words") << 1;
     }
 
-    void cancellingTheFileDialogLeavesTheDialogOpen()
+    void cancellingTheFileDialogLeavesTheDialogOpenAndTheGameAsItWas()
     {
         QFETCH(int, option);
-        QFETCH(bool, keepsTheGamesList);
         NewList n;
+        QSignalSpy boardCleared(&n.f.state.wordList, &WordList::variablesInitialized);
         n.choose(option, std::nullopt);
         QVERIFY(n.dialog.isVisible());
         QVERIFY(!n.f.state.CreatingNewList);
         // Only logged: nothing is asked or shown.
         QCOMPARE(n.f.prompter.calls().size(), 1);
-        QCOMPARE(n.f.state.wordList.CurrentWordList.isEmpty(), !keepsTheGamesList);
+        QCOMPARE(n.f.state.wordList.CurrentWordList, n.gameList);
+        QCOMPARE(n.f.state.wordList.WordCount, 3);
+        QVERIFY(n.f.state.wordList.WordListFile.isOpen());
+        QCOMPARE(boardCleared.count(), 0);
+        QCOMPARE(n.f.state.DestinationWordList, QString());
         QCOMPARE(n.editor.count() + n.transfer.count(), 0);
+    }
+
+    // Words are copied from the game's list, so it cannot be named as the new list to
+    // copy them into, by any name: the dialog says so and stays for another name.
+    void theGamesOwnListIsRefusedAsTheListToTransferInto_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("its path") << u"GAME.DAT"_s;
+        QTest::newRow("another name for it") << u"./sub/../GAME.DAT"_s;
+    }
+
+    void theGamesOwnListIsRefusedAsTheListToTransferInto()
+    {
+        QFETCH(QString, spelling);
+        NewList n;
+        QVERIFY(QDir(n.f.folders.programFolder()).mkdir(u"sub"_s));
+        const QString name = n.f.folders.programFolder() + u'/' + spelling;
+        n.choose(1, name);
+        QCOMPARE(n.f.prompter.messages(),
+                 QStringList{name + u" is the word list being played, and the words are copied from it. Choose "
+                                    "another name for the new word list."_s});
+        QVERIFY(n.dialog.isVisible());
+        QCOMPARE(n.transfer.count(), 0);
+        QCOMPARE(n.f.state.DestinationWordList, QString());
+        QCOMPARE(n.f.state.wordList.CurrentWordList, n.gameList);
+        QCOMPARE(n.f.state.wordList.WordCount, 3);
+        QVERIFY(!n.f.state.CreatingNewList);
     }
 
     void anEmptyNameIsRefusedWithAMessage()
@@ -358,6 +436,127 @@ private Q_SLOTS:
         QCOMPARE(f.state.wordList.CurrentWordList, name);
         QCOMPARE(f.state.wordList.DatabaseBox().count(), 0);
         QVERIFY(!QFileInfo::exists(name));
+    }
+
+    // Nothing a user cancels here costs the game anything: the game in progress, with its
+    // guesses, goes on with its list.
+    void cancellingLeavesTheGameInProgress_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << u"cancel"_s;
+        QTest::newRow("Escape") << u"escape"_s;
+        QTest::newRow("name for entering words cancelled, then Cancel") << u"name0"_s;
+        QTest::newRow("name for transferring words cancelled, then Cancel") << u"name1"_s;
+    }
+
+    void cancellingLeavesTheGameInProgress()
+    {
+        QFETCH(QString, way);
+        RunningGame g;
+        CreateNewList *dialog = g.openDialog();
+        QVERIFY(dialog);
+        if (way.startsWith(u"name"_s)) {
+            g.ok(dialog, way.back().digitValue(), std::nullopt);
+            QVERIFY(dialog->isVisible());
+        }
+        if (way == u"escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(control<QPushButton>(dialog, u"CancelCommand"_s), Qt::LeftButton);
+        QVERIFY(dialog->isHidden());
+        QVERIFY(g.backAtTheGame());
+        QCOMPARE(g.f.state.wordList.CurrentWordList, g.gameList);
+        QCOMPARE(g.f.state.wordList.WordCount, 3);
+        QVERIFY(g.main().board().isPlaying());
+        QCOMPARE(g.main().board().GameWord, g.word);
+        QCOMPARE(g.main().board().MissCount, 1);
+        QVERIFY(!g.windows.welcome() || g.windows.welcome()->isHidden());
+        QVERIFY(g.f.prompter.messages().isEmpty());
+    }
+
+    // A list named for typing words into and left without a word: the game goes back to
+    // the list it played, and no chooser is needed.
+    void aNewListLeftWithoutWordsGivesTheGameBackItsList_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << u"CancelCommand"_s;
+        QTest::newRow("Save and Exit") << u"OKCommand"_s;
+        QTest::newRow("close box") << QString();
+    }
+
+    void aNewListLeftWithoutWordsGivesTheGameBackItsList()
+    {
+        QFETCH(QString, way);
+        RunningGame g;
+        const QString name = g.f.folders.file(u"WEEK.DAT"_s);
+        CreateNewList *dialog = g.openDialog();
+        QVERIFY(dialog);
+        g.ok(dialog, 0, name);
+        QVERIFY(g.windows.editor());
+        QVERIFY(g.isActiveAtLast(g.windows.editor()));
+        QCOMPARE(g.f.state.wordList.CurrentWordList, name);
+        if (way.isEmpty())
+            g.windows.editor()->close();
+        else
+            QTest::mouseClick(control<QPushButton>(g.windows.editor(), way), Qt::LeftButton);
+        QVERIFY(g.backAtTheGame());
+        QCOMPARE(g.f.state.wordList.CurrentWordList, g.gameList);
+        QCOMPARE(g.f.state.wordList.WordCount, 3);
+        QVERIFY(g.main().board().isPlaying());
+        QCOMPARE(g.main().view()->databaseLabel()->text(), g.gameList);
+        QVERIFY(!g.windows.welcome() || g.windows.welcome()->isHidden());
+        QVERIFY(!QFileInfo::exists(name));
+    }
+
+    // A list named for copying words into and left without a word copied: the game plays
+    // on with the list the words were to come from, and no chooser is needed.
+    void aNewListLeftWithoutCopiedWordsLeavesTheGameItsList_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << u"CancelCommand"_s;
+        QTest::newRow("Save and Exit") << u"OKCommand"_s;
+        QTest::newRow("close box") << QString();
+    }
+
+    void aNewListLeftWithoutCopiedWordsLeavesTheGameItsList()
+    {
+        QFETCH(QString, way);
+        RunningGame g;
+        const QString name = g.f.folders.file(u"WEEK.DAT"_s);
+        CreateNewList *dialog = g.openDialog();
+        QVERIFY(dialog);
+        g.ok(dialog, 1, name);
+        QVERIFY(g.windows.transferWindow());
+        QVERIFY(g.isActiveAtLast(g.windows.transferWindow()));
+        if (way.isEmpty())
+            g.windows.transferWindow()->close();
+        else
+            QTest::mouseClick(control<QPushButton>(g.windows.transferWindow(), way), Qt::LeftButton);
+        QVERIFY(g.backAtTheGame());
+        QCOMPARE(g.f.state.wordList.CurrentWordList, g.gameList);
+        QCOMPARE(g.f.state.wordList.WordCount, 3);
+        QVERIFY(g.main().board().isPlaying());
+        QVERIFY(control<QAction>(&g.main(), u"BeginGameMenu"_s)->isEnabled());
+        QCOMPARE(g.main().view()->databaseLabel()->text(), g.gameList);
+        QVERIFY(!g.windows.welcome() || g.windows.welcome()->isHidden());
+        QVERIFY(g.f.prompter.questions().isEmpty());
+    }
+
+    // Opened for a new list, the transfer window is a dialog of the game's window: the
+    // window manager keeps it in front of the game, which cannot hide it at a click.
+    void theTransferWindowForANewListStaysInFrontOfTheGame()
+    {
+        RunningGame g;
+        CreateNewList *dialog = g.openDialog();
+        QVERIFY(dialog);
+        g.ok(dialog, 1, g.f.folders.file(u"WEEK.DAT"_s));
+        QVERIFY(g.windows.transferWindow());
+        QVERIFY(g.isActiveAtLast(g.windows.transferWindow()));
+        CustomWordListEditor *window = g.windows.transferWindow();
+        QVERIFY(!window->isModal());
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), g.main().windowHandle());
     }
 
     void theGameMenuShowsTheDialogWithoutWaiting()

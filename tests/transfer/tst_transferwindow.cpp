@@ -565,6 +565,8 @@ private Q_SLOTS:
         else
             QTest::mouseClick(t.button(u"CancelCommand"_s), Qt::LeftButton);
         QCOMPARE(t.f.prompter.questions(), QStringList{u"Do you really want to exit without saving changes?"_s});
+        // Enter keeps the changes.
+        QCOMPARE(t.f.prompter.preferredAnswers(), QList<Prompter::Answer>{Prompter::No});
         QCOMPARE(t.f.state.errors.LastAnswer, int(answer));
         if (answer == Prompter::No) {
             QVERIFY(t.window && t.window->isVisible());
@@ -595,12 +597,14 @@ private Q_SLOTS:
         t.f.prompter.queueOpenFile(t.destinationPath);
         t.action(u"OpenSourceMenu"_s)->trigger();
         QCOMPARE(t.f.prompter.messages(), QStringList{u"Source file name must be different than destination file name."_s});
-        QVERIFY(t.f.state.wordList.CurrentWordList.isEmpty());
-        QVERIFY(shown(t.source()).isEmpty());
+        // The source, and the game, keep the list they had.
+        QCOMPARE(t.f.state.wordList.CurrentWordList, t.sourcePath);
+        QCOMPARE(shown(t.source()), (QStringList{u"ant"_s, u"bee"_s}));
+        QCOMPARE(control<QLabel>(t.window, u"SourceName"_s)->toolTip(), t.sourcePath);
+        QCOMPARE(t.f.state.wordList.WordCount, 2);
         QVERIFY(t.f.prompter.fileRequests().constFirst().acceptNewName);
 
         t.f.prompter.clear();
-        t.f.state.wordList.CurrentWordList = t.sourcePath;
         // The present destination is saved first.
         t.f.prompter.queueOpenFile(t.sourcePath);
         t.action(u"OpenDestinationMenu"_s)->trigger();

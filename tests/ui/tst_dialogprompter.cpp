@@ -1,5 +1,6 @@
 #include "ui/dialogprompter.h"
 
+#include "support/messageboxkeys.h"
 #include "support/plaintextlabel.h"
 #include "wordlists/numbertext.h"
 
@@ -80,6 +81,24 @@ private Q_SLOTS:
         QVERIFY(looked);
         QCOMPARE(title, u"Tamblor Hangman"_s);
         QVERIFY(asTyped);
+    }
+
+    // The preferred answer has the focus and is the one Enter gives.
+    void enterGivesThePreferredAnswer_data()
+    {
+        QTest::addColumn<Prompter::Answer>("preferred");
+        QTest::newRow("Yes") << Prompter::Yes;
+        QTest::newRow("No") << Prompter::No;
+    }
+
+    void enterGivesThePreferredAnswer()
+    {
+        QFETCH(Prompter::Answer, preferred);
+        DialogPrompter prompter(u"Tamblor Hangman"_s);
+        MessageBoxKeys enter;
+        QCOMPARE(prompter.question(u"Leave?"_s, Prompter::Icon::Question, preferred), preferred);
+        QVERIFY(enter.answered());
+        QCOMPARE(enter.focusedButton(), preferred == Prompter::Yes ? u"Yes"_s : u"No"_s);
     }
 
     void inputBoxProposesAndReturnsTheAnswer()

@@ -13,7 +13,7 @@ void StreamPrompter::message(const QString &text, Icon)
     m_stream.flush();
 }
 
-Prompter::Answer StreamPrompter::question(const QString &text, Icon)
+Prompter::Answer StreamPrompter::question(const QString &text, Icon, Answer)
 {
     m_stream << text << '\n';
     m_stream.flush();

@@ -13,7 +13,7 @@ public:
     explicit StreamPrompter(QTextStream &stream);
 
     void message(const QString &text, Icon icon = Icon::None) override;
-    Answer question(const QString &text, Icon icon = Icon::Question) override;
+    Answer question(const QString &text, Icon icon = Icon::Question, Answer preferred = Yes) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     // Silent: a terminal bell would only disturb a script.
