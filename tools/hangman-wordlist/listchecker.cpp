@@ -2,14 +2,19 @@
 
 #include "wordlisttool.h"
 
+#include "wordlists/gametext.h"
+
 #include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int longestPlayableWord = 20;
+// The longest text the header's 16-bit lengths describe.
+constexpr qsizetype longestText = 32767;
 
 QString number(qsizetype value)
 {
@@ -20,19 +25,18 @@ QString number(qsizetype value)
 
 bool ListChecker::hasGuessableLetter(const QString &word)
 {
-    // The game upper-cases one character at a time and guesses only A to Z: a word of
-    // "ß" has no letter to guess, though "ß" upper-cased as a text is "SS".
-    return std::any_of(word.cbegin(), word.cend(), [](QChar c) {
-        const QChar upper = c.toUpper();
-        return upper >= u'A' && upper <= u'Z';
-    });
+    // A letter of any alphabet is guessed; digits, punctuation and spaces are shown.
+    const QList<uint> codes = word.toUcs4();
+    return std::any_of(codes.cbegin(), codes.cend(), [](uint code) { return QChar::isLetter(char32_t(code)); });
 }
 
 QString ListChecker::gameKey(const QString &word)
 {
-    QString key = word;
-    std::transform(key.begin(), key.end(), key.begin(), [](QChar c) { return c.toUpper(); });
-    return key;
+    // Folded a character at a time: "ß" stays one letter, and "Straße" and "STRASSE"
+    // are two words, as they are two games.
+    QList<uint> codes = word.toUcs4();
+    std::transform(codes.begin(), codes.end(), codes.begin(), [](uint code) { return uint(QChar::toCaseFolded(char32_t(code))); });
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData()), codes.size());
 }
 
 ListChecker::ListChecker(const WordListFormat::Contents &contents, const QByteArray &bytes)
@@ -93,17 +97,27 @@ void ListChecker::checkHeader(QStringList &problems) const
 void ListChecker::checkWords(QStringList &problems) const
 {
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
-        const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
+        const auto &[word, definition] = m_contents.pairs.at(i);
         const QString entry = number(i + 1);
-        if (word.isEmpty()) {
+        // The header's lengths cannot describe longer texts, and the game's loader and
+        // editor take none longer.
+        for (const auto &[text, name] : {std::pair{&word, tr("word")}, std::pair{&definition, tr("definition")}}) {
+            if (text->size() > longestText) {
+                if (const qsizetype length = GameText::length(*text); length > longestText)
+                    problems << tr("entry %1: the %2 has %3 characters; a word list holds texts of at most %4")
+                                    .arg(entry, name, number(length), number(longestText));
+            }
+        }
+        const QString trimmed = WordListFormat::trimSpaces(word);
+        if (trimmed.isEmpty()) {
             problems << tr("entry %1: the word is empty").arg(entry);
             continue;
         }
-        if (word.size() > longestPlayableWord)
-            problems << tr("entry %1: \"%2\" has %3 characters; the game plays words of at most %4")
-                            .arg(entry, word, number(word.size()), number(longestPlayableWord));
-        if (!hasGuessableLetter(word))
-            problems << tr("entry %1: \"%2\" has no letter A to Z; no game can guess it").arg(entry, word);
+        if (const qsizetype length = GameText::length(trimmed); length > longestPlayableWord)
+            problems << tr("entry %1: %2 has %3 characters; the game plays words of at most %4")
+                            .arg(entry, WordListTool::quoted(trimmed), number(length), number(longestPlayableWord));
+        if (!hasGuessableLetter(trimmed))
+            problems << tr("entry %1: %2 has no letter; no game can guess it").arg(entry, WordListTool::quoted(trimmed));
     }
 }
 
@@ -129,8 +143,8 @@ void ListChecker::checkDuplicates(QStringList &problems) const
         QStringList numbers;
         for (qsizetype entry : entries)
             numbers << number(entry);
-        problems << tr("duplicate word \"%1\" at entries %2")
-                        .arg(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first),
+        problems << tr("duplicate word %1 at entries %2")
+                        .arg(WordListTool::quoted(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first)),
                              numbers.join(QStringLiteral(", ")));
     }
 }

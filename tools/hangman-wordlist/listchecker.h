@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // Looks for what keeps a word list from playing as its author meant: a header that does
-// not match the pairs, words the game cannot use, duplicates, and bytes that are not
-// Windows-1252 text. Each problem is one readable line.
+// not match the pairs, words the game cannot use, texts longer than a list holds,
+// duplicates, and bytes that are not Windows-1252 text. Each problem is one readable line.
 class ListChecker
 {
     Q_DECLARE_TR_FUNCTIONS(ListChecker)
@@ -20,10 +20,9 @@ public:
 
     QStringList problems() const;
 
-    // Whether the game finds a letter to guess in word: one of A to Z once the character
-    // is upper-cased on its own, as the game lays words out.
+    // Whether the game finds a letter to guess in word: a letter of any alphabet.
     static bool hasGuessableLetter(const QString &word);
-    // word as the game lays it out, each character upper-cased on its own: words with the
+    // word as the game matches its letters, each case-folded on its own: words with the
     // same key play the same.
     static QString gameKey(const QString &word);
 

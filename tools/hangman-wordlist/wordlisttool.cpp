@@ -1,6 +1,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "wordlists/gametext.h"
 #include "wordlists/oldlistconverter.h"
 
 #include <QCommandLineParser>
@@ -96,6 +97,24 @@ void WordListTool::warn(const QString &message)
 {
     m_err << programName << ": " << tr("warning: %1").arg(message) << '\n';
     m_err.flush();
+}
+
+void WordListTool::note(const QString &message)
+{
+    m_err << programName << ": " << tr("note: %1").arg(message) << '\n';
+    m_err.flush();
+}
+
+QString WordListTool::quoted(QStringView text)
+{
+    constexpr qsizetype shown = 40;
+    if (text.size() <= shown + 10)
+        return u'"' + text.toString() + u'"';
+    qsizetype cut = shown;
+    // A character beyond 16 bits is not cut in two.
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return tr("\"%1\u2026\" (%2 characters)").arg(text.first(cut).toString(), QString::number(GameText::length(text)));
 }
 
 QString WordListTool::counted(qsizetype count, const QString &one, const QString &many)

@@ -52,6 +52,8 @@ public:
     int fail(const QString &message);
     // Prints "hangman-wordlist: warning: message" on standard error.
     void warn(const QString &message);
+    // Prints "hangman-wordlist: note: message" on standard error.
+    void note(const QString &message);
 
     // The bytes of path, or of standard input for "-", read once. Empty, with the reason
     // printed, when they cannot be read or are refused (a folder, a device, a pipe given
@@ -63,6 +65,9 @@ public:
 
     // "1 entry", "2 entries": text for one, and the text with %1 for any other count.
     static QString counted(qsizetype count, const QString &one, const QString &many);
+    // text in double quotes for a message; a long text shortened, with its length, so
+    // that a message stays short whatever a file holds.
+    static QString quoted(QStringView text);
 
 private:
     QTextStream &m_out;
