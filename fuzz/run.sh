@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(reader converter)
+targets=(reader converter kvtml)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DHANGMAN_BUILD_FUZZ=ON -DHANGMAN_BUILD_TESTS=OFF -DHANGMAN_BUILD_BENCH=OFF

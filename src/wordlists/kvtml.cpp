@@ -250,7 +250,11 @@ private:
             return;
         if (m_gathering == &m_inactiveText && m_inactiveText.size() > 16)
             return; // "true" or "false"; the rest cannot change the answer
-        m_gathering->append(m_xml.text());
+        // A text is mostly one piece: it is taken as it is, without room to grow.
+        if (m_gathering->isEmpty())
+            *m_gathering = m_xml.text().toString();
+        else
+            m_gathering->append(m_xml.text());
         // Counted again only each time the text has doubled, so that a text in many
         // pieces is counted in time proportional to its length.
         if (m_gathering->size() > m_checkedAt) {

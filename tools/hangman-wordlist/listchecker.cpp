@@ -23,20 +23,47 @@ QString number(qsizetype value)
 
 } // namespace
 
+namespace {
+
+// Calls take(code) for each code point of text; a lone half of a surrogate pair is taken
+// as it is.
+template<typename Take>
+void forEachCodePoint(QStringView text, Take take)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        take(code);
+    }
+}
+
+} // namespace
+
 bool ListChecker::hasGuessableLetter(const QString &word)
 {
     // A letter of any alphabet is guessed; digits, punctuation and spaces are shown.
-    const QList<uint> codes = word.toUcs4();
-    return std::any_of(codes.cbegin(), codes.cend(), [](uint code) { return QChar::isLetter(char32_t(code)); });
+    bool found = false;
+    forEachCodePoint(word, [&](char32_t code) { found = found || QChar::isLetter(code); });
+    return found;
 }
 
 QString ListChecker::gameKey(const QString &word)
 {
     // Folded a character at a time: "ß" stays one letter, and "Straße" and "STRASSE"
     // are two words, as they are two games.
-    QList<uint> codes = word.toUcs4();
-    std::transform(codes.begin(), codes.end(), codes.begin(), [](uint code) { return uint(QChar::toCaseFolded(char32_t(code))); });
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData()), codes.size());
+    QString key;
+    key.reserve(word.size());
+    forEachCodePoint(word, [&](char32_t code) {
+        const char32_t folded = QChar::toCaseFolded(code);
+        if (QChar::requiresSurrogates(folded))
+            key.append(QChar(QChar::highSurrogate(folded))).append(QChar(QChar::lowSurrogate(folded)));
+        else
+            key.append(QChar(char16_t(folded)));
+    });
+    return key;
 }
 
 ListChecker::ListChecker(const WordListFormat::Contents &contents, const QByteArray &bytes)
