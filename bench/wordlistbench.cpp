@@ -431,16 +431,6 @@ public:
                                 measured->second.first / load->second.first);
             }
         }
-        const auto baseline = m_times.find("BM_ReadBaseline");
-        if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)
-            return;
-        for (const char *name : {"BM_LoadDatabase", "BM_SaveList"}) {
-            const auto measured = m_times.find(name);
-            if (measured != m_times.end())
-                std::printf("%s: %.1f x BM_ReadBaseline in real time, %.1f x in CPU time (goal: at most 5)\n", name,
-                            measured->second.first / baseline->second.first,
-                            measured->second.second / baseline->second.second);
-        }
         // A list in UTF-8 against the same list in Windows-1252.
         for (const auto &[utf8, windows1252] : {std::pair{"BM_LoadDatabaseUtf8", "BM_LoadDatabase"},
                                                 std::pair{"BM_SaveListUtf8", "BM_SaveList"}}) {
@@ -456,6 +446,16 @@ public:
         if (xml != m_times.end() && import != m_times.end() && xml->second.first > 0)
             std::printf("BM_ImportKvtml: %.2f x BM_XmlReadBaseline in real time, %.2f x in CPU time (goal: at most 1.5)\n",
                         import->second.first / xml->second.first, import->second.second / xml->second.second);
+        const auto baseline = m_times.find("BM_ReadBaseline");
+        if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)
+            return;
+        for (const char *name : {"BM_LoadDatabase", "BM_SaveList"}) {
+            const auto measured = m_times.find(name);
+            if (measured != m_times.end())
+                std::printf("%s: %.1f x BM_ReadBaseline in real time, %.1f x in CPU time (goal: at most 5)\n", name,
+                            measured->second.first / baseline->second.first,
+                            measured->second.second / baseline->second.second);
+        }
         const auto save = m_times.find("BM_SaveList");
         const auto toDisk = m_times.find("BM_SaveListToDisk");
         if (toDisk != m_times.end()) {

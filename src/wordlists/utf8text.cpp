@@ -259,43 +259,36 @@ struct Decoded
     int taken = 0;
 };
 
-// Bit k set for each 16-bit unit k that is all ones.
-__attribute__((target("ssse3"))) unsigned bitsOf(__m128i units)
-{
-    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(units, _mm_setzero_si128())));
-}
-
-// Eight bytes as 16-bit units, and what each is: the first byte of a sequence of two, a
-// continuing byte, or a byte that neither ASCII nor a sequence of two holds (a first
+// What each of sixteen bytes is, bit k for byte k: the first byte of a sequence of two,
+// a continuing byte, or a byte that neither ASCII nor a sequence of two holds (a first
 // byte of a longer sequence, a byte no UTF-8 holds, or C0 and C1, whose sequences would
 // be written longer than they need).
-struct EightBytes
+struct Kinds
 {
-    __m128i bytes;
     unsigned leads = 0;
     unsigned continuations = 0;
     unsigned others = 0;
 };
 
-__attribute__((target("ssse3"))) EightBytes classify(__m128i bytes)
+__attribute__((target("ssse3"))) Kinds kindsOf(__m128i bytes)
 {
-    const __m128i lead = _mm_cmpeq_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0xE0)), _mm_set1_epi16(0xC0));
-    const __m128i continuation = _mm_cmpeq_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0xC0)), _mm_set1_epi16(0x80));
-    const __m128i other = _mm_or_si128(_mm_cmpgt_epi16(bytes, _mm_set1_epi16(0xDF)),
-                                       _mm_and_si128(lead, _mm_cmplt_epi16(bytes, _mm_set1_epi16(0xC2))));
-    return {bytes, bitsOf(lead), bitsOf(continuation), bitsOf(other)};
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
+    const __m128i continuation = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
+    const __m128i longer = _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(char(0xE0))), bytes);
+    const __m128i overlong = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xFE))), _mm_set1_epi8(char(0xC0)));
+    return {unsigned(_mm_movemask_epi8(lead)), unsigned(_mm_movemask_epi8(continuation)),
+            unsigned(_mm_movemask_epi8(_mm_or_si128(longer, overlong)))};
 }
 
-// Writes the units of eight classified bytes, each byte after them in next, leaving out
-// those whose bit is set in dropped; returns the end of what was written (eight units
-// are written, at most eight kept).
-__attribute__((target("ssse3"))) char16_t *writeUnits(char16_t *out, const EightBytes &eight, __m128i next,
+// Writes the units of eight bytes (as 16-bit units), each byte after them in next, whose
+// leads are marked all ones in lead, leaving out those whose bit is set in dropped;
+// returns the end of what was written (eight units are written, at most eight kept).
+__attribute__((target("ssse3"))) char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i next, __m128i lead,
                                                      unsigned dropped)
 {
-    const __m128i lead = _mm_cmpeq_epi16(_mm_and_si128(eight.bytes, _mm_set1_epi16(0xE0)), _mm_set1_epi16(0xC0));
-    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(eight.bytes, _mm_set1_epi16(0x1F)), 6),
+    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
                                        _mm_and_si128(next, _mm_set1_epi16(0x3F)));
-    const __m128i units = _mm_or_si128(_mm_and_si128(lead, pairs), _mm_andnot_si128(lead, eight.bytes));
+    const __m128i units = _mm_or_si128(_mm_and_si128(lead, pairs), _mm_andnot_si128(lead, bytes));
     const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(dropping.shuffles[dropped].data()));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(units, shuffle));
     return out + dropping.kept[dropped];
@@ -307,29 +300,34 @@ __attribute__((target("ssse3"))) char16_t *writeUnits(char16_t *out, const Eight
 __attribute__((target("ssse3"))) Decoded decodeTwoByteSixteen(const char *in, char16_t *out)
 {
     const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    const __m128i following = _mm_srli_si128(sixteen, 1); // byte k holds byte k + 1
-    const EightBytes low = classify(_mm_unpacklo_epi8(sixteen, _mm_setzero_si128()));
-    const EightBytes high = classify(_mm_unpackhi_epi8(sixteen, _mm_setzero_si128()));
-    const unsigned leads = low.leads | high.leads << 8;
-    const unsigned continuations = low.continuations | high.continuations << 8;
+    const Kinds kinds = kindsOf(sixteen);
     // Each lead but one in the last place is followed by a continuation, and each
     // continuation follows a lead.
-    if ((low.others | high.others) != 0 || ((leads & 0x7FFF) << 1) != continuations)
+    if (kinds.others != 0 || ((kinds.leads & 0x7FFF) << 1) != kinds.continuations)
         return {};
-    out = writeUnits(out, low, _mm_unpacklo_epi8(following, _mm_setzero_si128()), low.continuations);
-    out = writeUnits(out, high, _mm_unpackhi_epi8(following, _mm_setzero_si128()), high.continuations | (high.leads & 0x80));
-    return {out, 16 - int(leads >> 15)};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i following = _mm_srli_si128(sixteen, 1); // byte k holds byte k + 1
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
+    out = writeUnits(out, _mm_unpacklo_epi8(sixteen, zero), _mm_unpacklo_epi8(following, zero), _mm_unpacklo_epi8(lead, lead),
+                     kinds.continuations & 0xFF);
+    out = writeUnits(out, _mm_unpackhi_epi8(sixteen, zero), _mm_unpackhi_epi8(following, zero), _mm_unpackhi_epi8(lead, lead),
+                     (kinds.continuations >> 8) | ((kinds.leads >> 8) & 0x80));
+    return {out, 16 - int(kinds.leads >> 15)};
 }
 
 // The same for eight bytes, into room for eight units.
 __attribute__((target("ssse3"))) Decoded decodeTwoByteEight(const char *in, char16_t *out)
 {
-    const __m128i eightBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in));
-    const EightBytes eight = classify(_mm_unpacklo_epi8(eightBytes, _mm_setzero_si128()));
-    if (eight.others != 0 || ((eight.leads & 0x7F) << 1) != eight.continuations)
+    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in));
+    // The eight bytes beyond are zero: ASCII, so they change no kind.
+    const Kinds kinds = kindsOf(eight);
+    if (kinds.others != 0 || ((kinds.leads & 0x7F) << 1) != kinds.continuations)
         return {};
-    const __m128i following = _mm_unpacklo_epi8(_mm_srli_si128(eightBytes, 1), _mm_setzero_si128());
-    return {writeUnits(out, eight, following, eight.continuations | (eight.leads & 0x80)), 8 - int(eight.leads >> 7)};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(eight, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
+    out = writeUnits(out, _mm_unpacklo_epi8(eight, zero), _mm_unpacklo_epi8(_mm_srli_si128(eight, 1), zero),
+                     _mm_unpacklo_epi8(lead, lead), kinds.continuations | (kinds.leads & 0x80));
+    return {out, 8 - int((kinds.leads >> 7) & 1)};
 }
 
 // Decodes bytes into out, which has room for a unit a byte, by blocks: sixteen bytes of

@@ -51,6 +51,7 @@ QString placeOf(const ImportEntry &entry)
 void warnAboutEntries(WordListTool &tool, const QString &source, const QList<ImportEntry> &entries)
 {
     QHash<QString, qsizetype> first;
+    first.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ImportEntry &entry = entries.at(i);
         const QString word = WordListFormat::trimSpaces(entry.record.Word);

@@ -45,24 +45,37 @@ void forEachCodePoint(QStringView text, Take take)
 bool ListChecker::hasGuessableLetter(const QString &word)
 {
     // A letter of any alphabet is guessed; digits, punctuation and spaces are shown.
-    bool found = false;
-    forEachCodePoint(word, [&](char32_t code) { found = found || QChar::isLetter(code); });
-    return found;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t code = word.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < word.size() && word.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(word.at(i), word.at(i + 1));
+        if (QChar::isLetter(code))
+            return true;
+    }
+    return false;
 }
 
 QString ListChecker::gameKey(const QString &word)
 {
     // Folded a character at a time: "ß" stays one letter, and "Straße" and "STRASSE"
-    // are two words, as they are two games.
-    QString key;
-    key.reserve(word.size());
+    // are two words, as they are two games. ASCII folds to lower case and nothing else.
+    QString key(2 * word.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
     forEachCodePoint(word, [&](char32_t code) {
+        if (code < 0x80) {
+            *out++ = char16_t(code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code);
+            return;
+        }
+        // A character beyond 16 bits folds to one beyond 16 bits: two units for two.
         const char32_t folded = QChar::toCaseFolded(code);
-        if (QChar::requiresSurrogates(folded))
-            key.append(QChar(QChar::highSurrogate(folded))).append(QChar(QChar::lowSurrogate(folded)));
-        else
-            key.append(QChar(char16_t(folded)));
+        if (QChar::requiresSurrogates(folded)) {
+            *out++ = QChar::highSurrogate(folded);
+            *out++ = QChar::lowSurrogate(folded);
+        } else {
+            *out++ = char16_t(folded);
+        }
     });
+    key.truncate(out - reinterpret_cast<const char16_t *>(key.constData()));
     return key;
 }
 
