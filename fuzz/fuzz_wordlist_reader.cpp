@@ -66,17 +66,17 @@ void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFor
     list.LoadDatabase();
     list.CloseDatabase(list.CurrentWordList, list.WordListFile);
 
-    // A current-format file is read as it is: no conversion, the table sized by the count.
+    // A current-format file is read as it is: no conversion, an entry for every pair and
+    // as many more as the count asks for.
     require(prompter.messages == 0);
     const qint16 count = contents.header.count.value_or(0);
     require(list.WordCount == count);
-    require(list.WordTable.size() == std::max<qsizetype>(count, 0));
+    require(list.WordTable.size() == std::max<qsizetype>({count, 0, contents.pairs.size()}));
     require(list.DatabaseBox().count() == contents.pairs.size());
     for (qsizetype k = 0; k < contents.pairs.size(); ++k) {
         require(list.DatabaseBox().text(int(k)) == WordListFormat::trimSpaces(contents.pairs.at(k).first));
         require(list.DatabaseBox().itemDataAt(int(k)) == k);
-        if (k < list.WordTable.size())
-            require(list.WordTable.at(k).Word == contents.pairs.at(k).first);
+        require(list.WordTable.at(k).Word == contents.pairs.at(k).first);
     }
 }
 

@@ -7,7 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
     libbenchmark-dev clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
-    xvfb xauth desktop-file-utils appstream
+    xvfb xauth xdotool desktop-file-utils appstream
+    debhelper lintian man-db
 )
 
 missing=()

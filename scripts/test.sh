@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the normal build, then the same
 # tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run
-# of the fuzzers and a smoke run of the benchmarks.
+# of the fuzzers and a smoke run of the benchmarks; last, the Debian package is built,
+# checked by lintian, installed on this machine, tried and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,3 +24,8 @@ if [ -x fuzz/run.sh ]; then
     echo "== fuzzing"
     fuzz/run.sh
 fi
+
+echo "== Debian package"
+# The unit tests have run above; the package build does not run them again.
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" scripts/package.sh
+scripts/check-package.sh build-deb/tamblor-hangman_*_"$(dpkg --print-architecture)".deb

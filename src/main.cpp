@@ -3,6 +3,7 @@
 #include "shell/helpviewer.h"
 #include "shell/programfolders.h"
 #include "ui/programstate.h"
+#include "wordlists/filename.h"
 #include "shell/programwindows.h"
 
 #include <QApplication>
@@ -18,7 +19,9 @@ int main(int argc, char *argv[])
     // Captions are set whole by each window, so no display name is added to them.
     DialogPrompter prompter(QCoreApplication::translate("main", "Tamblor Hangman"));
     const QString programFolder = QCoreApplication::applicationDirPath();
-    ProgramState state(programFolder, prompter, QCoreApplication::arguments().mid(1), SettingsStore(),
+    // The list named on the command line by its bytes (QApplication has taken its own
+    // options out of argv): a name that is no UTF-8 still names its file.
+    ProgramState state(programFolder, prompter, FileName::arguments(argc, argv), SettingsStore(),
                        writableProgramFolder(programFolder));
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
     // Reads nothing until help is first asked for.

@@ -50,12 +50,12 @@ qint16 draw(const RandomSource &random, qint16 from, qint16 to)
 // Lists record as the next entry of list and selects it, as an entry added in the editor.
 void listEntry(WordList &list, const WordRecord &record)
 {
-    const int slot = ListEntries::nextSlot(list);
-    if (slot >= largestEntryCount) {
+    if (list.DatabaseBox().count() >= largestEntryCount) {
         throw Failure(overflowNumber, QCoreApplication::translate("ArithmeticProblems",
                                                                   "A word list holds at most %1 entries.")
                                           .arg(largestEntryCount));
     }
+    const int slot = ListEntries::nextSlot(list);
     ListEntries::setSlot(list, slot, record);
     const int row = ListEntries::listSlot(list, slot, record.Word);
     WordListModel &box = list.DatabaseBox();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wordlists/wordlistwriter.h"
 #include "wordlists/wordrecord.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ enum class Operation { Addition, Subtraction, Multiplication, Division };
 inline constexpr char16_t DivisionSign = u'\u00f7';
 
 // The largest number of entries a list can hold: its header counts them in 16 bits.
-inline constexpr int largestEntryCount = 32767;
+inline constexpr int largestEntryCount = WordListFormat::largestEntryCount;
 
 // Which problems are acceptable beyond the ones that always are.
 struct Format

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -47,8 +49,12 @@ public:
     void SetBrowseMode();
     bool isEditMode() const;
 
-    // Writes the list to CurrentWordList in the chosen order and loads it again.
-    void SaveDatabase();
+    // Writes the list to CurrentWordList in the chosen order and loads it again. Writes
+    // nothing when nothing changed. False when the list shown could not be written (a
+    // failure, a file another program changed and the user keeps, no file to write to):
+    // the window then keeps its words and UnsavedChanges. A list without words is not
+    // written, with a message, and counts as true.
+    bool SaveDatabase();
     // The file-name label shows path (a list named for the editor before its file exists).
     void showFileName(const QString &path);
 
@@ -106,6 +112,9 @@ private:
     void cancelCommand();
     void open();
     void toggleSaveOrder(QAction *clicked, QAction *other);
+    // Why the file at path cannot be opened as a list (not a list, not a regular file, not
+    // readable); empty when it can, or when it does not exist yet.
+    std::optional<QString> whyNotAList(const QString &path);
     // Hides the window and offers the Welcome chooser when the game has no words.
     void leave();
     // The question of leaving with unsaved changes; true when the user agrees.

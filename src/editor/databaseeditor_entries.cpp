@@ -11,6 +11,7 @@
 #include "wordlists/listentries.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistmodel.h"
+#include "wordlists/wordlistwriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,14 @@ int DatabaseEditor::findSearchText()
 
 void DatabaseEditor::addClicked()
 {
+    // The format counts entries in 16 bits: a list that is full takes no more.
+    if (m_state.wordList.DatabaseBox().count() >= WordListFormat::largestEntryCount) {
+        m_state.prompter.message(tr("A word list holds at most %1 entries, and this one is full. Delete an entry "
+                                    "before adding another.")
+                                     .arg(WordListFormat::largestEntryCount),
+                                 Prompter::Icon::Warning);
+        return;
+    }
     ErrorHandler handler(m_state.errors, u"DatabaseEditor.AddButton_Click"_s, ErrorHandler::LogAndContinue);
     handler.step([&] { findSearchText(); });
     handler.step([&] { ClearRecordBoxes(); });
@@ -162,8 +171,9 @@ void DatabaseEditor::entryChanged(QLabel *label, const QString &text)
     // The user's own editing happens with the focus in a field; the program fills the
     // fields while the focus is elsewhere, which changes nothing in the list.
     QWidget *active = m_state.activation.activeWindow();
+    // A field hidden in browse mode keeps the focus it had, but nobody types there.
     QWidget *focus = active ? active->focusWidget() : nullptr;
-    if (focus && (focus == WordBox || focus == DefinitionBox))
+    if (focus && focus->isVisible() && (focus == WordBox || focus == DefinitionBox))
         m_state.UnsavedChanges = true;
     label->setText(text);
     EditMenuUndo->setEnabled(true);

@@ -9,6 +9,9 @@
 #include "ui/helprequester.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "wordlists/filestamp.h"
+#include "wordlists/listfile.h"
+#include "wordlists/listkind.h"
 #include "wordlists/saveorder.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistmodel.h"
@@ -22,35 +25,58 @@
 
 using namespace Qt::StringLiterals;
 
-void DatabaseEditor::SaveDatabase()
+bool DatabaseEditor::SaveDatabase()
 {
     WordList &list = m_state.wordList;
-    if (list.CurrentWordList.isEmpty())
-        return;
+    if (list.CurrentWordList.isEmpty()) {
+        // Nothing can be typed without a list (the entry buttons are off), but what the
+        // box holds is never dropped without a word.
+        if (list.DatabaseBox().count() == 0)
+            return true;
+        m_state.prompter.message(tr("No word list file is open, so these words cannot be saved."),
+                                 Prompter::Icon::Warning);
+        return false;
+    }
+    // A list nobody changed is not written: the file already holds what is shown.
+    if (!m_state.UnsavedChanges)
+        return true;
     ErrorHandler handler(m_state.errors, u"WordLists.SaveDatabase"_s, ErrorHandler::AskToContinue);
     handler.on(Failure::IndexOutOfRange, ErrorHandler::Outcome::Continue);
 
     if (!handler.step([&] { list.WordListFile.close(); }))
-        return;
+        return false;
     QList<int> positions;
     const auto order = SaveAlphaMenu->isChecked() ? WordListFormat::SaveOrder::Alphabetical
                                                   : WordListFormat::SaveOrder::Entry;
     if (!handler.step([&] { positions = WordListFormat::savedPositions(list.DatabaseBox(), list.WordTable, order); }))
-        return;
+        return false;
     if (positions.isEmpty()) {
         m_state.prompter.message(tr("This word list does not contain any words. It will not be saved."));
-        return;
+        return true;
     }
-    // The file is replaced whole or not at all: a failed write leaves it as it was.
-    if (!handler.step([&] {
-            const auto header = WordListFormat::headerFor(list.WordTable, positions);
-            WordListFormat::write(list.CurrentWordList, header, list.WordTable, positions);
-        }))
-        return;
+    // Another program's version is written over only when the user says so.
+    if (list.CurrentWordListStamp.isOverwrittenBy(list.CurrentWordList)) {
+        const Prompter::Answer answer =
+            m_state.prompter.question(changedOnDiskQuestion(list.CurrentWordList), Prompter::Icon::Warning);
+        m_state.errors.LastAnswer = answer;
+        if (answer != Prompter::Yes)
+            return false;
+    }
+    // The file is replaced whole or not at all. A write that failed leaves the file and
+    // what the window shows as they were, still unsaved, whatever the answer to the report.
+    bool written = false;
+    handler.step([&] {
+        const auto header = WordListFormat::headerFor(list.WordTable, positions);
+        WordListFormat::write(list.CurrentWordList, header, list.WordTable, positions);
+        written = true;
+    });
+    if (!written)
+        return false;
     handler.step([&] {
         m_state.UnsavedChanges = false;
         list.LoadDatabase();
     });
+    return true;
 }
 
 void DatabaseEditor::save()
@@ -73,9 +99,11 @@ void DatabaseEditor::saveAndExit()
         return;
     const QScopedValueRollback busy(m_busy, true);
     const ActivationTracker::Hold hold(m_state.activation);
-    hide();
     writeSettings();
-    SaveDatabase();
+    // A list that could not be written keeps the window open with its words.
+    if (!SaveDatabase())
+        return;
+    hide();
     if (m_state.wordList.WordCount <= 0)
         Q_EMIT wordListNeeded();
 }
@@ -135,9 +163,11 @@ void DatabaseEditor::open()
     if (m_busy)
         return;
     const QScopedValueRollback busy(m_busy, true);
-    SaveDatabase();
-
     WordList &list = m_state.wordList;
+    // The list being edited is saved first; one that could not be saved stays open.
+    if (!list.CurrentWordList.isEmpty() && !SaveDatabase())
+        return;
+
     ErrorHandler handler(m_state.errors, u"DatabaseEditor.OpenMenu_Click"_s, ErrorHandler::AskToContinue);
     const auto step = [&](auto &&run) {
         try {
@@ -158,6 +188,12 @@ void DatabaseEditor::open()
         return;
     if (!chosen)
         return; // cancelled: nothing to say
+    // A file that cannot be read as a list is not opened: the list being edited stays, so
+    // that nothing is typed into a list that has no file to go to.
+    if (const std::optional<QString> refusal = whyNotAList(*chosen)) {
+        m_state.prompter.message(*refusal, Prompter::Icon::Warning);
+        return;
+    }
     if (!step([&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); }))
         return;
     if (!step([&] {
@@ -174,7 +210,29 @@ void DatabaseEditor::open()
         return;
     if (!step([&] { list.LoadDatabase(); }))
         return;
+    // An old list that could not be converted was refused by the load: no list is open.
+    if (list.CurrentWordList.isEmpty()) {
+        DisableRecordButtons();
+        Label4->setText(QString());
+        return;
+    }
     step([&] { AddButton->setFocus(); });
+}
+
+std::optional<QString> DatabaseEditor::whyNotAList(const QString &path)
+{
+    QByteArray bytes;
+    try {
+        bytes = WordListFormat::readListFile(path);
+    } catch (const Failure &failure) {
+        // A name that is free makes a new list at its first save.
+        if (failure.number() == Failure::FileNotFound)
+            return std::nullopt;
+        return tr("%1 was not opened: %2").arg(path, failure.description());
+    }
+    if (WordListFormat::listKind(bytes) == WordListFormat::ListKind::NotAList)
+        return WordListFormat::notAListMessage(path) + u'.';
+    return std::nullopt;
 }
 
 void DatabaseEditor::toggleSaveOrder(QAction *clicked, QAction *other)

@@ -218,6 +218,12 @@ void EditMathForm::reject()
     deleteLater();
 }
 
+void EditMathForm::correct(QLineEdit *field)
+{
+    field->setFocus();
+    field->selectAll();
+}
+
 void EditMathForm::addFunctions()
 {
     // A failure's question lets events run; a second click arriving then is not a second
@@ -233,8 +239,8 @@ void EditMathForm::addFunctions()
     if (!NumberText::isNumeric(ToText->text()))
         ToText->setText(u"10"_s);
     // Each end is shown as the whole number it counts as. An end beyond the 16-bit range
-    // keeps its text; going on past it makes no problems, as there is no range to make
-    // them from.
+    // gives no range to make problems from: whatever the answer to its report, the window
+    // stays open with that end to correct, and nothing is made or stored.
     std::optional<qint16> to;
     std::optional<qint16> from;
     if (!handler.step([&] {
@@ -242,12 +248,16 @@ void EditMathForm::addFunctions()
             ToText->setText(QString::number(*to));
         }))
         return;
+    if (!to)
+        return correct(ToText);
     if (!handler.step([&] {
             from = valueOf(FromText);
             FromText->setText(QString::number(*from));
         }))
         return;
-    if (from && to && *from > *to) {
+    if (!from)
+        return correct(FromText);
+    if (*from > *to) {
         std::swap(*from, *to);
         FromText->setText(QString::number(*from));
         ToText->setText(QString::number(*to));
@@ -258,23 +268,28 @@ void EditMathForm::addFunctions()
                                                           MultCheck->isChecked(), DivCheck->isChecked());
     request.allCombinations = AllOption->isChecked();
     request.format = {NegCheck->isChecked(), FractionCheck->isChecked()};
-    // A count beyond the 16-bit range makes no random problems when going on past it.
+    // A count beyond the 16-bit range is to be corrected in the same way.
     request.count = 0;
-    if (!request.allCombinations && !request.operations.isEmpty()
-        && !handler.step([&] { request.count = valueOf(RandomText); }))
-        return;
-
-    if (from && to) {
-        request.from = *from;
-        request.to = *to;
-        const ArithmeticProblems::Outcome outcome = ArithmeticProblems::addProblems(
-            m_state.wordList, request, m_random, [&handler](const Failure &failure) { return handler.handle(failure); });
-        // Problems in the list are changes to save, however the making ended.
-        if (outcome.added > 0)
-            m_state.UnsavedChanges = true;
-        if (outcome.ended)
+    if (!request.allCombinations && !request.operations.isEmpty()) {
+        bool read = false;
+        if (!handler.step([&] {
+                request.count = valueOf(RandomText);
+                read = true;
+            }))
             return;
+        if (!read)
+            return correct(RandomText);
     }
+
+    request.from = *from;
+    request.to = *to;
+    const ArithmeticProblems::Outcome outcome = ArithmeticProblems::addProblems(
+        m_state.wordList, request, m_random, [&handler](const Failure &failure) { return handler.handle(failure); });
+    // Problems in the list are changes to save, however the making ended.
+    if (outcome.added > 0)
+        m_state.UnsavedChanges = true;
+    if (outcome.ended)
+        return;
 
     SaveMathSettings(m_state.settings, shownSettings());
     accept();

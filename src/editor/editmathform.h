@@ -42,6 +42,8 @@ private:
     MathSettings shownSettings() const;
     void validateRandomText();
     void addFunctions();
+    // A number that could not be read: the window stays open with field to correct.
+    void correct(QLineEdit *field);
 
     ProgramState &m_state;
     ArithmeticProblems::RandomSource m_random;

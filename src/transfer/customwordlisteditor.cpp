@@ -1,7 +1,5 @@
 #include "customwordlisteditor.h"
 
-#include "wordtransfer.h"
-
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
@@ -9,13 +7,12 @@
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 #include "ui/twips.h"
-#include "wordlists/listfile.h"
-#include "wordlists/listkind.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,8 +23,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -45,38 +40,7 @@ bool readTick(const SettingsStore &settings, const SettingKey &key)
     return *tick;
 }
 
-// The file dialog of Open Source and Open Destination: it also takes the name of a file
-// that does not exist yet. Cancelling is a failure.
-QString askForList(Prompter &prompter)
-{
-    const auto chosen = prompter.openFile({QCoreApplication::translate("CustomWordListEditor", "Open"),
-                                           wordListFileFilter(), QString(), /*acceptNewName=*/true});
-    if (!chosen)
-        throw Failure::dialogCancelled();
-    return *chosen;
-}
-
 } // namespace
-
-bool CustomWordListEditor::readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting)
-{
-    switch (WordListFormat::listKind(bytes)) {
-    case WordListFormat::ListKind::WordList:
-        return true;
-    case WordListFormat::ListKind::NotAList:
-        m_state.prompter.message(WordListFormat::notAListMessage(path) + u'.', Prompter::Icon::Warning);
-        return false;
-    case WordListFormat::ListKind::OldList:
-        break;
-    }
-    // The conversion replaces the file, so what it left is read anew; a conversion that
-    // failed left the file unchanged and is reported here.
-    beforeConverting();
-    if (const std::optional<Failure> failure = m_state.wordList.UpdateDatabase(path))
-        throw *failure;
-    bytes = WordListFormat::readListFile(path);
-    return true;
-}
 
 CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -87,7 +51,6 @@ CustomWordListEditor::CustomWordListEditor(ProgramState &state, QWidget *parent)
 {
     setObjectName(u"CustomWordListEditor"_s);
     setWindowTitle(tr("Word Transfer"));
-    setAttribute(Qt::WA_DeleteOnClose);
     createActions();
     createControls();
     createMenus();
@@ -275,16 +238,22 @@ void CustomWordListEditor::showEvent(QShowEvent *event)
     }
 }
 
+void CustomWordListEditor::showPath(QLabel *label, const QString &path)
+{
+    const QFileInfo file(path);
+    label->setText(path.isEmpty() ? QString() : tr("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path())));
+    label->setToolTip(path);
+    label->setAccessibleDescription(path);
+}
+
 void CustomWordListEditor::setSourceText(const QString &path)
 {
-    SourceName->setText(path);
-    SourceName->setToolTip(path);
+    showPath(SourceName, path);
 }
 
 void CustomWordListEditor::setDestinationText(const QString &path)
 {
-    DestinationName->setText(path);
-    DestinationName->setToolTip(path);
+    showPath(DestinationName, path);
 }
 
 void CustomWordListEditor::clearSource()
@@ -295,7 +264,35 @@ void CustomWordListEditor::clearSource()
 
 void CustomWordListEditor::clearDestination()
 {
+    // The table goes with the items: a save writes what the list shows, nothing else.
     m_destinationItems->clear();
+    DestinationTable.clear();
+}
+
+void CustomWordListEditor::setDestinationChanged(bool changed)
+{
+    m_destinationChanged = changed;
+    m_state.UnsavedChanges = changed;
+}
+
+bool CustomWordListEditor::mayReadListsAgain()
+{
+    if (!m_destinationChanged)
+        return true;
+    if (m_state.DestinationWordList == m_loadedDestination)
+        return false;
+    // Another destination was named while words moved into this one were unsaved.
+    const Prompter::Answer answer = m_state.prompter.question(
+        tr("The changes to %1 are not saved. Save them before %2 is opened?")
+            .arg(m_loadedDestination, m_state.DestinationWordList));
+    m_state.errors.LastAnswer = answer;
+    if (answer == Prompter::Yes && !writeDestination(m_loadedDestination)) {
+        // Not written: the words stay on the screen, with the destination they belong to.
+        m_state.DestinationWordList = m_loadedDestination;
+        return false;
+    }
+    setDestinationChanged(false);
+    return true;
 }
 
 void CustomWordListEditor::setNoCurrentEntry(QListView *list)
@@ -314,6 +311,12 @@ void CustomWordListEditor::activateEvent()
             SaveEntryMenu->setChecked(readTick(m_state.settings, SettingKeys::TransferSaveEntry));
         }))
         return;
+    // Words moved and not yet saved are never dropped by coming back to the window.
+    if (!mayReadListsAgain()) {
+        AddButton->setEnabled(false);
+        DeleteButton->setEnabled(false);
+        return;
+    }
     if (!handler.step([&] {
             clearSource();
             clearDestination();
@@ -344,365 +347,6 @@ void CustomWordListEditor::activateEvent()
         AddButton->setEnabled(false);
         DeleteButton->setEnabled(false);
     });
-}
-
-void CustomWordListEditor::LoadSourceDatabase()
-{
-    WordList &list = m_state.wordList;
-    const QString path = list.CurrentWordList;
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadSourceDatabase"_s, ErrorHandler::AskToContinue);
-    handler.on(Failure::FileNotFound, ErrorHandler::Outcome::LogThenLeave);
-    handler.on(Failure::PathNotFound, ErrorHandler::Outcome::LogThenLeave);
-
-    // The list is emptied before the file is read, so that a source that cannot be
-    // read never shows the words of the previous one.
-    if (!handler.step([&] { clearSource(); }))
-        return;
-    QByteArray bytes;
-    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
-        return;
-    bool isList = true;
-    if (!handler.step([&] {
-            isList = readableAsList(path, bytes, [&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
-        }))
-        return;
-    if (!isList) {
-        // Not a list: it is never read, converted or changed, and the game has no list.
-        list.CurrentWordList.clear();
-        setSourceText(QString());
-        return;
-    }
-    if (!handler.step([&] { WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
-        return;
-    if (!handler.step([&] { setSourceText(path); }))
-        return;
-    handler.step([&] { list.LoadDatabase(); });
-}
-
-void CustomWordListEditor::LoadDestDatabase()
-{
-    const QString path = m_state.DestinationWordList;
-    bool isNew = false;
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadDestDatabase"_s, ErrorHandler::AskToContinue);
-    // A destination that does not exist yet is an empty list, and nothing to report.
-    const auto markNew = [&](const Failure &) {
-        isNew = true;
-        return ErrorHandler::Outcome::Continue;
-    };
-    handler.on(Failure::FileNotFound, markNew);
-    handler.on(Failure::PathNotFound, markNew);
-
-    QByteArray bytes;
-    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
-        return;
-    if (!handler.step([&] { clearDestination(); }))
-        return;
-    if (isNew) {
-        DestinationTable.clear();
-    } else {
-        bool isList = true;
-        if (!handler.step([&] { isList = readableAsList(path, bytes, [] {}); }))
-            return;
-        if (!isList) {
-            // Not a list: no save may write over it, so it is no destination.
-            DestinationTable.clear();
-            m_state.DestinationWordList.clear();
-            setDestinationText(QString());
-            return;
-        }
-        if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
-            return;
-    }
-    handler.step([&] { setDestinationText(path); });
-}
-
-void CustomWordListEditor::openSource()
-{
-    WordList &list = m_state.wordList;
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.OpenSourceMenu_Click"_s, ErrorHandler::AskToContinue);
-    // Cancelled: the source it had is read again.
-    handler.on(Failure::DialogCancelled, [&](const Failure &) {
-        setSourceText(list.CurrentWordList);
-        clearSource();
-        if (!list.CurrentWordList.isEmpty())
-            LoadSourceDatabase();
-        return ErrorHandler::Outcome::Leave;
-    });
-
-    if (!handler.step([&] {
-            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
-            list.InitializeVariables();
-        }))
-        return;
-    QString chosen;
-    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
-        return;
-    list.CurrentWordList = chosen;
-    if (chosen.isEmpty())
-        return;
-    if (chosen != m_state.DestinationWordList) {
-        handler.step([&] { LoadSourceDatabase(); });
-        return;
-    }
-    handler.step([&] {
-        m_state.prompter.message(tr("Source file name must be different than destination file name."));
-        list.CurrentWordList.clear();
-        setSourceText(QString());
-        clearSource();
-    });
-}
-
-void CustomWordListEditor::openDestination()
-{
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.OpenDestinationMenu_Click"_s,
-                         ErrorHandler::AskToContinue);
-    // Cancelled: the destination it had is read again, as just saved.
-    handler.on(Failure::DialogCancelled, [&](const Failure &) {
-        setDestinationText(m_state.DestinationWordList);
-        if (!m_state.DestinationWordList.isEmpty())
-            LoadDestDatabase();
-        return ErrorHandler::Outcome::Leave;
-    });
-
-    // The present destination is saved first, changed or not.
-    if (!handler.step([&] {
-            if (!m_state.DestinationWordList.isEmpty())
-                SaveDestFile();
-        }))
-        return;
-    QString chosen;
-    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
-        return;
-    m_state.DestinationWordList = chosen;
-    if (chosen.isEmpty())
-        return;
-    if (chosen != m_state.wordList.CurrentWordList) {
-        handler.step([&] { LoadDestDatabase(); });
-        return;
-    }
-    handler.step([&] {
-        m_state.prompter.message(tr("Destination file name must be different than source file name."));
-        m_state.DestinationWordList.clear();
-        setDestinationText(QString());
-        clearDestination();
-    });
-}
-
-void CustomWordListEditor::sourceClicked()
-{
-    if (InListClick)
-        return;
-    InListClick = true;
-    setNoCurrentEntry(CustomWordListBox);
-    AddButton->setEnabled(true);
-    DeleteButton->setEnabled(false);
-    InListClick = false;
-}
-
-void CustomWordListEditor::destinationClicked()
-{
-    if (InListClick)
-        return;
-    InListClick = true;
-    setNoCurrentEntry(DatabaseListBox);
-    AddButton->setEnabled(false);
-    DeleteButton->setEnabled(true);
-    InListClick = false;
-}
-
-void CustomWordListEditor::addWords()
-{
-    Prompter &prompter = m_state.prompter;
-    if (m_state.DestinationWordList.isEmpty()) {
-        prompter.message(tr("You must select a destination word list."));
-        return;
-    }
-    if (m_state.wordList.CurrentWordList.isEmpty()) {
-        prompter.message(tr("You must select a source word list."));
-        return;
-    }
-    if (!DatabaseListBox->selectionModel()->currentIndex().isValid()) {
-        prompter.message(tr("This word is not in the source database."));
-        return;
-    }
-
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.AddButton_Click"_s, ErrorHandler::AskToContinue);
-    int last = -1;
-    if (!handler.step([&] {
-            last = WordTransfer::add(SourceTable, *m_sourceItems, WordTransfer::selectedRows(*DatabaseListBox->selectionModel()), DestinationTable,
-                                     *m_destinationItems);
-        }))
-        return;
-    if (!handler.step([&] { bringDestinationRowIntoView(last); }))
-        return;
-    if (!handler.step([&] { disableMoveButtons(); }))
-        return;
-    m_state.UnsavedChanges = true;
-}
-
-void CustomWordListEditor::deleteWords()
-{
-    if (!CustomWordListBox->selectionModel()->currentIndex().isValid()) {
-        m_state.prompter.beep();
-        return;
-    }
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.DeleteButton_Click"_s, ErrorHandler::AskToContinue);
-    int topmost = -1;
-    if (!handler.step([&] {
-            topmost = WordTransfer::remove(DestinationTable, *m_destinationItems, WordTransfer::selectedRows(*CustomWordListBox->selectionModel()));
-        }))
-        return;
-    // The entry above the topmost one removed (or the first) comes into view.
-    if (!handler.step([&] { bringDestinationRowIntoView(std::max(topmost - 1, 0)); }))
-        return;
-    if (!handler.step([&] { disableMoveButtons(); }))
-        return;
-    m_state.UnsavedChanges = true;
-}
-
-void CustomWordListEditor::bringDestinationRowIntoView(int row)
-{
-    if (row >= 0 && row < m_destinationItems->count()) {
-        const QModelIndex shown = m_destinationItems->index(row);
-        CustomWordListBox->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
-        CustomWordListBox->scrollTo(shown);
-    }
-    setNoCurrentEntry(CustomWordListBox);
-    setNoCurrentEntry(DatabaseListBox);
-}
-
-void CustomWordListEditor::disableMoveButtons()
-{
-    AddButton->setEnabled(false);
-    DeleteButton->setEnabled(false);
-}
-
-bool CustomWordListEditor::SaveDestFile()
-{
-    WordList &list = m_state.wordList;
-    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.SaveDestFile"_s, ErrorHandler::AskToContinue);
-    if (!handler.step([&] { list.WordListFile.close(); }))
-        return false;
-    // No backup file is deleted or written: the safe writer replaces the destination only
-    // with a complete new file, and a failed save leaves it as it was.
-    WordTransfer::SavePlan plan;
-    if (!handler.step([&] {
-            plan = WordTransfer::planSave(DestinationTable, *m_destinationItems,
-                                          SaveAlphaMenu->isChecked() ? WordListFormat::SaveOrder::Alphabetical
-                                                                     : WordListFormat::SaveOrder::Entry);
-        }))
-        return false;
-    if (plan.isEmpty()) {
-        m_state.prompter.message(tr("This word list does not contain any words. It will not be saved."));
-        return true;
-    }
-    bool written = false;
-    if (!handler.step([&] {
-            WordListFormat::write(m_state.DestinationWordList, plan.header, DestinationTable, plan.positions);
-            written = true;
-        }))
-        return false;
-    // A write that failed leaves the changes unsaved, even when the user goes on.
-    if (written)
-        m_state.UnsavedChanges = false;
-    handler.step([&] { list.LoadDatabase(); });
-    return written;
-}
-
-void CustomWordListEditor::save()
-{
-    if (!m_state.DestinationWordList.isEmpty())
-        SaveDestFile();
-}
-
-void CustomWordListEditor::saveAndExit(const QString &label)
-{
-    WordList &list = m_state.wordList;
-    ErrorHandler handler(m_state.errors, label, ErrorHandler::AskToContinue);
-    if (!handler.step([&] {
-            m_state.settings.write(SettingKeys::TransferSaveAlpha, SettingsStore::fromTruth(SaveAlphaMenu->isChecked()));
-            m_state.settings.write(SettingKeys::TransferSaveEntry, SettingsStore::fromTruth(SaveEntryMenu->isChecked()));
-        }))
-        return;
-    // A destination that could not be written keeps the window open with the words in it,
-    // and the game keeps its list: nothing of the user's work is dropped.
-    bool saved = true;
-    if (!handler.step([&] {
-            if (!m_state.DestinationWordList.isEmpty())
-                saved = SaveDestFile();
-        }))
-        return;
-    if (!saved)
-        return;
-    if (!handler.step([&] {
-            if (m_destinationItems->count() >= 2)
-                list.CurrentWordList = m_state.DestinationWordList;
-        }))
-        return;
-    if (!handler.step([&] { list.LoadDatabase(); }))
-        return;
-    if (!handler.step([&] { hide(); }))
-        return;
-    handler.step([&] {
-        if (list.WordCount <= 0)
-            Q_EMIT wordListNeeded();
-    });
-}
-
-void CustomWordListEditor::cancel()
-{
-    WordList &list = m_state.wordList;
-    if (m_state.UnsavedChanges) {
-        const Prompter::Answer answer =
-            m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-        m_state.errors.LastAnswer = answer;
-        if (answer != Prompter::Yes)
-            return;
-        m_state.UnsavedChanges = false;
-        hide();
-        list.LoadDatabase();
-    } else {
-        hide();
-    }
-    if (list.WordCount <= 0)
-        Q_EMIT wordListNeeded();
-}
-
-void CustomWordListEditor::reject()
-{
-    cancel();
-}
-
-void CustomWordListEditor::closeEvent(QCloseEvent *event)
-{
-    if (!m_state.UnsavedChanges) {
-        event->accept();
-        return;
-    }
-    const Prompter::Answer answer = m_state.prompter.question(tr("Do you really want to exit without saving changes?"));
-    m_state.errors.LastAnswer = answer;
-    if (answer != Prompter::Yes) {
-        event->ignore();
-        return;
-    }
-    WordList &list = m_state.wordList;
-    m_state.UnsavedChanges = false;
-    hide();
-    list.LoadDatabase();
-    if (list.WordCount <= 0)
-        Q_EMIT wordListNeeded();
-    event->accept();
-}
-
-void CustomWordListEditor::toggleSaveAlpha()
-{
-    // QAction has already reversed its own tick.
-    SaveEntryMenu->setChecked(!SaveAlphaMenu->isChecked());
-}
-
-void CustomWordListEditor::toggleSaveEntry()
-{
-    SaveAlphaMenu->setChecked(!SaveEntryMenu->isChecked());
 }
 
 void CustomWordListEditor::showHelp()

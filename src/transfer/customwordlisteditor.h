@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/activationtracker.h"
+#include "wordlists/filestamp.h"
 #include "wordlists/wordrecord.h"
 
 #include <QDialog>
@@ -20,8 +21,9 @@ struct ProgramState;
 // current list) on the left, the destination list on the right. Words with their
 // definitions are copied from the source into the destination and deleted from it in
 // memory; the destination's file is written only by a save. Each time the window becomes
-// active it reads both lists from their files again. "Save and Exit" and "Cancel" hide
-// it; the close box destroys it.
+// active it reads both lists from their files again, unless the destination has changes
+// not yet saved, which are never dropped unasked. "Save and Exit" and "Cancel" hide it
+// (it keeps its place and size); the close box destroys it.
 class CustomWordListEditor : public QDialog, public Activatable
 {
     Q_OBJECT
@@ -43,8 +45,11 @@ public:
     // Reads DestinationWordList into the destination list; a file that does not exist
     // yet is an empty list.
     void LoadDestDatabase();
-    // Writes the destination's undeleted entries to DestinationWordList in the chosen
-    // order. Returns false when the file could not be written (it is then unchanged).
+    // Writes the entries the destination list shows to DestinationWordList in the chosen
+    // order, when they changed. Returns false when they were to be written and were not
+    // (a failure, or a file another program changed that the user keeps): the file is
+    // then unchanged and the changes stay unsaved. A list without words is not written,
+    // with a message, and counts as true.
     bool SaveDestFile();
 
     // Escape: the same as Cancel.
@@ -83,6 +88,19 @@ private:
     bool readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting);
     void setSourceText(const QString &path);
     void setDestinationText(const QString &path);
+    // A list's file name first and its folder after (a long folder is cut, the name is
+    // not); the whole path in the tooltip.
+    static void showPath(QLabel *label, const QString &path);
+    // The destination's changes, kept in step with UnsavedChanges.
+    void setDestinationChanged(bool changed);
+    // Writes the destination's entries to path; see SaveDestFile.
+    bool writeDestination(const QString &path);
+    // Before the lists are read again: false when the destination's unsaved changes are to
+    // be kept on the screen instead (the same destination), after asking whether to save
+    // them when another destination has been named meanwhile.
+    bool mayReadListsAgain();
+    // The words of rows of the source that the destination holds already.
+    QStringList alreadyInDestination(const QList<int> &rows) const;
     void clearSource();
     void clearDestination();
     void setNoCurrentEntry(QListView *list);
@@ -99,6 +117,10 @@ private:
 
     QList<WordRecord> SourceTable;
     QList<WordRecord> DestinationTable;
+    // The destination's changes not yet saved, and the file they belong to, as it was read.
+    bool m_destinationChanged = false;
+    QString m_loadedDestination;
+    FileStamp m_destinationStamp;
     WordListModel *m_sourceItems = nullptr;
     WordListModel *m_destinationItems = nullptr;
 

@@ -7,18 +7,8 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
-#include <limits>
 
 namespace WordTransfer {
-
-namespace {
-
-qint16 capped(qsizetype value)
-{
-    return qint16(std::min<qsizetype>(value, std::numeric_limits<qint16>::max()));
-}
-
-} // namespace
 
 namespace {
 
@@ -109,20 +99,11 @@ int remove(QList<WordRecord> &destinationTable, WordListModel &destinationBox, Q
 
 SavePlan planSave(const QList<WordRecord> &table, const WordListModel &box, WordListFormat::SaveOrder order)
 {
+    // Exactly the entries the box shows are written, and the header counts and measures
+    // those: an entry whose item is gone (deleted, or a list emptied on screen) is not.
     SavePlan plan;
-    qsizetype longestWord = 0;
-    qsizetype longestDefinition = 0;
-    qsizetype count = 0;
-    for (const WordRecord &record : table) {
-        if (record.Deleted)
-            continue;
-        ++count;
-        longestWord = std::max(longestWord, record.Word.size());
-        longestDefinition = std::max(longestDefinition, record.Definition.size());
-    }
-    plan.header = {capped(longestWord), capped(longestDefinition), capped(count)};
-    if (!plan.isEmpty())
-        plan.positions = WordListFormat::savedPositions(box, table, order);
+    plan.positions = WordListFormat::savedPositions(box, table, order);
+    plan.header = WordListFormat::headerFor(table, plan.positions);
     return plan;
 }
 

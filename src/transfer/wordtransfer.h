@@ -39,14 +39,13 @@ int remove(QList<WordRecord> &destinationTable, WordListModel &destinationBox, Q
 // What a save of the destination writes.
 struct SavePlan
 {
-    // Measured on the undeleted records as held, untrimmed; the count includes those
-    // whose word is blank, though they are not written.
+    // Measured on the records written, as held, untrimmed; the count is theirs.
     WordListFormat::WriteHeader header;
-    // The records written, in the file's order: blank words left out.
+    // The records written, in the file's order: those the box shows, blank words left out.
     QList<int> positions;
 
-    // Nothing to save: no undeleted record, or every undeleted word empty.
-    bool isEmpty() const { return header.longestWord == 0; }
+    // Nothing to save: no item shows a record with a word.
+    bool isEmpty() const { return positions.isEmpty(); }
 };
 SavePlan planSave(const QList<WordRecord> &table, const WordListModel &box, WordListFormat::SaveOrder order);
 

@@ -1,11 +1,10 @@
 #include "listfile.h"
 
 #include "diagnostics/failure.h"
+#include "filename.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -49,11 +48,21 @@ Failure notRegular(const QString &path, mode_t mode)
         tr("%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read").arg(path));
 }
 
+// Whether the folder that would hold path exists.
+bool folderExists(const QString &path)
+{
+    QByteArray folder = FileName::toNative(path);
+    const qsizetype slash = folder.lastIndexOf('/');
+    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
+    struct stat status {};
+    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 // The failure for a path that could not be opened: a missing file is told apart from
 // a missing folder, as a file that may yet be created from one that cannot.
 Failure openFailure(const QString &path, int error)
 {
-    if (error == ENOENT && !QFileInfo(path).absoluteDir().exists())
+    if (error == ENOENT && !folderExists(path))
         return Failure(Failure::PathNotFound, tr("%1: the folder does not exist").arg(path));
     if (error == ENOENT)
         return Failure::fileNotFound(path);
@@ -67,30 +76,43 @@ QByteArray readListFile(QFile &file, const QString &path)
     file.close();
     // Opened first without waiting, so that a pipe with no writer cannot hold the reader,
     // and looked at before a byte is read.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileName::toNative(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw openFailure(path, errno);
     struct stat status {};
     const bool looked = ::fstat(fd, &status) == 0;
     const int error = errno;
-    ::close(fd);
+    const auto refuse = [fd](const Failure &failure) {
+        ::close(fd);
+        return failure;
+    };
     if (!looked)
-        throw Failure::fromErrno(path, error);
+        throw refuse(Failure::fromErrno(path, error));
     if (!S_ISREG(status.st_mode))
-        throw notRegular(path, status.st_mode);
+        throw refuse(notRegular(path, status.st_mode));
     if (status.st_size > largestListBytes)
-        throw tooLarge(path, status.st_size);
+        throw refuse(tooLarge(path, status.st_size));
 
-    // A regular file opens without waiting; it is opened by name, so that the file keeps
-    // its name, and must be the same file that was looked at.
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure::fileAccess(path, file.errorString());
-    struct stat opened {};
-    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino) {
-        file.close();
-        throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
+    // A regular file opens without waiting. A name Qt can spell is opened by name, so that
+    // the file keeps its name, and must be the file that was looked at; one that holds a
+    // byte that is no UTF-8 is read through the handle that was looked at.
+    if (FileName::holdsRawBytes(path)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw Failure::fileAccess(path, file.errorString());
+        }
+    } else {
+        ::close(fd);
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure::fileAccess(path, file.errorString());
+        struct stat opened {};
+        if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino) {
+            file.close();
+            throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
+        }
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -122,7 +144,7 @@ QByteArray readListStream(QIODevice &device, const QString &name)
 void checkWritableTarget(const QString &path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (::stat(FileName::toNative(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         if (S_ISDIR(status.st_mode))
             throw Failure::invalidFileFormat(tr("%1 is a folder; nothing was written").arg(path));
         throw Failure::invalidFileFormat(

@@ -15,18 +15,18 @@ ListTable readWith(BasicFieldReader<Text> &reader)
 {
     ListTable list;
     list.header = reader.readHeader();
-    const qsizetype tableSize = std::max<qsizetype>(list.header.count.value_or(0), 0);
-    list.table.reserve(tableSize);
-    list.items.reserve(tableSize);
+    const qsizetype counted = std::max<qsizetype>(list.header.count.value_or(0), 0);
+    list.table.reserve(counted);
+    list.items.reserve(counted);
     // The table and the items are filled as the file is read, each word while it is fresh.
     for (int k = 0; auto pair = reader.readPair(); ++k) {
         auto &[word, definition] = *pair;
         // A word with no spaces to trim is shared by the item and the entry, not copied.
         list.items.append({trimSpaces(word), k});
-        if (k < tableSize)
-            list.table.append(WordRecord{std::move(word), std::move(definition), false});
+        list.table.append(WordRecord{std::move(word), std::move(definition), false});
     }
-    list.table.resize(tableSize);
+    if (list.table.size() < counted)
+        list.table.resize(counted);
     return list;
 }
 

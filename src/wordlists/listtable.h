@@ -14,9 +14,10 @@ namespace WordListFormat {
 struct ListTable
 {
     Header header;
-    // As many entries as the header's count (none when it is negative or unreadable):
-    // entry i holds the i-th pair as read, untrimmed, and entries the file holds no pair
-    // for are empty.
+    // An entry for every pair, and as many more as the header's count asks for: entry i
+    // holds the i-th pair as read, untrimmed, and entries the file holds no pair for are
+    // empty. A count lower than the pairs (or negative, or unreadable) drops none of
+    // them, so every item below has its own entry and a save writes them all.
     QList<WordRecord> table;
     // One item per pair in file order, also for pairs beyond the count: the word with
     // spaces removed at both ends, and the pair's number as item data.

@@ -38,6 +38,7 @@ void WordList::LoadDatabase()
     // The file is read once: its bytes are tested for the format and, unless they had to
     // be converted, read as they are. The file stays open afterwards.
     const QString path = CurrentWordList;
+    CurrentWordListStamp = {};
     QByteArray bytes;
     try {
         bytes = WordListFormat::readListFile(WordListFile, path);
@@ -77,6 +78,7 @@ void WordList::LoadDatabase()
         passOverFailure([&] { bytes = WordListFormat::readListFile(WordListFile, path); });
         break;
     }
+    CurrentWordListStamp = FileStamp::ofHandle(WordListFile.handle());
 
     WordListFormat::ListTable read = WordListFormat::readListTable(std::exchange(bytes, {}));
     if (read.header.longestWord) {

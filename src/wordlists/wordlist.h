@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnostics/failure.h"
+#include "filestamp.h"
 #include "wordrecord.h"
 
 #include <QFile>
@@ -41,6 +42,9 @@ public:
     bool LongWordsFound = false;
     // The current list's file, left open for reading by LoadDatabase.
     QFile WordListFile;
+    // The file as LoadDatabase read it (not existing for a missing file): a save asks
+    // before it writes over a file that has changed since.
+    FileStamp CurrentWordListStamp;
 
     // The editor's word list box: the trimmed words in file order, each with the index
     // of its WordTable entry as item data; and its selection.

@@ -1,16 +1,19 @@
 #include "wordlistwriter.h"
 
 #include "diagnostics/failure.h"
+#include "filename.h"
 #include "gametext.h"
 #include "listfile.h"
 #include "wordlistformat_p.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 
 #include <sys/stat.h>
@@ -326,61 +329,170 @@ std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, cons
     return serializeIn<Windows1252Text>(header, entries);
 }
 
+namespace {
+void refuseTooMany(qsizetype count);
+} // namespace
+
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries)
 {
+    refuseTooMany(entries.size());
     writeBytes(path, serialize(header, entries));
 }
 
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &table,
            const QList<int> &positions)
 {
+    refuseTooMany(positions.size());
     writeBytes(path, serialize(header, table, positions));
 }
 
 namespace {
 
-// The system's own reason when there is one ("No space left on device"), else Qt's.
-Failure failureOf(const QString &path, int error, const QFileDevice &file)
+QString tr(const char *text)
 {
-    return error != 0 ? Failure::fromErrno(path, error) : Failure::fileAccess(path, file.errorString());
+    return QCoreApplication::translate("WordListFormat", text);
+}
+
+// The failure number of a value beyond the range of its type: a count past 16 bits.
+constexpr int overflowNumber = 6;
+
+void refuseTooMany(qsizetype count)
+{
+    if (count > largestEntryCount)
+        throw Failure(overflowNumber, tooManyEntriesMessage(count));
+}
+
+// The folder part of a file name's bytes.
+QByteArray folderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
+}
+
+// Writes all of bytes to handle; false with errno set when the system took fewer.
+bool writeAll(int handle, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(handle, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A file that cannot be created in its folder: the message names the folder, which is
+// what refused (the file itself may well be writable).
+Failure folderFailure(const QString &path, const QByteArray &folder, int error)
+{
+    const QString folderName = FileName::fromNative(folder);
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    if (error == ENOENT || error == ENOTDIR)
+        return Failure(Failure::PathNotFound, tr("%1 cannot be saved: the folder %2 does not exist").arg(path, folderName));
+    if (error == EACCES || error == EPERM || error == EROFS) {
+        return Failure(Failure::PermissionDenied,
+                       tr("%1 cannot be saved: no file can be written in the folder %2 (%3)").arg(path, folderName, reason));
+    }
+    return Failure::fromErrno(path, error);
+}
+
+// A file with a second name (a hard link) is rewritten in place, so that every name
+// keeps showing the same list. The space is taken first, so a full disk fails before
+// a byte of the old list is touched.
+void writeInPlace(const QString &path, const QByteArray &native, const QByteArray &bytes)
+{
+    const int handle = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+    if (handle < 0)
+        throw Failure::fromErrno(path, errno);
+    const auto fail = [&](int error) {
+        ::close(handle);
+        return Failure::fromErrno(path, error);
+    };
+    const int reserved = ::posix_fallocate(handle, 0, off_t(bytes.size()));
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+        throw fail(reserved);
+    if (!writeAll(handle, bytes))
+        throw fail(errno);
+    if (::ftruncate(handle, off_t(bytes.size())) != 0 || ::fsync(handle) != 0)
+        throw fail(errno);
+    if (::close(handle) != 0)
+        throw Failure::fromErrno(path, errno);
 }
 
 } // namespace
 
+QString tooManyEntriesMessage(qsizetype count)
+{
+    return tr("A word list holds at most %1 entries; this one has %2. Delete some entries before saving.")
+        .arg(largestEntryCount)
+        .arg(count);
+}
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     checkWritableTarget(path);
+    // The bytes of the name, as the system has them, and the file a link points to.
+    QByteArray native = FileName::toNative(path);
+    if (char *resolved = ::realpath(native.constData(), nullptr)) {
+        native = resolved;
+        ::free(resolved);
+    }
     struct stat replaced {};
-    const bool replaces = ::stat(QFile::encodeName(path).constData(), &replaced) == 0;
+    const bool replaces = ::stat(native.constData(), &replaced) == 0;
+    if (replaces && replaced.st_nlink > 1) {
+        writeInPlace(path, native, bytes);
+        return;
+    }
 
-    QSaveFile file(path);
-    // Unbuffered, so a write cut short (a full disk) shows in write()'s count: a buffered
-    // flush at commit() passes a short write over and would rename a cut file into place.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw failureOf(path, errno, file);
+    // A complete new file beside the old one takes its place in one step, so a save that
+    // fails leaves the old list as it was.
+    const QByteArray folder = folderOf(native);
+    QByteArray temporary = folder + "/.hangman-save-XXXXXX";
+    const int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (handle < 0)
+        throw folderFailure(path, folder, errno);
+    const auto fail = [&](int error) {
+        ::close(handle);
+        ::unlink(temporary.constData());
+        return Failure::fromErrno(path, error);
+    };
     if (replaces) {
         // The new file takes the place of the old one with its owner and permissions; an
         // owner that cannot be given (not running as root) stays the writer's.
-        const int handle = file.handle();
         if (::fchown(handle, replaced.st_uid, replaced.st_gid) != 0 && ::fchown(handle, uid_t(-1), replaced.st_gid) != 0) {
             // The group cannot be given either: the file keeps the writer's.
         }
         if (::fchmod(handle, replaced.st_mode & 07777) != 0) {
-            // The permissions stay those a new file gets.
+            // The permissions stay those of a new file.
+        }
+    } else {
+        // A new list gets the permissions any new file gets.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(handle, 0666 & ~mask) != 0) {
+            // It stays readable and writable by its owner only.
         }
     }
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    if (!writeAll(handle, bytes) || ::fsync(handle) != 0)
+        throw fail(errno);
+    if (::close(handle) != 0) {
         const int error = errno;
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        throw error != 0 ? Failure::fromErrno(path, error) : Failure::fileAccess(path, reason);
+        ::unlink(temporary.constData());
+        throw Failure::fromErrno(path, error);
     }
-    errno = 0;
-    if (!file.commit())
-        throw failureOf(path, errno, file);
+    if (::rename(temporary.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        throw Failure::fromErrno(path, error);
+    }
 }
 
 } // namespace WordListFormat

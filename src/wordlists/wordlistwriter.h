@@ -10,6 +10,11 @@
 
 namespace WordListFormat {
 
+// The most entries a list can hold: its header counts them in 16 bits.
+inline constexpr int largestEntryCount = 32767;
+// Why a list of count entries cannot be saved.
+QString tooManyEntriesMessage(qsizetype count);
+
 // The writer's rules: double quotes (in the word too) become apostrophes, carriage
 // returns and line feeds become spaces, spaces at both ends are removed.
 WordRecord applyWriterRules(const WordRecord &record);
@@ -36,9 +41,13 @@ std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, cons
 
 // Writes safely: to a temporary file in the same folder, renamed over the old file
 // only when complete, so a failed save leaves the previous file intact. The new file
-// keeps the owner and permissions of the one it replaces. A target that exists and is
-// not a regular file (a device, a pipe, a folder) is refused and nothing is written.
-// Throws Failure when the file cannot be written.
+// keeps the owner and permissions of the one it replaces; a link is followed, and a file
+// with a second name (a hard link) is rewritten in place, space reserved first, so that
+// both names keep showing the one list. A target that exists and is not a regular file
+// (a device, a pipe, a folder) is refused and nothing is written, and so is a list of
+// more than largestEntryCount entries. The name's bytes are used as given (see
+// filename.h). Throws Failure when the file cannot be written; a folder that refuses new
+// files is named in its message.
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
 // Writes bytes to path in the same safe way.
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -391,9 +391,13 @@ private Q_SLOTS:
 
     void aFullListRefusesMoreProblems()
     {
+        // The entries a list shows are what its header counts: one short of the most.
         Fixture f;
         f.list.WordTable.resize(largestEntryCount - 1);
-        f.list.DatabaseBox().append(u"one"_s, 0);
+        QList<WordListModel::Item> items;
+        for (int slot = 0; slot < largestEntryCount - 1; ++slot)
+            items.append({u"w"_s, slot});
+        f.list.DatabaseBox().setItems(items);
         int failures = 0;
         const Outcome outcome = addProblems(f.list, allCombinations(1, 3, {Operation::Addition}), {},
                                             [&](const Failure &failure) {

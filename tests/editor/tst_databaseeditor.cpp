@@ -6,12 +6,16 @@
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
 #include "ui/settingskeys.h"
+#include "wordlists/filename.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +27,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -655,6 +662,205 @@ private Q_SLOTS:
         QVERIFY(f.editor->isVisible());
         QVERIFY(f.prompter.questions().isEmpty());
         QCOMPARE(f.items(), (QStringList{u"cat:0"_s, u"dog:1"_s}));
+    }
+
+    void everySaveWritesTheEntriesShownWhateverTheHeaderCounted_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::newRow("count_below_the_pairs") << QByteArray("2");
+        QTest::newRow("count_0") << QByteArray("0");
+        QTest::newRow("negative_count") << QByteArray("-3");
+        QTest::newRow("count_above_the_pairs") << QByteArray("5");
+    }
+
+    void everySaveWritesTheEntriesShownWhateverTheHeaderCounted()
+    {
+        QFETCH(QByteArray, count);
+        Fixture f;
+        f.folders.write(u"LIST.DAT"_s, "3\r\n7\r\n" + count + "\r\n\"ant\"\r\n\"a\"\r\n\"bat\"\r\n\"b\"\r\n\"cow\"\r\n\"c\"\r\n");
+        f.state.wordList.LoadDatabase();
+        QCOMPARE(f.box().count(), 3);
+        f.menu(u"SaveEntryMenu"_s)->trigger();
+        f.click(u"AddButton"_s);
+        f.wordBox()->setText(u"zebra"_s);
+        f.definitionBox()->setPlainText(u"z"_s);
+        f.click(u"OKButton"_s);
+        QCOMPARE(f.items(), (QStringList{u"ant:0"_s, u"bat:1"_s, u"cow:2"_s, u"zebra:"_s + QString::number(qMax(count.toInt(), 3))}));
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(f.file(), QByteArray("5\r\n1\r\n4\r\n\"ant\"\r\n\"a\"\r\n\"bat\"\r\n\"b\"\r\n\"cow\"\r\n\"c\"\r\n"
+                                      "\"zebra\"\r\n\"z\"\r\n"));
+    }
+
+    void aFullListTakesNoFurtherEntry()
+    {
+        Fixture f;
+        QByteArray bytes = "5\r\n1\r\n32767\r\n";
+        for (int i = 0; i < 32767; ++i)
+            bytes += "\"w" + QByteArray::number(i) + "\"\r\n\"d\"\r\n";
+        f.folders.write(u"LIST.DAT"_s, bytes);
+        f.state.wordList.LoadDatabase();
+        QCOMPARE(f.box().count(), 32767);
+        f.click(u"AddButton"_s);
+        QVERIFY(!f.editMode());
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().contains(u"32767"_s));
+        QCOMPARE(f.box().count(), 32767);
+        QVERIFY(!f.state.UnsavedChanges);
+    }
+
+    void aSaveThatFailsKeepsTheWordsShownAndUnsaved_data()
+    {
+        QTest::addColumn<bool>("andExit");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save_yes") << false << int(Prompter::Yes);
+        QTest::newRow("save_no") << false << int(Prompter::No);
+        QTest::newRow("save_and_exit_yes") << true << int(Prompter::Yes);
+        QTest::newRow("save_and_exit_no") << true << int(Prompter::No);
+    }
+
+    void aSaveThatFailsKeepsTheWordsShownAndUnsaved()
+    {
+        QFETCH(bool, andExit);
+        QFETCH(int, answer);
+        Fixture f;
+        // The list's folder is deleted while the list is open.
+        QDir(f.folders.programFolder()).mkdir(u"class"_s);
+        const QString path = f.folders.write(u"class/LIST.DAT"_s, TestLists::ofWords({"ant", "bat"}));
+        f.state.wordList.CurrentWordList = path;
+        f.state.wordList.LoadDatabase();
+        f.click(u"DeleteButton"_s);
+        QVERIFY(QDir(f.folders.file(u"class"_s)).removeRecursively());
+        f.prompter.queueAnswer(Prompter::Answer(answer));
+        if (andExit)
+            f.click(u"OKCommand"_s);
+        else
+            f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(f.prompter.questions().size(), 1);
+        QVERIFY2(f.prompter.questions().first().contains(f.folders.file(u"class"_s) + u" does not exist"_s),
+                 qPrintable(f.prompter.questions().first()));
+        QCOMPARE(f.items(), QStringList{u"bat:1"_s});
+        QVERIFY(f.state.UnsavedChanges);
+        QVERIFY(f.editor->isVisible());
+        QCOMPARE(f.state.wordList.CurrentWordList, path);
+    }
+
+    void openingAFileThatIsNoListKeepsTheListBeingEdited_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("text_file") << u"NOTES.TXT"_s << false;
+        QTest::newRow("folder") << u"SUBFOLDER"_s << true;
+    }
+
+    void openingAFileThatIsNoListKeepsTheListBeingEdited()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        Fixture f;
+        const QString other = folder ? f.folders.file(name) : f.folders.write(name, "Shopping:\n\tmilk\n");
+        if (folder)
+            QDir(f.folders.programFolder()).mkdir(name);
+        f.prompter.queueOpenFile(other);
+        f.menu(u"OpenMenu"_s)->trigger();
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY(f.prompter.messages().first().contains(other));
+        QCOMPARE(f.state.wordList.CurrentWordList, f.path);
+        QCOMPARE(f.get<QLabel>(u"Label4"_s)->text(), f.path);
+        QCOMPARE(f.items(), (QStringList{u"bee:0"_s, u"cat:1"_s, u"dog:2"_s}));
+        QVERIFY(f.button(u"AddButton"_s)->isEnabled());
+        // What is typed next is saved to the list shown.
+        f.click(u"AddButton"_s);
+        f.wordBox()->setText(u"emu"_s);
+        f.click(u"OKButton"_s);
+        f.menu(u"SaveMenu"_s)->trigger();
+        QVERIFY(f.file().contains("\"emu\""));
+    }
+
+    void aListChangedByAnotherProgramIsWrittenOverOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("keep_the_other_version") << int(Prompter::No);
+        QTest::newRow("write_over_it") << int(Prompter::Yes);
+    }
+
+    void aListChangedByAnotherProgramIsWrittenOverOnlyWhenAsked()
+    {
+        QFETCH(int, answer);
+        Fixture f;
+        f.click(u"DeleteButton"_s);
+        const QByteArray theirs = TestLists::ofWords({"bee", "cat", "dog", "owl"});
+        f.folders.write(u"LIST.DAT"_s, theirs);
+        f.prompter.queueAnswer(Prompter::Answer(answer));
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(f.prompter.questions().size(), 1);
+        QVERIFY(f.prompter.questions().first().startsWith(f.path + u" has been changed by another program"_s));
+        if (answer == Prompter::No) {
+            QCOMPARE(f.file(), theirs);
+            QVERIFY(f.state.UnsavedChanges);
+            QCOMPARE(f.items(), (QStringList{u"cat:1"_s, u"dog:2"_s}));
+        } else {
+            QVERIFY(f.file().startsWith("3\r\n6\r\n2\r\n\"cat\""));
+            QVERIFY(!f.state.UnsavedChanges);
+        }
+        // Saved or not, the next save of the same state asks again only if it must.
+        f.prompter.clear();
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(f.prompter.questions().size(), answer == Prompter::No ? 1 : 0);
+    }
+
+    void aListNobodyChangedIsNotWritten()
+    {
+        Fixture f;
+        const QByteArray before = f.file();
+        const QFileInfo info(f.path);
+        const QDateTime modified = info.lastModified();
+        const QString other = f.folders.write(u"OTHER.DAT"_s, TestLists::ofWords({"owl"}));
+        f.menu(u"SaveMenu"_s)->trigger();
+        f.prompter.queueOpenFile(other);
+        f.menu(u"OpenMenu"_s)->trigger();
+        QCOMPARE(f.state.wordList.CurrentWordList, other);
+        QCOMPARE(f.file(), before);
+        QCOMPARE(QFileInfo(f.path).lastModified(), modified);
+        QVERIFY(f.prompter.calls().size() == 1); // the file dialog only
+    }
+
+    void aNameThatIsNoUtf8NamesItsOwnFile()
+    {
+        Fixture f;
+        const QByteArray name = QFile::encodeName(f.folders.programFolder()) + "/L\xE9.DAT";
+        {
+            QFile file;
+            const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(handle >= 0);
+            QVERIFY(file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            file.write(TestLists::ofWords({"ant", "bat"}));
+        }
+        f.state.wordList.CurrentWordList = FileName::fromNative(name);
+        f.state.wordList.LoadDatabase();
+        QCOMPARE(f.items(), (QStringList{u"ant:0"_s, u"bat:1"_s}));
+        f.click(u"AddButton"_s);
+        f.wordBox()->setText(u"cow"_s);
+        f.click(u"OKButton"_s);
+        f.menu(u"SaveMenu"_s)->trigger();
+        QVERIFY(f.prompter.calls().isEmpty());
+        QFile saved;
+        const int handle = ::open(name.constData(), O_RDONLY);
+        QVERIFY(handle >= 0);
+        QVERIFY(saved.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(saved.readAll().contains("\"cow\""));
+        // No file under the name with the byte replaced.
+        QVERIFY(!QFile::exists(f.folders.file(u"L\uFFFD.DAT"_s)));
+    }
+
+    void aSaveKeepsASecondNameOfTheList()
+    {
+        Fixture f;
+        const QString second = f.folders.file(u"SECOND.DAT"_s);
+        QCOMPARE(::link(QFile::encodeName(f.path).constData(), QFile::encodeName(second).constData()), 0);
+        f.click(u"DeleteButton"_s);
+        f.menu(u"SaveMenu"_s)->trigger();
+        QCOMPARE(f.folders.read(u"SECOND.DAT"_s), f.file());
+        QVERIFY(!f.file().contains("\"bee\""));
     }
 
     void helpAsksForItsTopic()

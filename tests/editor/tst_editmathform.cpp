@@ -329,20 +329,37 @@ private Q_SLOTS:
         QCOMPARE(f.fixture.stored(SettingKeys::MathFrom), u"199"_s);
     }
 
-    void aRangeEndBeyondSixteenBitsAsksAndNoKeepsTheWindowOpen()
+    void aNumberBeyondSixteenBitsAsksAndKeepsTheWindowOpenToCorrectIt_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("answer");
+
+        QTest::newRow("to_no") << u"ToText"_s << int(Prompter::No);
+        // Going on has no range to make problems from: nothing is made, nothing stored.
+        QTest::newRow("to_yes") << u"ToText"_s << int(Prompter::Yes);
+        QTest::newRow("from_yes") << u"FromText"_s << int(Prompter::Yes);
+        QTest::newRow("count_yes") << u"RandomText"_s << int(Prompter::Yes);
+    }
+    void aNumberBeyondSixteenBitsAsksAndKeepsTheWindowOpenToCorrectIt()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, answer);
+
         Form f;
         f.open();
-        f.setRange(u"1"_s, u"40000"_s);
-        f.fixture.prompter.queueAnswer(Prompter::No);
+        f.control<QRadioButton>(field == u"RandomText"_s ? u"RandomOption"_s : u"AllOption"_s)->setChecked(true);
+        f.setRange(u"1"_s, u"3"_s);
+        f.field(field)->setText(u"40000"_s);
+        f.fixture.prompter.queueAnswer(Prompter::Answer(answer));
         f.addFunctions();
 
         QCOMPARE(f.fixture.prompter.questions().size(), 1);
         QVERIFY(f.fixture.prompter.questions().first().contains(u"Module: EditMathForm.Command1_Click\r\n"_s));
-        QCOMPARE(f.field(u"ToText"_s)->text(), u"40000"_s);
+        QCOMPARE(f.field(field)->text(), u"40000"_s);
         QCOMPARE(f.fixture.state.wordList.DatabaseBox().count(), 0);
         QVERIFY(f.form->isVisible());
         QCOMPARE(f.fixture.stored(SettingKeys::MathTo), u"<absent>"_s);
+        QCOMPARE(f.fixture.stored(SettingKeys::MathNumber), u"<absent>"_s);
     }
 
     void cancelMakesNothingStoresNothingAndCloses_data()

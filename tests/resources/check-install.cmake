@@ -1,6 +1,7 @@
 # Installs the built project under a scratch DESTDIR and checks that the desktop finds
-# the launcher, the metadata, the licence and the icons, and that the command on PATH is
-# a link that reaches the program installed beside its word list and its help. Then
+# the launcher, the metadata, the licence and the icons, that the commands on PATH are
+# links that reach the programs, and that the word list and the help, kept under share,
+# are linked beside the program, where it looks for them. Then
 # starts the installed program through that link, as a new user with the trace on and
 # the sample list stored as the list in use, and reads its trace log.
 # Usage: cmake -DBUILD_DIR=<build> -DSCRATCH=<folder> -P check-install.cmake
@@ -15,11 +16,14 @@ endif()
 set(root "${SCRATCH}/usr")
 set(expected
     libexec/tamblor-hangman/tamblor-hangman
-    libexec/tamblor-hangman/WORDS.DAT
-    libexec/tamblor-hangman/HANGMAN.HLP
+    libexec/tamblor-hangman/hangman-wordlist
+    share/tamblor-hangman/WORDS.DAT
+    share/tamblor-hangman/HANGMAN.HLP
     share/licenses/tamblor-hangman/LICENSE
     share/applications/org.tamblor.Hangman.desktop
-    share/metainfo/org.tamblor.Hangman.metainfo.xml)
+    share/metainfo/org.tamblor.Hangman.metainfo.xml
+    share/man/man6/tamblor-hangman.6
+    share/man/man1/hangman-wordlist.1)
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.tamblor.Hangman.png)
 endforeach()
@@ -29,19 +33,29 @@ foreach(path IN LISTS expected)
     endif()
 endforeach()
 
-set(link "${root}/bin/tamblor-hangman")
-if(NOT IS_SYMLINK "${link}")
-    message(FATAL_ERROR "bin/tamblor-hangman is not a symbolic link")
-endif()
-file(READ_SYMLINK "${link}" target)
-if(IS_ABSOLUTE "${target}")
-    message(FATAL_ERROR "the link should be relative, so the tree can be moved: ${target}")
-endif()
-file(REAL_PATH "${link}" resolved)
-file(REAL_PATH "${root}/libexec/tamblor-hangman/tamblor-hangman" program)
-if(NOT resolved STREQUAL program)
-    message(FATAL_ERROR "bin/tamblor-hangman leads to ${resolved}, not ${program}")
-endif()
+# Each link and the file it must lead to.
+set(links
+    "bin/tamblor-hangman|libexec/tamblor-hangman/tamblor-hangman"
+    "bin/hangman-wordlist|libexec/tamblor-hangman/hangman-wordlist"
+    "libexec/tamblor-hangman/WORDS.DAT|share/tamblor-hangman/WORDS.DAT"
+    "libexec/tamblor-hangman/HANGMAN.HLP|share/tamblor-hangman/HANGMAN.HLP")
+foreach(pair IN LISTS links)
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 link)
+    list(GET pair 1 file)
+    if(NOT IS_SYMLINK "${root}/${link}")
+        message(FATAL_ERROR "${link} is not a symbolic link")
+    endif()
+    file(READ_SYMLINK "${root}/${link}" target)
+    if(IS_ABSOLUTE "${target}")
+        message(FATAL_ERROR "${link} should be relative, so the tree can be moved: ${target}")
+    endif()
+    file(REAL_PATH "${root}/${link}" resolved)
+    file(REAL_PATH "${root}/${file}" wanted)
+    if(NOT resolved STREQUAL wanted OR IS_SYMLINK "${root}/${file}")
+        message(FATAL_ERROR "${link} leads to ${resolved}, not to the file ${root}/${file}")
+    endif()
+endforeach()
 
 # The help beside the installed program is the one the tests read beside the built one.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${root}/libexec/tamblor-hangman/HANGMAN.HLP"

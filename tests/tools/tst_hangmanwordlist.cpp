@@ -19,6 +19,7 @@
 #include <cstring>
 #include <tuple>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1191,6 +1192,35 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "5\r\n8\r\n4\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n"));
         QVERIFY(bytes.contains("\"1 \xC3\xB7 1\""));
         QVERIFY(!bytes.contains('?'));
+    }
+
+    void aListNameThatIsNoUtf8IsWrittenUnderItsOwnBytes()
+    {
+        // A name made on an old shared drive: "L\xE9.DAT", Latin-1, not UTF-8.
+        QTemporaryDir folder;
+        const QByteArray name = QFile::encodeName(folder.path()) + "/L\xE9.DAT";
+        const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(handle >= 0);
+        const QByteArray before = "3\r\n1\r\n1\r\n\"ant\"\r\n\"a\"\r\n";
+        QCOMPARE(::write(handle, before.constData(), size_t(before.size())), ssize_t(before.size()));
+        ::close(handle);
+
+        // The shell hands the byte to the program as it is.
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" arithmetic --addition --to 1 \"$1/$(printf 'L\\351.DAT')\""),
+                       QStringLiteral(HANGMAN_RUNTIME_DIR "/hangman-wordlist"), folder.path()});
+        QVERIFY(process.waitForFinished(30000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+
+        QFile saved;
+        const int readHandle = ::open(name.constData(), O_RDONLY);
+        QVERIFY(readHandle >= 0);
+        QVERIFY(saved.open(readHandle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(saved.readAll(), QByteArray("3\r\n5\r\n2\r\n\"ant\"\r\n\"a\"\r\n\"2\"\r\n\"1 + 1\"\r\n"));
+        // Nothing under the name Qt would have made of it.
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("L\uFFFD.DAT"))));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void theProgramWritesUtf8AndExitsWithTheCommandsStatus()

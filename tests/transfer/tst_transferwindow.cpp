@@ -1,6 +1,7 @@
 #include "transfer/customwordlisteditor.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "wordlists/listfile.h"
 
 #include "support/controls.h"
 #include "support/programfixture.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using TestLists::ofWords;
@@ -43,6 +45,17 @@ QByteArray oldList(const QList<std::pair<QByteArray, QByteArray>> &entries)
         bytes += word.leftJustified(11, ' ') + definition.leftJustified(120, ' ') + "\r\n";
     return bytes;
 }
+
+// Another window of the program, such as the About box.
+struct OtherWindow : QWidget, Activatable
+{
+    explicit OtherWindow(ProgramState &state)
+    {
+        setObjectName(u"AboutForm"_s);
+        state.activation.track(this, this);
+    }
+    QString formName() const override { return u"AboutForm"_s; }
+};
 
 // The transfer window over a source and a destination, as the program shows it: it has
 // become active and read both lists.
@@ -94,8 +107,13 @@ private Q_SLOTS:
         Transfer t(ofWords({"ant", "bee", "cat"}));
         QCOMPARE(shown(t.source()), (QStringList{u"ant"_s, u"bee"_s, u"cat"_s}));
         QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s}));
-        QCOMPARE(control<QLabel>(t.window, u"SourceName"_s)->text(), t.sourcePath);
-        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->text(), t.destinationPath);
+        // Each list by its file name first, the folder after and the whole path in the tooltip:
+        // two lists in one long folder never look alike.
+        const QString folder = QDir::toNativeSeparators(t.f.folders.programFolder());
+        QCOMPARE(control<QLabel>(t.window, u"SourceName"_s)->text(), u"SOURCE.DAT in "_s + folder);
+        QCOMPARE(control<QLabel>(t.window, u"SourceName"_s)->toolTip(), t.sourcePath);
+        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->text(), u"DEST.DAT in "_s + folder);
+        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->toolTip(), t.destinationPath);
         QVERIFY(!t.button(u"AddButton"_s)->isEnabled());
         QVERIFY(!t.button(u"DeleteButton"_s)->isEnabled());
         QCOMPARE(t.f.state.wordList.WordCount, 3);
@@ -104,18 +122,138 @@ private Q_SLOTS:
         QVERIFY(t.f.prompter.calls().isEmpty());
     }
 
-    void becomingActiveAgainDropsChangesThatWereNotSaved()
+    void becomingActiveAgainKeepsWordsThatWereNotSaved()
     {
+        Transfer t(ofWords({"ant", "bee"}), std::nullopt);
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        // Another window of the program (the About box) comes and goes.
+        OtherWindow about(t.f.state);
+        about.show();
+        t.f.state.activation.settle();
+        QCOMPARE(t.f.state.activation.activeWindow(), &about);
+        about.hide();
+        t.f.state.activation.settle();
+        QCOMPARE(t.f.state.activation.activeWindow(), t.window.data());
+        QCOMPARE(shown(t.destination()), QStringList{u"ant"_s});
+        QCOMPARE(t.window->destinationTable().size(), 1);
+        QVERIFY(t.f.state.UnsavedChanges);
+        QVERIFY(t.f.prompter.calls().isEmpty());
+
+        // Once the changes are given up, coming back reads the lists again.
+        t.f.prompter.queueAnswer(Prompter::Yes);
+        QTest::mouseClick(t.button(u"CancelCommand"_s), Qt::LeftButton);
+        t.f.state.activation.settle();
+        t.f.folders.write(u"DEST.DAT"_s, ofWords({"owl"}));
+        t.window->show();
+        t.f.state.activation.settle();
+        QCOMPARE(shown(t.destination()), QStringList{u"owl"_s});
+    }
+
+    void anotherDestinationNamedMeanwhileAsksToSaveTheWordsFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save_them") << int(Prompter::Yes);
+        QTest::newRow("drop_them") << int(Prompter::No);
+    }
+
+    void anotherDestinationNamedMeanwhileAsksToSaveTheWordsFirst()
+    {
+        QFETCH(int, answer);
         Transfer t(ofWords({"ant", "bee"}));
         clickRow(t.source(), 0);
         QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
-        QCOMPARE(shown(t.destination()).size(), 3);
         t.window->hide();
         t.f.state.activation.settle();
+        t.f.state.DestinationWordList = t.f.folders.file(u"NEW.DAT"_s);
+        t.f.prompter.queueAnswer(Prompter::Answer(answer));
         t.window->show();
         t.f.state.activation.settle();
-        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s}));
-        QVERIFY(t.f.state.UnsavedChanges);
+        QCOMPARE(t.f.prompter.questions().size(), 1);
+        QVERIFY(t.f.prompter.questions().first().contains(t.destinationPath));
+        QCOMPARE(t.destinationBytes().contains("\"ant\""), answer == Prompter::Yes);
+        QVERIFY(shown(t.destination()).isEmpty());
+        QVERIFY(!t.f.state.UnsavedChanges);
+    }
+
+    void aDestinationThatCannotBeReadAgainEmptiesItsListAndTable()
+    {
+        Transfer t(ofWords({"ant"}));
+        t.window->hide();
+        t.f.state.activation.settle();
+        // The destination became a file no list can be (too large to be one).
+        QFile grown(t.destinationPath);
+        QVERIFY(grown.resize(WordListFormat::largestListBytes + 1));
+        t.f.prompter.queueAnswer(Prompter::No);
+        t.window->show();
+        t.f.state.activation.settle();
+        QCOMPARE(t.f.prompter.questions().size(), 1);
+        QVERIFY(shown(t.destination()).isEmpty());
+        QVERIFY(t.window->destinationTable().isEmpty());
+        // Nothing shown, nothing changed: a save writes nothing over the file.
+        QVERIFY(t.window->SaveDestFile());
+        QCOMPARE(QFileInfo(t.destinationPath).size(), WordListFormat::largestListBytes + 1);
+    }
+
+    void aDestinationChangedByAnotherProgramIsWrittenOverOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("keep_the_other_version") << int(Prompter::No);
+        QTest::newRow("write_over_it") << int(Prompter::Yes);
+    }
+
+    void aDestinationChangedByAnotherProgramIsWrittenOverOnlyWhenAsked()
+    {
+        QFETCH(int, answer);
+        Transfer t(ofWords({"ant"}));
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        const QByteArray theirs = ofWords({"yak", "elk", "gnu"});
+        t.f.folders.write(u"DEST.DAT"_s, theirs);
+        t.f.prompter.queueAnswer(Prompter::Answer(answer));
+        t.action(u"SaveMenu"_s)->trigger();
+        QCOMPARE(t.f.prompter.questions().size(), 1);
+        QVERIFY(t.f.prompter.questions().first().startsWith(t.destinationPath + u" has been changed by another program"_s));
+        QCOMPARE(t.destinationBytes() == theirs, answer == Prompter::No);
+        QCOMPARE(t.f.state.UnsavedChanges, answer == Prompter::No);
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s, u"ant"_s}));
+    }
+
+    void wordsTheDestinationHoldsAreAddedAgainWithOneWarning()
+    {
+        Transfer t(ofWords({"ant", "Yak", "elk"}));
+        clickRow(t.source(), 0);
+        clickRow(t.source(), 2, Qt::ShiftModifier);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(t.f.prompter.messages().size(), 1);
+        QVERIFY2(t.f.prompter.messages().first().contains(u"Yak, elk"_s), qPrintable(t.f.prompter.messages().first()));
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s, u"ant"_s, u"Yak"_s, u"elk"_s}));
+    }
+
+    void theModalWindowIsKeptWithItsPlaceWhenItIsLeft_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("cancel") << u"CancelCommand"_s;
+        QTest::newRow("save_and_exit") << u"OKCommand"_s;
+    }
+
+    void theModalWindowIsKeptWithItsPlaceWhenItIsLeft()
+    {
+        QFETCH(QString, button);
+        Transfer t(ofWords({"ant"}));
+        t.window->hide();
+        t.f.state.activation.settle();
+        t.window->move(t.window->pos() + QPoint(37, 23));
+        const QPoint place = t.window->pos();
+        QTimer::singleShot(0, t.window.data(), [&] {
+            t.f.state.activation.settle();
+            QTest::mouseClick(t.button(button), Qt::LeftButton);
+        });
+        t.window->exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(t.window);
+        QVERIFY(t.window->isHidden());
+        QCOMPARE(t.window->pos(), place);
     }
 
     void aDestinationThatIsTheSourceDropsTheSource()
@@ -135,7 +273,7 @@ private Q_SLOTS:
     {
         Transfer t(ofWords({"ant"}), std::nullopt);
         QVERIFY(shown(t.destination()).isEmpty());
-        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->text(), t.destinationPath);
+        QCOMPARE(control<QLabel>(t.window, u"DestinationName"_s)->toolTip(), t.destinationPath);
         t.f.state.wordList.CurrentWordList = t.f.folders.file(u"NOSUCH.DAT"_s);
         t.window->LoadSourceDatabase();
         QVERIFY(shown(t.source()).isEmpty());
@@ -484,7 +622,8 @@ private Q_SLOTS:
         QCOMPARE(t.f.prompter.messages(), QStringList{u"Destination file name must be different than source file name."_s});
         QVERIFY(t.f.state.DestinationWordList.isEmpty());
         QVERIFY(shown(t.destination()).isEmpty());
-        QCOMPARE(t.destinationBytes(), QByteArray("3\r\n7\r\n2\r\n\"elk\"\r\n\"A hint.\"\r\n\"yak\"\r\n\"A hint.\"\r\n"));
+        // Nothing had changed, so nothing was written.
+        QCOMPARE(t.destinationBytes(), ofWords({"yak", "elk"}));
     }
 
     void cancellingOpenSourceReadsTheSameSourceAgain()

@@ -166,10 +166,11 @@ private Q_SLOTS:
         QCOMPARE(WordTransfer::selectedRows(selection), (QList<int>{1, 2, 3, 5}));
     }
 
-    void theSavePlanCountsAndMeasuresTheUndeletedRecordsAsHeld_data()
+    void theSavePlanCountsAndMeasuresTheShownRecordsAsHeld_data()
     {
         QTest::addColumn<QList<WordRecord>>("table");
         QTest::addColumn<QList<int>>("deleted");
+        QTest::addColumn<bool>("boxEmptied");
         QTest::addColumn<int>("longestWord");
         QTest::addColumn<int>("longestDefinition");
         QTest::addColumn<int>("count");
@@ -178,23 +179,30 @@ private Q_SLOTS:
         QTest::newRow("deleted_left_out")
             << QList<WordRecord>{{u"elephant"_s, u"big"_s, false}, {u"ox"_s, u"a long definition"_s, false},
                                  {u"cat"_s, u"pet"_s, false}}
-            << QList<int>{1} << 8 << 3 << 2 << QStringList{u"cat"_s, u"elephant"_s};
-        QTest::newRow("blank_word_counted_not_written")
+            << QList<int>{1} << false << 8 << 3 << 2 << QStringList{u"cat"_s, u"elephant"_s};
+        // The header counts exactly the pairs written: a reader that trusts it finds them all.
+        QTest::newRow("blank_word_neither_counted_nor_written")
             << QList<WordRecord>{{u"ant"_s, u"x"_s, false}, {u"   "_s, u"nothing here"_s, false}}
-            << QList<int>{} << 3 << 12 << 2 << QStringList{u"ant"_s};
+            << QList<int>{} << false << 3 << 1 << 1 << QStringList{u"ant"_s};
         QTest::newRow("lengths_untrimmed")
             << QList<WordRecord>{{u"  owl  "_s, u" bird "_s, false}}
-            << QList<int>{} << 7 << 6 << 1 << QStringList{u"  owl  "_s};
+            << QList<int>{} << false << 7 << 6 << 1 << QStringList{u"  owl  "_s};
         QTest::newRow("nothing_left")
-            << QList<WordRecord>{{u"ant"_s, u"x"_s, false}} << QList<int>{0} << 0 << 0 << 0 << QStringList{};
+            << QList<WordRecord>{{u"ant"_s, u"x"_s, false}} << QList<int>{0} << false << 0 << 0 << 0 << QStringList{};
         QTest::newRow("only_empty_words")
-            << QList<WordRecord>{{QString(), u"x"_s, false}} << QList<int>{} << 0 << 1 << 1 << QStringList{};
+            << QList<WordRecord>{{QString(), u"x"_s, false}} << QList<int>{} << false << 0 << 0 << 0 << QStringList{};
+        // A list emptied on the screen (a destination that could not be read again) saves
+        // nothing, whatever records its table still holds.
+        QTest::newRow("records_no_longer_shown")
+            << QList<WordRecord>{{u"yak"_s, u"x"_s, false}, {u"elk"_s, u"y"_s, false}} << QList<int>{} << true << 0
+            << 0 << 0 << QStringList{};
     }
 
-    void theSavePlanCountsAndMeasuresTheUndeletedRecordsAsHeld()
+    void theSavePlanCountsAndMeasuresTheShownRecordsAsHeld()
     {
         QFETCH(QList<WordRecord>, table);
         QFETCH(QList<int>, deleted);
+        QFETCH(bool, boxEmptied);
         QFETCH(int, longestWord);
         QFETCH(int, longestDefinition);
         QFETCH(int, count);
@@ -205,6 +213,8 @@ private Q_SLOTS:
             items.append({table.at(i).Word.trimmed(), i});
         box.setItems(items);
         WordTransfer::remove(table, box, deleted);
+        if (boxEmptied)
+            box.clear();
 
         const WordTransfer::SavePlan plan = WordTransfer::planSave(table, box, WordListFormat::SaveOrder::Alphabetical);
         QCOMPARE(plan.header.longestWord, longestWord);

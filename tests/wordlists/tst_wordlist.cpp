@@ -112,9 +112,11 @@ private Q_SLOTS:
 
         QTest::newRow("count_3_three_pairs") << QByteArray("3") << 3 << 3 << 3;
         QTest::newRow("count_5_three_pairs_leaves_two_empty_entries") << QByteArray("5") << 3 << 5 << 5;
-        QTest::newRow("count_2_three_pairs_lists_the_third_without_entry") << QByteArray("2") << 3 << 2 << 2;
-        QTest::newRow("negative_count_gives_no_entries") << QByteArray("-4") << 2 << -4 << 0;
-        QTest::newRow("unreadable_count_gives_no_entries") << QByteArray("\"many\"") << 2 << 0 << 0;
+        // A count below the pairs keeps every pair in the table (the game plays WordCount).
+        QTest::newRow("count_2_three_pairs_keeps_the_third_entry") << QByteArray("2") << 3 << 2 << 3;
+        QTest::newRow("count_0_keeps_every_entry") << QByteArray("0") << 2 << 0 << 2;
+        QTest::newRow("negative_count_keeps_every_entry") << QByteArray("-4") << 2 << -4 << 2;
+        QTest::newRow("unreadable_count_keeps_every_entry") << QByteArray("\"many\"") << 2 << 0 << 2;
     }
     void tableFollowsTheCountAndTheBoxThePairs()
     {

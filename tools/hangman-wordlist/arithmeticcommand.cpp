@@ -7,17 +7,19 @@
 #include "diagnostics/failure.h"
 #include "diagnostics/tracelog.h"
 #include "editor/arithmeticproblems.h"
+#include "wordlists/filename.h"
 #include "wordlists/numbertext.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextStream>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -140,11 +142,13 @@ int ArithmeticCommand::run(const QStringList &arguments)
     }
 
     // The list as the editor would hold it; a missing file starts empty.
-    const QFileInfo info(path);
-    if (info.isDir())
+    // Looked at by the name's bytes, as every read and write of it is.
+    struct stat status {};
+    const bool exists = ::stat(FileName::toNative(path).constData(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode))
         return fail(tr("%1 is a folder, not a word list").arg(path));
     std::optional<WordListFormat::Contents> contents;
-    if (info.exists()) {
+    if (exists) {
         try {
             const QByteArray bytes = WordListFormat::readBytes(path);
             const WordListFormat::ListKind kind = WordListFormat::listKind(bytes);

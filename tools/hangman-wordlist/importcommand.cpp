@@ -7,11 +7,11 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "wordlists/filestamp.h"
 #include "wordlists/gametext.h"
 #include "wordlists/kvtml.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -192,7 +192,7 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     const QString &listPath = operands.at(1);
     const QString source = textPath == QStringLiteral("-") ? tr("standard input") : textPath;
     // A list that exists is replaced only when asked to; what is no regular file never.
-    if (QFileInfo::exists(listPath) && !parser.isSet(forceOption))
+    if (FileStamp::of(listPath).exists && !parser.isSet(forceOption))
         return tool.fail(tr("%1 exists; give --force to replace it").arg(listPath));
     std::optional<DelimitedText::Separator> separator;
     if (parser.isSet(separatorOption)) {

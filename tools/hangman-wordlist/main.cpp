@@ -1,6 +1,7 @@
 #include "wordlisttool.h"
 
 #include "shell/programfolders.h"
+#include "wordlists/filename.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
     // The tool lives beside the program: a conversion keeps its backup where the
     // program keeps it.
     WordListTool tool(out, err, writableProgramFolder(QCoreApplication::applicationDirPath()));
-    const int status = tool.run(QCoreApplication::arguments().mid(1));
+    // File names by their bytes: a name that is no UTF-8 still names its file.
+    const int status = tool.run(FileName::arguments(argc, argv));
     out.flush();
     err.flush();
     return status;

@@ -1,0 +1,208 @@
+// The transfer window's lists: reading the source and the destination from their files,
+// and Open Source and Open Destination.
+#include "customwordlisteditor.h"
+
+#include "wordtransfer.h"
+
+#include "diagnostics/errorhandler.h"
+#include "diagnostics/failure.h"
+#include "diagnostics/prompter.h"
+#include "ui/programstate.h"
+#include "wordlists/listfile.h"
+#include "wordlists/listkind.h"
+#include "wordlists/wordlistmodel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The file dialog of Open Source and Open Destination: it also takes the name of a file
+// that does not exist yet. Cancelling is a failure.
+QString askForList(Prompter &prompter)
+{
+    const auto chosen = prompter.openFile({QCoreApplication::translate("CustomWordListEditor", "Open"),
+                                           wordListFileFilter(), QString(), /*acceptNewName=*/true});
+    if (!chosen)
+        throw Failure::dialogCancelled();
+    return *chosen;
+}
+
+} // namespace
+
+bool CustomWordListEditor::readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting)
+{
+    switch (WordListFormat::listKind(bytes)) {
+    case WordListFormat::ListKind::WordList:
+        return true;
+    case WordListFormat::ListKind::NotAList:
+        m_state.prompter.message(WordListFormat::notAListMessage(path) + u'.', Prompter::Icon::Warning);
+        return false;
+    case WordListFormat::ListKind::OldList:
+        break;
+    }
+    // The conversion replaces the file, so what it left is read anew; a conversion that
+    // failed left the file unchanged and is reported here.
+    beforeConverting();
+    if (const std::optional<Failure> failure = m_state.wordList.UpdateDatabase(path))
+        throw *failure;
+    bytes = WordListFormat::readListFile(path);
+    return true;
+}
+
+void CustomWordListEditor::LoadSourceDatabase()
+{
+    WordList &list = m_state.wordList;
+    const QString path = list.CurrentWordList;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadSourceDatabase"_s, ErrorHandler::AskToContinue);
+    handler.on(Failure::FileNotFound, ErrorHandler::Outcome::LogThenLeave);
+    handler.on(Failure::PathNotFound, ErrorHandler::Outcome::LogThenLeave);
+
+    // The list is emptied before the file is read, so that a source that cannot be
+    // read never shows the words of the previous one.
+    if (!handler.step([&] { clearSource(); }))
+        return;
+    QByteArray bytes;
+    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
+        return;
+    bool isList = true;
+    if (!handler.step([&] {
+            isList = readableAsList(path, bytes, [&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
+        }))
+        return;
+    if (!isList) {
+        // Not a list: it is never read, converted or changed, and the game has no list.
+        list.CurrentWordList.clear();
+        setSourceText(QString());
+        return;
+    }
+    if (!handler.step([&] { WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
+        return;
+    if (!handler.step([&] { setSourceText(path); }))
+        return;
+    handler.step([&] { list.LoadDatabase(); });
+}
+
+void CustomWordListEditor::LoadDestDatabase()
+{
+    const QString path = m_state.DestinationWordList;
+    bool isNew = false;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.LoadDestDatabase"_s, ErrorHandler::AskToContinue);
+    // A destination that does not exist yet is an empty list, and nothing to report.
+    const auto markNew = [&](const Failure &) {
+        isNew = true;
+        return ErrorHandler::Outcome::Continue;
+    };
+    handler.on(Failure::FileNotFound, markNew);
+    handler.on(Failure::PathNotFound, markNew);
+
+    // The list and its table are emptied before the file is read, so that a destination
+    // that cannot be read never shows (or saves) the words of the previous one.
+    clearDestination();
+    setDestinationChanged(false);
+    m_loadedDestination = path;
+    m_destinationStamp = {};
+    QByteArray bytes;
+    if (!handler.step([&] {
+            QFile file;
+            bytes = WordListFormat::readListFile(file, path);
+            m_destinationStamp = FileStamp::ofHandle(file.handle());
+        }))
+        return;
+    if (!isNew) {
+        bool isList = true;
+        if (!handler.step([&] { isList = readableAsList(path, bytes, [] {}); }))
+            return;
+        if (!isList) {
+            // Not a list: no save may write over it, so it is no destination.
+            m_state.DestinationWordList.clear();
+            m_loadedDestination.clear();
+            setDestinationText(QString());
+            return;
+        }
+        // A conversion replaced the file: it is the converted file a save may replace.
+        m_destinationStamp = FileStamp::of(path);
+        if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
+            return;
+    }
+    handler.step([&] { setDestinationText(path); });
+}
+
+void CustomWordListEditor::openSource()
+{
+    WordList &list = m_state.wordList;
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.OpenSourceMenu_Click"_s, ErrorHandler::AskToContinue);
+    // Cancelled: the source it had is read again.
+    handler.on(Failure::DialogCancelled, [&](const Failure &) {
+        setSourceText(list.CurrentWordList);
+        clearSource();
+        if (!list.CurrentWordList.isEmpty())
+            LoadSourceDatabase();
+        return ErrorHandler::Outcome::Leave;
+    });
+
+    if (!handler.step([&] {
+            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+            list.InitializeVariables();
+        }))
+        return;
+    QString chosen;
+    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
+        return;
+    list.CurrentWordList = chosen;
+    if (chosen.isEmpty())
+        return;
+    if (chosen != m_state.DestinationWordList) {
+        handler.step([&] { LoadSourceDatabase(); });
+        return;
+    }
+    handler.step([&] {
+        m_state.prompter.message(tr("Source file name must be different than destination file name."));
+        list.CurrentWordList.clear();
+        setSourceText(QString());
+        clearSource();
+    });
+}
+
+void CustomWordListEditor::openDestination()
+{
+    ErrorHandler handler(m_state.errors, u"CustomWordListEditor.OpenDestinationMenu_Click"_s,
+                         ErrorHandler::AskToContinue);
+    // Cancelled: the destination it had is read again, as just saved.
+    handler.on(Failure::DialogCancelled, [&](const Failure &) {
+        setDestinationText(m_state.DestinationWordList);
+        if (!m_state.DestinationWordList.isEmpty())
+            LoadDestDatabase();
+        return ErrorHandler::Outcome::Leave;
+    });
+
+    // The present destination is saved first when it changed; changes that could not be
+    // written keep it open.
+    bool saved = true;
+    if (!handler.step([&] {
+            if (!m_state.DestinationWordList.isEmpty())
+                saved = SaveDestFile();
+        }))
+        return;
+    if (!saved)
+        return;
+    QString chosen;
+    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
+        return;
+    m_state.DestinationWordList = chosen;
+    if (chosen.isEmpty())
+        return;
+    if (chosen != m_state.wordList.CurrentWordList) {
+        handler.step([&] { LoadDestDatabase(); });
+        return;
+    }
+    handler.step([&] {
+        m_state.prompter.message(tr("Destination file name must be different than source file name."));
+        m_state.DestinationWordList.clear();
+        setDestinationText(QString());
+        clearDestination();
+    });
+}

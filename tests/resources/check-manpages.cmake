@@ -1,0 +1,47 @@
+# Checks the manual pages: man formats each one without a warning, and the page of the
+# list tool names every command and every option that the tool's --help names, so that
+# a new command or option cannot go undocumented there.
+# Usage: cmake -DMAN=<man> -DPAGES=<page;...> -DTOOL=<hangman-wordlist> -P check-manpages.cmake
+foreach(page IN LISTS PAGES)
+    execute_process(COMMAND "${MAN}" --warnings -E UTF-8 -l -Tutf8 -Z "${page}"
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE warnings)
+    if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+        message(FATAL_ERROR "man does not format ${page} cleanly (${result}):\n${warnings}")
+    endif()
+    get_filename_component(name "${page}" NAME)
+    if(name STREQUAL "hangman-wordlist.1")
+        file(READ "${page}" tool_page)
+    endif()
+endforeach()
+if(NOT DEFINED tool_page)
+    message(FATAL_ERROR "no page hangman-wordlist.1 among ${PAGES}")
+endif()
+# The page's text as a reader sees it, as far as names go: \- is a hyphen.
+string(REPLACE "\\-" "-" tool_page "${tool_page}")
+
+execute_process(COMMAND "${TOOL}" --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${TOOL} --help failed (${result})")
+endif()
+# The commands are the words that open the indented lines of the help's command list.
+string(REGEX MATCH "\nCommands:\n.*" commands_part "${help}")
+string(REGEX MATCHALL "\n  [a-z]+[ \n]" commands "${commands_part}")
+list(LENGTH commands count)
+if(count LESS 2)
+    message(FATAL_ERROR "no commands found in the help:\n${help}")
+endif()
+foreach(command IN LISTS commands)
+    string(STRIP "${command}" command)
+    string(FIND "${tool_page}" "hangman-wordlist ${command}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the command \"${command}\" is not in the synopsis of hangman-wordlist.1")
+    endif()
+endforeach()
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${help}")
+list(REMOVE_DUPLICATES options)
+foreach(option IN LISTS options)
+    string(REGEX MATCH "${option}([^a-z-]|$)" found "${tool_page}")
+    if(found STREQUAL "")
+        message(FATAL_ERROR "the option ${option} is not in hangman-wordlist.1")
+    endif()
+endforeach()
