@@ -3,7 +3,9 @@
 // each at most five times that floor in the same run. The same list with letters that
 // only UTF-8 holds (a list written as UTF-8) loads and saves within 1.3 times the
 // Windows-1252 one. Importing a KVTML document of as many entries takes at most 1.5
-// times a bare pass of Qt's XML reader over the same document.
+// times a bare pass of Qt's XML reader over the same document. Choosing the tiles a
+// game of the list is played with, which every set-up does, takes at most a fifth of
+// the load.
 //
 // The list, the baseline, the load and BM_SaveList work in a folder on a memory file
 // system when there is one (/dev/shm): there the save's flush to the disk costs nothing,
@@ -17,6 +19,7 @@
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
+#include "game/tileset.h"
 #include "transfer/wordtransfer.h"
 #include "wordlists/kvtml.h"
 #include "wordlists/wordlist.h"
@@ -213,6 +216,14 @@ void measureLoad(benchmark::State &state, const QString &path)
         state.SkipWithError("the list was not loaded whole");
 }
 
+// The largest list loaded as the game loads it, its file closed again.
+void loadLargest(WordList &list, const QString &path)
+{
+    list.CurrentWordList = path;
+    list.LoadDatabase();
+    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+}
+
 void BM_LoadDatabase(benchmark::State &state)
 {
     measureLoad(state, benchList().path);
@@ -231,9 +242,7 @@ void measureSave(benchmark::State &state, const QString &path, const QTemporaryD
     const BenchList &bench = benchList();
     Program program(bench.folder->path());
     WordList &list = program.list;
-    list.CurrentWordList = path;
-    list.LoadDatabase();
-    list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+    loadLargest(list, path);
 
     const QString savePath = folder.filePath(QStringLiteral("SAVED.DAT"));
     QFile::remove(savePath);
@@ -387,6 +396,25 @@ void BM_ImportKvtml(benchmark::State &state)
         state.SkipWithError("the document was not imported whole");
 }
 
+// The tiles the game chooses at every set-up: each word of the largest list looked at. A
+// list of words without digits is the longest look: the digits are searched for to its end.
+void BM_TilesOfTheList(benchmark::State &state)
+{
+    Program program(benchList().folder->path());
+    WordList &list = program.list;
+    loadLargest(list, benchList().path);
+    TileSet tiles;
+    for (auto _ : state) {
+        TileSet::Chooser chooser;
+        for (qsizetype i = 0; i < list.WordCount; ++i)
+            chooser.add(list.WordTable.at(i).Word);
+        tiles = chooser.tileSet();
+        benchmark::DoNotOptimize(tiles);
+    }
+    if (tiles != TileSet::letters())
+        state.SkipWithError("the list's tiles are not the letters");
+}
+
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabaseUtf8)->Unit(benchmark::kMillisecond);
@@ -397,6 +425,7 @@ BENCHMARK(BM_TransferAddAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDestFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportKvtml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TilesOfTheList)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by each measure as a multiple of the baseline.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -430,6 +459,9 @@ public:
                     std::printf("%s: %.2f x BM_LoadDatabase in real time (goal: at most 1)\n", name,
                                 measured->second.first / load->second.first);
             }
+            if (const auto tiles = m_times.find("BM_TilesOfTheList"); tiles != m_times.end())
+                std::printf("BM_TilesOfTheList: %.3f x BM_LoadDatabase in real time (goal: at most 0.2)\n",
+                            tiles->second.first / load->second.first);
         }
         // A list in UTF-8 against the same list in Windows-1252.
         for (const auto &[utf8, windows1252] : {std::pair{"BM_LoadDatabaseUtf8", "BM_LoadDatabase"},

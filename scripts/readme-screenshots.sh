@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Retakes the README's screenshots (docs/screenshots): the title page, the Welcome chooser, a
-# game with its hint, and the board full screen on a 1920 x 1080 screen. Needs Xvfb, openbox,
-# xdotool, xwininfo and ImageMagick's import.
+# game with its hint, a generated arithmetic list guessed and won, and the board full screen
+# on a 1920 x 1080 screen. Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HANGMAN_BIN:-$root/build/bin/tamblor-hangman}
+tool=$(dirname "$bin")/hangman-wordlist
 out=$root/docs/screenshots
 # A list of one toy, twice (a game needs two entries), in a folder a teacher might use.
 lists=$(mktemp -d)
@@ -57,6 +58,25 @@ sleep 0.5
 xdotool key space
 sleep 1.5
 shot "$main" $out/game-hint.png
+kill $app; wait $app 2>/dev/null; rm -rf $cfg
+
+# A generated arithmetic list: two problems drawn with a fixed seed, both with the answer
+# 72. Two wrong digits and the 7 (the first miss brings up the hint button, threshold 9
+# here), then the 2 wins the game.
+sums=$lists/Classroom/TIMES.DAT
+"$tool" arithmetic --multiplication --random 2 --from 2 --to 9 --seed 281 "$sums" >/dev/null
+cfg=$(mktemp -d); mkdir -p $cfg/TamblorHangman
+printf '[Settings]\nGuesses=9\n' > $cfg/TamblorHangman/Hangman.ini
+XDG_CONFIG_HOME=$cfg $bin "$sums" >/dev/null 2>&1 & app=$!
+sleep 5
+main=$(visible '^Tamblor Hangman$')
+xdotool windowactivate --sync $main
+for k in 5 3 7; do xdotool key $k; sleep 0.3; done
+sleep 1
+shot "$main" $out/arithmetic-guessing.png
+xdotool key 2
+sleep 3
+shot "$main" $out/arithmetic-won.png
 kill $app; wait $app 2>/dev/null; rm -rf $cfg
 kill $wm $xv
 

@@ -206,8 +206,9 @@ void DatabaseEditor::createActions()
     EditMenuSel = action(tr("Select &All"), u"EditMenuSel"_s, QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(EditMenuSel, &QAction::triggered, this, &DatabaseEditor::selectAll);
 
-    AddMathMenu = action(tr("Add Math Functions"), u"AddMathMenu"_s);
-    AddMathMenu->setVisible(false); // nothing in the window shows it
+    // Shown, so that arithmetic lists can be made here; it adds entries as Add does, so
+    // it is offered where Add is: a list open, no entry being edited.
+    AddMathMenu = action(tr("Add &Math Functions"), u"AddMathMenu"_s);
     connect(AddMathMenu, &QAction::triggered, this, &DatabaseEditor::addMathRequested);
     HelpMenu = action(tr("&Help"), u"HelpMenu"_s, QKeySequence::HelpContents);
     connect(HelpMenu, &QAction::triggered, this, &DatabaseEditor::showHelp);
@@ -376,12 +377,14 @@ void DatabaseEditor::EnableRecordButtons()
 {
     for (QPushButton *button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(true);
+    AddMathMenu->setEnabled(!isEditMode());
 }
 
 void DatabaseEditor::DisableRecordButtons()
 {
     for (QPushButton *button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(false);
+    AddMathMenu->setEnabled(false);
 }
 
 bool DatabaseEditor::isEditMode() const
@@ -399,6 +402,7 @@ void DatabaseEditor::SetEditMode()
     // The File menu's items go with it, shortcuts included.
     for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, ExitMenu})
         item->setEnabled(false);
+    AddMathMenu->setEnabled(false);
     OKCommand->setEnabled(false);
     CancelCommand->setEnabled(false);
 }
@@ -412,6 +416,7 @@ void DatabaseEditor::SetBrowseMode()
     DatabaseBox->setEnabled(true);
     for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, ExitMenu})
         item->setEnabled(true);
+    AddMathMenu->setEnabled(AddButton->isEnabled());
     OKCommand->setEnabled(true);
     CancelCommand->setEnabled(true);
 }

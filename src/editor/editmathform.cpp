@@ -3,9 +3,11 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
+#include "ui/helprequester.h"
 #include "ui/programstate.h"
 #include "wordlists/numbertext.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -69,6 +71,7 @@ EditMathForm::EditMathForm(ProgramState &state, QWidget *parent)
     readSettings();
     connect(Command1, &QPushButton::clicked, this, &EditMathForm::addFunctions);
     connect(Command2, &QPushButton::clicked, this, &EditMathForm::reject);
+    connect(HelpButton, &QPushButton::clicked, this, &EditMathForm::showHelp);
 
     adjustSize();
     if (const QScreen *screen = this->screen())
@@ -115,6 +118,13 @@ void EditMathForm::createControls()
     Command1->setDefault(true);
     Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(u"Command2"_s);
+    HelpButton = new QPushButton(tr("&Help"), this);
+    HelpButton->setObjectName(u"HelpButton"_s);
+    HelpButton->setAutoDefault(false);
+    auto *helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence::HelpContents);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, HelpButton, &QPushButton::click);
 }
 
 void EditMathForm::layOutControls()
@@ -134,7 +144,7 @@ void EditMathForm::layOutControls()
 
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(8);
-    for (QPushButton *button : {Command1, Command2}) {
+    for (QPushButton *button : {Command1, Command2, HelpButton}) {
         button->setMinimumWidth(89);
         buttons->addWidget(button);
     }
@@ -293,4 +303,14 @@ void EditMathForm::addFunctions()
 
     SaveMathSettings(m_state.settings, shownSettings());
     accept();
+}
+
+void EditMathForm::showHelp()
+{
+    // The help requester tells the user itself when help cannot be shown.
+    try {
+        m_state.help->showHelp(HelpRequester::helpFileName(), HelpRequester::Command::Context,
+                               HelpRequester::ArithmeticListsTopic);
+    } catch (const Failure &) {
+    }
 }

@@ -16,6 +16,8 @@ struct ProgramState;
 // The arithmetic generator (EditMathForm): appends arithmetic problems to the list open
 // in the editor, each listed and selected in the editor's word list box as it is made.
 //
+// Help (and F1) shows the help page on arithmetic lists.
+//
 // It reads its settings when created. The editor shows it modally (exec()). Add Functions
 // makes the problems, stores the settings and hides the window, which keeps its controls
 // for the next showing; Cancel, Escape and the close box make nothing and store nothing,
@@ -42,6 +44,7 @@ private:
     MathSettings shownSettings() const;
     void validateRandomText();
     void addFunctions();
+    void showHelp();
     // A number that could not be read: the window stays open with field to correct.
     void correct(QLineEdit *field);
 
@@ -66,4 +69,5 @@ private:
     QCheckBox *FractionCheck = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
+    QPushButton *HelpButton = nullptr;
 };

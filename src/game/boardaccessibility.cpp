@@ -20,7 +20,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QString(tile()->letter());
+            return QString(tile()->symbol());
         case QAccessible::Description:
             return tile()->stateDescription();
         default:
@@ -41,7 +41,7 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override
     {
-        return {QString(tile()->letter())};
+        return {QString(tile()->symbol())};
     }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
-// What a screen reader finds on the board, through the accessibility bus: each letter tile
-// a button named by its letter, pressed to guess it, with its state in its description;
+// What a screen reader finds on the board, through the accessibility bus: each tile a
+// button named by its letter or digit, pressed to guess it, with its state in its description;
 // the word one element named "Word" that reads as the slots show it; the gallows an image
 // that says how many of its parts are drawn.
 namespace BoardAccessibility {

@@ -33,25 +33,10 @@ void makeBevelled(QFrame *panel, QFrame::Shadow shadow)
     panel->setPalette(colours);
 }
 
-// Where tile i lies inside its panel, in twips: rows A-G, H-N, O-U (O and P, then Q to U
-// after a space) and V-Z, every row on one line.
-QPoint tilePosition(int i)
-{
-    struct Row { int first, last, top, left; };
-    static constexpr Row Rows[] = {
-        {0, 6, 120, 120}, {7, 13, 720, 120}, {14, 15, 1320, 120}, {16, 20, 1320, 1680}, {21, 25, 1920, 120},
-    };
-    for (const Row &row : Rows) {
-        if (i >= row.first && i <= row.last)
-            return {row.left + 780 * (i - row.first), row.top};
-    }
-    return {};
-}
-
 // design scaled by factor, edge by edge, so that neighbours stay neighbours.
-QRect scaled(const QRect &design, qreal factor)
+QRect scaled(const QRectF &design, qreal factor)
 {
-    const auto at = [factor](int value) { return int(std::lround(value * factor)); };
+    const auto at = [factor](qreal value) { return int(std::lround(value * factor)); };
     const int left = at(design.x());
     const int top = at(design.y());
     return {left, top, at(design.x() + design.width()) - left, at(design.y() + design.height()) - top};
@@ -80,24 +65,15 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     Picture1->setObjectName(u"Picture1"_s);
     place(Picture1, Twips::rect(6300, 780, 2415, 3735), 0, 1);
 
+    // The tile panel, its tiles and the hint button have the places the tile set's
+    // layout gives them (createTiles()).
     SSPanel2 = new QFrame(this);
     SSPanel2->setObjectName(u"SSPanel2"_s);
-    SSPanel2->setAccessibleName(tr("Letters"));
     makeBevelled(SSPanel2, QFrame::Raised);
-    place(SSPanel2, Twips::rect(240, 1320, 5535, 2655), 0, 2);
-    for (int i = 0; i < GameBoard::TileCount; ++i) {
-        auto *tile = new LetterTile(GameRules::tileLetter(i), SSPanel2);
-        tile->setObjectName(u"Label1_%1"_s.arg(i));
-        const QPoint at = tilePosition(i);
-        place(tile, Twips::rect(at.x(), at.y(), 615, 495), 24);
-        connect(tile, &LetterTile::clicked, this, [this, i] { m_board.guessTile(i); });
-        Label1.at(std::size_t(i)) = tile;
-    }
 
     HintButton = new QPushButton(tr("Show Hint"), this);
     HintButton->setObjectName(u"HintButton"_s);
     HintButton->setFont(Fonts::sans(8.25));
-    place(HintButton, Twips::rect(4440, 3300, 1155, 375), 8.25);
     connect(HintButton, &QPushButton::clicked, &m_board, &GameBoard::showHint);
 
     SSPanel4 = new WordPanel(m_board, this);
@@ -140,12 +116,15 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     black.setColor(QPalette::WindowText, Qt::black);
     DatabaseLabel->setPalette(black);
 
+    connect(&m_board, &GameBoard::tileSetChanged, this, [this] {
+        createTiles();
+        layOutBoard();
+    });
     connect(&m_board, &GameBoard::tileChanged, this, &BoardView::showTile);
     connect(&m_board, &GameBoard::slotChanged, this, &BoardView::showSlot);
     connect(&m_board, &GameBoard::gallowsChanged, Picture1, &GallowsPicture::partsChanged);
     connect(&m_board, &GameBoard::hintButtonChanged, this, &BoardView::showHintButton);
-    for (int i = 0; i < GameBoard::TileCount; ++i)
-        showTile(i);
+    createTiles();
     for (int i = 0; i < GameBoard::SlotCount; ++i)
         showSlot(i);
     showHintButton(m_board.hintButtonVisible(), false);
@@ -166,17 +145,45 @@ qreal BoardView::scaleFor(QSize area)
     return std::max(1.0, std::floor(fit * 100) / 100);
 }
 
-void BoardView::place(QWidget *widget, const QRect &design, qreal fontPoints, int lineWidth)
+void BoardView::place(QWidget *widget, const QRectF &design, qreal fontPoints, int lineWidth)
 {
     m_placements.push_back({widget, design, fontPoints, lineWidth});
 }
 
+void BoardView::createTiles()
+{
+    // Later, not now: the set can change while a tile's own click is being handled.
+    for (LetterTile *tile : Label1) {
+        disconnect(tile, nullptr, this, nullptr);
+        tile->hide();
+        tile->deleteLater();
+    }
+    Label1.clear();
+    const TileSet &tiles = m_board.tileSet();
+    m_tileLayout = TileLayout::of(tiles);
+    SSPanel2->setAccessibleName(tiles.description());
+    for (int i = 0; i < tiles.size(); ++i) {
+        auto *tile = new LetterTile(tiles.symbol(i), SSPanel2);
+        tile->setObjectName(u"Label1_%1"_s.arg(i));
+        connect(tile, &LetterTile::clicked, this, [this, i] { m_board.guessTile(i); });
+        tile->show();
+        Label1.push_back(tile);
+        showTile(i);
+    }
+}
+
 void BoardView::layOutBoard()
 {
+    std::vector<Placement> placements = m_placements;
+    placements.push_back({SSPanel2, m_tileLayout.panel, 0, 2});
+    placements.push_back({HintButton, m_tileLayout.hintButton, 8.25});
+    for (std::size_t i = 0; i < Label1.size() && i < std::size_t(m_tileLayout.tiles.size()); ++i)
+        placements.push_back({Label1.at(i), m_tileLayout.tiles.at(qsizetype(i)), m_tileLayout.fontPoints});
+
     // Centred in the area; the tiled background fills what the board leaves free.
     const QSize board = designSize() * m_scale;
     const QPoint origin((width() - board.width()) / 2, (height() - board.height()) / 2);
-    for (const Placement &placement : m_placements) {
+    for (const Placement &placement : placements) {
         QRect geometry = scaled(placement.design, m_scale);
         if (placement.widget->parentWidget() == this)
             geometry.translate(std::max(0, origin.x()), std::max(0, origin.y()));
@@ -217,6 +224,12 @@ void BoardView::TileBackground(QPainter &painter)
 {
     // From the top-left corner; the last row and column are cut off by the edges.
     painter.drawTiledPixmap(rect(), m_tilePicture);
+}
+
+LetterTile *BoardView::tileOf(QChar symbol) const
+{
+    const int index = m_board.tileSet().indexOf(symbol);
+    return index >= 0 && index < tileCount() ? tile(index) : nullptr;
 }
 
 void BoardView::setNoListNotice(bool shown)

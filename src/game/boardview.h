@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tilelayout.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,9 +17,10 @@ class QPushButton;
 class WordPanel;
 class WordSlot;
 
-// The main window's client area: the tiled background, the letter tiles, the word
-// slots, the gallows picture, the hint button and the status line. It mirrors the
-// board's state and hands tile clicks and the hint button to the board.
+// The main window's client area: the tiled background, the tiles (letters, digits: the
+// board's tile set, laid out by TileLayout), the word slots, the gallows picture, the
+// hint button and the status line. It mirrors the board's state and hands tile clicks
+// and the hint button to the board.
 //
 // The board is laid out at its designed size and scaled as a whole with the window,
 // keeping its proportions and centred: every control, its text and its drawing grow by
@@ -35,7 +38,11 @@ public:
     static qreal scaleFor(QSize area);
     qreal scale() const { return m_scale; }
 
+    int tileCount() const { return int(Label1.size()); }
     LetterTile *tile(int index) const { return Label1.at(std::size_t(index)); }
+    // The tile showing symbol, or nullptr when the board has none.
+    LetterTile *tileOf(QChar symbol) const;
+    QFrame *tilePanel() const { return SSPanel2; }
     WordSlot *slot(int index) const { return Letter.at(std::size_t(index)); }
     QPushButton *hintButton() const { return HintButton; }
     GallowsPicture *gallows() const { return Picture1; }
@@ -60,19 +67,22 @@ private:
     struct Placement
     {
         QWidget *widget;
-        QRect design;
+        QRectF design;
         qreal fontPoints = 0;
         int lineWidth = 0;
     };
 
-    void place(QWidget *widget, const QRect &design, qreal fontPoints = 0, int lineWidth = 0);
+    void place(QWidget *widget, const QRectF &design, qreal fontPoints = 0, int lineWidth = 0);
     void layOutBoard();
+    // Makes the tiles of the board's tile set, in place of those there were.
+    void createTiles();
     void showTile(int index);
     void showSlot(int index);
     void showHintButton(bool visible, bool giveFocus);
 
     GameBoard &m_board;
-    std::vector<Placement> m_placements;
+    std::vector<Placement> m_placements; // every control but the tiles, the tile panel and the hint button
+    TileLayout m_tileLayout;
     qreal m_scale = 1.0;
     QPixmap m_tilePicture; // the background tile at the present scale
 
@@ -85,6 +95,6 @@ private:
     QFrame *SSPanel7 = nullptr;
     QLabel *DatabaseLabel = nullptr;
     QLabel *NoListLabel = nullptr;
-    std::array<LetterTile *, 26> Label1{};
+    std::vector<LetterTile *> Label1;
     std::array<WordSlot *, 20> Letter{};
 };

@@ -61,7 +61,8 @@ void GameBoard::SetUpGameWord()
     if (HintThreshold < GameRules::MaxThreshold)
         setHintButton(false, false);
     LettersShown = 0;
-    for (int tile = 0; tile < TileCount; ++tile)
+    setTileSet(tilesOfTheList());
+    for (int tile = 0; tile < tileCount(); ++tile)
         setTile(tile, true);
     for (int index = 0; index < SlotCount; ++index)
         setSlot(index, {GameRules::hiddenSlotCaption(), false});
@@ -81,11 +82,11 @@ void GameBoard::SetUpGameWord()
     if (WordLength > SlotCount) {
         m_prompter.message(tr("Error in word list. Please select a different word list."));
         // Nothing on the board can be guessed; the tiles say so.
-        for (int tile = 0; tile < TileCount; ++tile)
+        for (int tile = 0; tile < tileCount(); ++tile)
             setTile(tile, false);
         m_phase = Phase::NoGame;
     } else {
-        const GameRules::WordLayout layout = GameRules::layOutWord(GameWord);
+        const GameRules::WordLayout layout = GameRules::layOutWord(GameWord, m_tileSet);
         for (int j = 0; j < WordLength; ++j) {
             WordLetters.at(std::size_t(j)) = layout.letters.at(j);
             setSlot(j, layout.slots.at(j));
@@ -147,7 +148,7 @@ bool GameBoard::WordAlreadyUsed(const QString &word)
 
 void GameBoard::guessTile(int tile)
 {
-    if (tile < 0 || tile >= TileCount || !m_tileEnabled.at(std::size_t(tile)))
+    if (tile < 0 || tile >= tileCount() || !m_tileEnabled.at(tile))
         return;
     // One guess at a time, and none once the game is decided: a guess that arrives while
     // another is revealing its slots or pausing before the end screen is ignored, which
@@ -159,16 +160,16 @@ void GameBoard::guessTile(int tile)
 
     m_log.trace(u"Hangman Label1.Click"_s);
     const int activeThreshold = m_hintsEnabled ? HintThreshold : 0;
-    const QChar letter = GameRules::tileLetter(tile);
+    const QChar symbol = m_tileSet.symbol(tile);
     const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
-    const bool inWord = std::find(word.begin(), word.end(), letter) != word.end();
+    const bool inWord = std::find(word.begin(), word.end(), symbol) != word.end();
     setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
 
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
-        if (WordLetters.at(std::size_t(j)) != letter)
+        if (WordLetters.at(std::size_t(j)) != symbol)
             continue;
-        setSlot(j, {QString(letter), true});
+        setSlot(j, {QString(symbol), true});
         letPendingEventsRun();
         if (!stillGame(game))
             return;
@@ -200,8 +201,10 @@ void GameBoard::guessTile(int tile)
 void GameBoard::keyPress(int charCode)
 {
     m_log.trace(u"Hangman Form.KeyPress"_s);
-    const int tile = GameRules::tileForKey(charCode);
-    if (tile >= 0 && m_tileEnabled.at(std::size_t(tile)))
+    if (charCode < 0 || charCode > 0xFFFF)
+        return;
+    const int tile = m_tileSet.tileForKey(QChar(char16_t(charCode)));
+    if (tile >= 0 && m_tileEnabled.at(tile))
         guessTile(tile);
 }
 
@@ -325,7 +328,7 @@ void GameBoard::clearBoard()
     m_phase = Phase::NoGame;
     hideGallows();
     LettersShown = 0;
-    for (int tile = 0; tile < TileCount; ++tile)
+    for (int tile = 0; tile < tileCount(); ++tile)
         setTile(tile, false);
     for (int index = 0; index < SlotCount; ++index)
         setSlot(index, {GameRules::hiddenSlotCaption(), false});
@@ -341,10 +344,30 @@ void GameBoard::hideGallows()
     Q_EMIT gallowsChanged();
 }
 
+TileSet GameBoard::tilesOfTheList() const
+{
+    // The entries the picks draw from, as they are picked.
+    TileSet::Chooser chooser;
+    const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
+    for (qsizetype i = 0; i < count; ++i)
+        chooser.add(m_wordList.WordTable.at(i).Word);
+    return chooser.tileSet();
+}
+
+void GameBoard::setTileSet(const TileSet &tiles)
+{
+    if (tiles == m_tileSet)
+        return;
+    m_tileSet = tiles;
+    m_tileEnabled = QList<bool>(tiles.size(), false);
+    m_tileStates = QList<GameRules::TileState>(tiles.size(), GameRules::TileState::NotGuessed);
+    Q_EMIT tileSetChanged();
+}
+
 void GameBoard::setTile(int tile, bool enabled, GameRules::TileState state)
 {
-    bool &isEnabled = m_tileEnabled.at(std::size_t(tile));
-    GameRules::TileState &tileState = m_tileStates.at(std::size_t(tile));
+    bool &isEnabled = m_tileEnabled[tile];
+    GameRules::TileState &tileState = m_tileStates[tile];
     if (isEnabled == enabled && tileState == state)
         return;
     isEnabled = enabled;

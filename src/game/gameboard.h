@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamerules.h"
+#include "tileset.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +16,7 @@ class Prompter;
 class TraceLog;
 class WordList;
 
-// The game on the main window: the hidden word, its slots, the letter tiles, the
+// The game on the main window: the hidden word, its slots, the tiles, the
 // gallows, the hint button and the used-word history, with the procedures that set a
 // game up, take guesses and end it. The window only mirrors this state (through the
 // signals below) and forwards clicks, key presses and menu commands to it.
@@ -25,7 +26,6 @@ class GameBoard : public QObject
 
 public:
     static constexpr int SlotCount = GameRules::SlotCount;
-    static constexpr int TileCount = GameRules::TileCount;
     static constexpr int PartCount = 10;
     static constexpr int UsedWordCells = 51;
     static constexpr int PickLimit = 10000;
@@ -57,16 +57,17 @@ public:
     // Wrong guesses still allowed at which a miss shows the hint button: 0 never, 10 always.
     qint16 HintThreshold = 1;
 
-    // Starts a game: refuses a list of fewer than two words, clears the board, picks a
-    // word of at most 20 characters not in the history and lays it out in the slots.
+    // Starts a game: refuses a list of fewer than two words, clears the board, sets the
+    // tiles the list is played with, picks a word of at most 20 characters not in the
+    // history and lays it out in the slots.
     void SetUpGameWord();
     // Sets GameWord and GameDefinition to a word of the list that is not in the history.
     void LoadNextGameWord();
     // True when word is in the history; otherwise records it and returns false.
     bool WordAlreadyUsed(const QString &word);
 
-    // A click on tile i (0 for A): reveals the letter or shows the next gallows part,
-    // and ends the game with its end screen when it is won or lost.
+    // A click on tile i (see tileSet()): reveals its symbol or shows the next gallows
+    // part, and ends the game with its end screen when it is won or lost.
     void guessTile(int tile);
     // A key press reaching the window's own key handler (key preview on).
     void keyPress(int charCode);
@@ -83,9 +84,13 @@ public:
     bool hintsEnabled() const { return m_hintsEnabled; }
     bool keyboardEnabled() const { return m_keyboardEnabled; }
 
-    bool tileEnabled(int tile) const { return m_tileEnabled.at(std::size_t(tile)); }
-    // Whether tile's letter was guessed in this game, and with what result.
-    GameRules::TileState tileState(int tile) const { return m_tileStates.at(std::size_t(tile)); }
+    // The tiles of the board: the letters A to Z until a list calls for others, then the
+    // set of the list last set up (kept while the board is cleared).
+    const TileSet &tileSet() const { return m_tileSet; }
+    int tileCount() const { return m_tileSet.size(); }
+    bool tileEnabled(int tile) const { return m_tileEnabled.at(tile); }
+    // Whether tile's symbol was guessed in this game, and with what result.
+    GameRules::TileState tileState(int tile) const { return m_tileStates.at(tile); }
     const GameRules::Slot &slot(int index) const { return m_slots.at(std::size_t(index)); }
     // The word as the slots show it, for a screen reader (see GameRules::spokenWord).
     QString spokenWord() const { return GameRules::spokenWord(m_slots, WordLength); }
@@ -109,6 +114,8 @@ public:
     void abandon();
 
 Q_SIGNALS:
+    // The board has another set of tiles, every one of them disabled and not guessed.
+    void tileSetChanged();
     void tileChanged(int tile);
     void slotChanged(int index);
     void gallowsChanged();
@@ -127,6 +134,9 @@ private:
 
     void clearBoard();       // InitializeVariables' steps on the board
     void hideGallows();
+    // The tiles the words of the list call for (see TileSet::Chooser).
+    TileSet tilesOfTheList() const;
+    void setTileSet(const TileSet &tiles);
     void setTile(int tile, bool enabled, GameRules::TileState state = GameRules::TileState::NotGuessed);
     void setSlot(int index, const GameRules::Slot &slot);
     void showPart(int part);
@@ -146,8 +156,9 @@ private:
 
     bool m_hintsEnabled = true;
     bool m_keyboardEnabled = true;
-    std::array<bool, TileCount> m_tileEnabled{};
-    std::array<GameRules::TileState, TileCount> m_tileStates{};
+    TileSet m_tileSet = TileSet::letters();
+    QList<bool> m_tileEnabled = QList<bool>(m_tileSet.size(), false);
+    QList<GameRules::TileState> m_tileStates = QList<GameRules::TileState>(m_tileSet.size());
     std::array<GameRules::Slot, SlotCount> m_slots;
     std::array<bool, PartCount> m_partVisible{};
     bool m_hintButtonVisible = false;

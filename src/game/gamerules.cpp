@@ -17,26 +17,7 @@ QChar letterCell(QChar c)
     return c.toUpper();
 }
 
-bool isGuessedLetter(QChar cell)
-{
-    return cell >= QLatin1Char('A') && cell <= QLatin1Char('Z');
-}
-
-QChar tileLetter(int tile)
-{
-    return QChar(u'A' + tile);
-}
-
-int tileForKey(int charCode)
-{
-    if (charCode >= 'A' && charCode <= 'Z')
-        return charCode - 'A';
-    if (charCode >= 'a' && charCode <= 'z')
-        return charCode - 'a';
-    return -1;
-}
-
-WordLayout layOutWord(const QString &word)
+WordLayout layOutWord(const QString &word, const TileSet &tiles)
 {
     WordLayout layout;
     layout.slots.fill(Slot{hiddenSlotCaption(), false}, SlotCount);
@@ -46,7 +27,7 @@ WordLayout layOutWord(const QString &word)
         layout.letters.append(cell);
         Slot &slot = layout.slots[j];
         slot.visible = true;
-        if (isGuessedLetter(cell))
+        if (tiles.contains(cell))
             continue;
         ++layout.lettersShown;
         slot.caption = QString(cell);
@@ -86,9 +67,20 @@ QString hintText(const QString &word, const QString &definition)
         return definition;
     QString text = definition;
     const QString blank(word.size(), QLatin1Char('_'));
+    // A number is not blanked out of a longer number: the answer 1 stays in "11 - 10".
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const bool digitFirst = isDigit(word.front());
+    const bool digitLast = isDigit(word.back());
     qsizetype position = 0;
-    while ((position = text.indexOf(word, position, Qt::CaseInsensitive)) >= 0)
-        text.replace(position, word.size(), blank);
+    while ((position = text.indexOf(word, position, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype end = position + word.size();
+        const bool insideNumber = (digitFirst && position > 0 && isDigit(text.at(position - 1)))
+                                  || (digitLast && end < text.size() && isDigit(text.at(end)));
+        if (insideNumber)
+            ++position;
+        else
+            text.replace(position, word.size(), blank);
+    }
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tileset.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -14,7 +16,6 @@ namespace GameRules {
 
 inline constexpr int SlotCount = 20;      // word slots on the board; longer words are never played
 inline constexpr int LetterCells = 21;    // cells of WordLetters
-inline constexpr int TileCount = 26;      // letter tiles A to Z
 inline constexpr int MaxThreshold = 10;   // HintThreshold runs from 0 to this
 
 // The caption of a slot whose character is still to be guessed: it shows as an underline only.
@@ -26,16 +27,6 @@ inline QString hiddenSlotCaption()
 // A character of the word as it stands in WordLetters: upper case by the platform's
 // rules, one character for one.
 QChar letterCell(QChar c);
-
-// True for the 26 letters that are guessed (A to Z, codes 65 to 90); everything else
-// in a word is shown from the start.
-bool isGuessedLetter(QChar cell);
-
-// The letter of tile i (0 for A).
-QChar tileLetter(int tile);
-
-// The tile a typed character guesses (A to Z and a to z), or -1 for any other key.
-int tileForKey(int charCode);
 
 // One word slot as the set-up leaves it.
 struct Slot
@@ -53,12 +44,13 @@ struct WordLayout
     int lettersShown = 0; // characters that count as found from the start
 };
 
-// What a letter tile tells the player: still to guess, or guessed and in the word or not.
+// What a tile tells the player: still to guess, or guessed and in the word or not.
 enum class TileState { NotGuessed, Right, Wrong };
 
-// Lays word out: letters A to Z are hidden, any other character is shown (a space is
-// shown as a gap: hidden slot with a space caption) and counts as found.
-WordLayout layOutWord(const QString &word);
+// Lays word out: a character whose cell is a symbol of tiles is hidden; any other
+// character is shown (a space as a gap: a hidden slot with a space caption) and counts
+// as found.
+WordLayout layOutWord(const QString &word, const TileSet &tiles);
 
 // The word as a screen reader speaks it: one character per slot of the word separated by
 // spaces, "_" for a letter still to guess and a wider gap between the words of an entry
@@ -67,7 +59,8 @@ QString spokenWord(std::span<const Slot> slots, int wordLength);
 
 // The text the hint button shows: the definition with every occurrence of the word
 // (compared without regard to case) replaced by as many underscores, or a fixed
-// sentence when there is no definition.
+// sentence when there is no definition. A word that starts or ends with a digit is not
+// blanked where that digit continues a longer number of the definition.
 QString hintText(const QString &word, const QString &definition);
 
 // The hint threshold an answer to "When Shown" sets: the number taken to the nearest

@@ -17,8 +17,8 @@ const QColor WrongMark(170, 0, 0);
 
 } // namespace
 
-LetterTile::LetterTile(QChar letter, QWidget *parent)
-    : QLabel(QString(letter), parent)
+LetterTile::LetterTile(QChar symbol, QWidget *parent)
+    : QLabel(QString(symbol), parent)
 {
     setAlignment(Qt::AlignCenter);
     setFont(Fonts::sans(24, true));
@@ -79,7 +79,7 @@ void LetterTile::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    // A used letter is drawn engraved: white, with dark grey over it one step up and to
+    // A used symbol is drawn engraved: white, with dark grey over it one step up and to
     // the left, so it reads as greyed on the grey tile.
     QPainter painter(this);
     const int step = std::max(1, height() / 33);
@@ -95,7 +95,7 @@ void LetterTile::paintMark(QPainter &painter) const
 {
     if (m_state == GameRules::TileState::NotGuessed)
         return;
-    // In the top right corner, clear of the letter: a tick for a letter of the word, a
+    // In the top right corner, clear of the symbol: a tick for a symbol of the word, a
     // cross for a miss. Sized by the tile, so it grows with the board.
     const qreal size = height() * 0.3;
     const QRectF box(width() - size - height() * 0.1, height() * 0.1, size, size);

@@ -4,18 +4,18 @@
 
 #include <QLabel>
 
-// One of the 26 letter tiles: a light grey label with its letter, clicked to guess
-// the letter. A used tile is disabled: it stays in place with its letter greyed, and a
-// mark in its corner, a tick or a cross, says whether the letter was in the word, so
-// that the result does not rest on colour alone.
+// One tile of the board: a light grey label with its symbol (a letter, a digit),
+// clicked to guess it. A used tile is disabled: it stays in place with its symbol
+// greyed, and a mark in its corner, a tick or a cross, says whether the symbol was in
+// the word, so that the result does not rest on colour alone.
 class LetterTile : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit LetterTile(QChar letter, QWidget *parent = nullptr);
+    explicit LetterTile(QChar symbol, QWidget *parent = nullptr);
 
-    QChar letter() const { return text().at(0); }
+    QChar symbol() const { return text().at(0); }
     GameRules::TileState state() const { return m_state; }
     void setState(GameRules::TileState state);
     // What the tile says of its state in words, for a screen reader.

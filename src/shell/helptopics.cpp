@@ -10,6 +10,7 @@ QList<HelpTopics::Topic> HelpTopics::all()
         {HelpRequester::TechnicalSupportTopic, u"support.html"_s},
         {HelpRequester::WordListEditorTopic, u"editor.html"_s},
         {HelpRequester::WordTransferTopic, u"transfer.html"_s},
+        {HelpRequester::ArithmeticListsTopic, u"arithmetic.html"_s},
     };
 }
 

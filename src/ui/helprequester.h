@@ -18,6 +18,7 @@ public:
     static constexpr int TechnicalSupportTopic = 22;
     static constexpr int WordListEditorTopic = 540;
     static constexpr int WordTransferTopic = 630;
+    static constexpr int ArithmeticListsTopic = 550;
 
     // The name every help request gives for the program's help.
     static QString helpFileName() { return QStringLiteral("HANGMAN.HLP"); }

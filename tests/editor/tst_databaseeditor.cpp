@@ -131,7 +131,7 @@ private Q_SLOTS:
         QStringList bar;
         for (QAction *item : f.get<QMenuBar>(QString())->actions())
             bar << item->text().remove(u'&') + (item->isVisible() ? QString() : u" (hidden)"_s);
-        QCOMPARE(bar, (QStringList{u"File"_s, u"Edit"_s, u"Add Math Functions (hidden)"_s, u"Help"_s}));
+        QCOMPARE(bar, (QStringList{u"File"_s, u"Edit"_s, u"Add Math Functions"_s, u"Help"_s}));
         const QList<std::tuple<QString, QString, QKeySequence>> items{
             {u"SaveAlphaMenu"_s, u"Save In Alphabetical Order"_s, {}},
             {u"SaveEntryMenu"_s, u"Save In Entry Order"_s, {}},
@@ -149,7 +149,9 @@ private Q_SLOTS:
             QCOMPARE(f.menu(name)->shortcut(), shortcut);
         }
         QCOMPARE(f.menu(u"OpenMenu"_s)->text().remove(u'&').remove(u"..."_s), u"Open"_s);
-        QVERIFY(!f.menu(u"AddMathMenu"_s)->isVisible());
+        // Alt+M reaches the arithmetic generator.
+        QCOMPARE(QKeySequence::mnemonic(f.menu(u"AddMathMenu"_s)->text()), QKeySequence(u"Alt+M"_s));
+        QVERIFY(f.menu(u"AddMathMenu"_s)->isEnabled());
         // Loading selected the first entry, which shows trimmed; the search field is empty.
         QVERIFY(!f.editMode());
         QCOMPARE(f.wordLabel(), u"bee"_s);
@@ -257,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(f.wordBox()->isVisible());
         QVERIFY(!f.get<QLabel>(u"WordLabel"_s)->isVisible());
         QVERIFY(!f.get(u"DatabaseBox"_s)->isEnabled());
-        for (const QString &name : {u"SaveMenu"_s, u"ExitMenu"_s, u"OpenMenu"_s})
+        for (const QString &name : {u"SaveMenu"_s, u"ExitMenu"_s, u"OpenMenu"_s, u"AddMathMenu"_s})
             QVERIFY(!f.menu(name)->isEnabled());
         QVERIFY(!f.button(u"OKCommand"_s)->isEnabled());
         QVERIFY(!f.button(u"CancelCommand"_s)->isEnabled());
@@ -265,8 +267,27 @@ private Q_SLOTS:
         QVERIFY(!f.editMode());
         QVERIFY(f.get(u"DatabaseBox"_s)->isEnabled());
         QVERIFY(f.menu(u"SaveMenu"_s)->isEnabled());
+        QVERIFY(f.menu(u"AddMathMenu"_s)->isEnabled());
         QVERIFY(f.button(u"OKCommand"_s)->isEnabled());
         QCOMPARE(f.wordLabel(), u"bee"_s);
+    }
+
+    // The generator adds entries as Add does: with no list open there is nowhere to add.
+    void arithmeticIsOfferedOnlyWithAListOpen()
+    {
+        Fixture f;
+        QVERIFY(f.menu(u"AddMathMenu"_s)->isEnabled());
+        QSignalSpy requested(f.editor.data(), &DatabaseEditor::addMathRequested);
+        f.menu(u"AddMathMenu"_s)->trigger();
+        QCOMPARE(requested.size(), 1);
+
+        f.editor->hide();
+        f.state.activation.settle();
+        f.state.wordList.CurrentWordList.clear();
+        f.editor->show();
+        f.state.activation.settle();
+        QVERIFY(!f.button(u"AddButton"_s)->isEnabled());
+        QVERIFY(!f.menu(u"AddMathMenu"_s)->isEnabled());
     }
 
     void addTakesAnUnknownSearchTextAsTypedAndMarksTheListChanged()

@@ -1,7 +1,9 @@
 #include "editor/editmathform.h"
 #include "support/programfixture.h"
+#include "support/scriptedhelp.h"
 #include "wordlists/wordlistmodel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -110,6 +112,26 @@ private Q_SLOTS:
         else if (auto *label = qobject_cast<QLabel *>(control))
             text = label->text();
         QCOMPARE(withoutAccessKey(text), caption);
+    }
+
+    void helpAndF1OpenTheArithmeticPage()
+    {
+        Form f;
+        ScriptedHelp help;
+        f.fixture.state.help = &help;
+        f.open();
+        QApplication::setActiveWindow(f.form);
+        QTest::mouseClick(f.control<QPushButton>(u"HelpButton"_s), Qt::LeftButton);
+        QTest::keyClick(f.form->windowHandle(), Qt::Key_F1);
+        QCOMPARE(help.requests().size(), 2);
+        for (const ScriptedHelp::Request &request : help.requests()) {
+            QCOMPARE(request.helpFile, u"HANGMAN.HLP"_s);
+            QCOMPARE(request.command, HelpRequester::Command::Context);
+            QCOMPARE(request.context, HelpRequester::ArithmeticListsTopic);
+        }
+        // Help leaves the window as it was: open, nothing made.
+        QVERIFY(f.form->isVisible());
+        QCOMPARE(f.fixture.state.wordList.DatabaseBox().count(), 0);
     }
 
     void fieldsAreNamedForScreenReaders()

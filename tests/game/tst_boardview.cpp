@@ -10,6 +10,7 @@
 #include "diagnostics/tracelog.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolders.h"
+#include "ui/twips.h"
 #include "wordlists/wordlist.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -49,17 +51,28 @@ struct Board
     {
         board.setEndScreens(&screens);
         board.setTimerInterval(5);
-        for (const QString &word : words)
-            wordList.WordTable.append({word, QString()});
-        wordList.WordCount = qint16(words.size());
+        setWords(words);
         view.resize(BoardView::designSize());
         view.show();
         if (!QTest::qWaitForWindowExposed(&view))
             qFatal("the board was not shown");
     }
 
+    void setWords(const QStringList &words)
+    {
+        wordList.WordTable.clear();
+        for (const QString &word : words)
+            wordList.WordTable.append({word, QString()});
+        wordList.WordCount = qint16(words.size());
+    }
     void play() { board.SetUpGameWord(); }
-    LetterTile *tile(QChar letter) const { return view.tile(letter.unicode() - 'A'); }
+    LetterTile *tile(QChar symbol) const
+    {
+        LetterTile *found = view.tileOf(symbol);
+        if (!found)
+            qFatal("no tile %s", qPrintable(QString(symbol)));
+        return found;
+    }
 };
 
 QAccessibleInterface *accessible(QObject *object)
@@ -129,6 +142,111 @@ private Q_SLOTS:
             QCOMPARE(b.tile(c)->x() - b.tile(QChar(c.unicode() - 1))->x(), b.tile(u'B')->x() - b.tile(u'A')->x());
     }
 
+    void lettersKeepTheirDesignedPlaces_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("designed") << 1.0;
+        QTest::newRow("twice") << 2.0;
+    }
+
+    void lettersKeepTheirDesignedPlaces()
+    {
+        QFETCH(qreal, scale);
+        Board b;
+        b.play();
+        b.view.resize(BoardView::designSize() * scale);
+        QCOMPARE(b.view.tileCount(), 26);
+        const auto designed = [scale](const QRect &r) {
+            return QRect(QPoint(int(std::lround(r.left() * scale)), int(std::lround(r.top() * scale))),
+                         QPoint(int(std::lround((r.right() + 1) * scale)) - 1, int(std::lround((r.bottom() + 1) * scale)) - 1));
+        };
+        QCOMPARE(b.view.tilePanel()->geometry(), designed(Twips::rect(240, 1320, 5535, 2655)));
+        QCOMPARE(b.view.hintButton()->geometry(), designed(Twips::rect(4440, 3300, 1155, 375)));
+        QCOMPARE(b.tile(u'A')->geometry(), designed(Twips::rect(120, 120, 615, 495)));
+        QCOMPARE(b.tile(u'Q')->geometry(), designed(Twips::rect(1680, 1320, 615, 495)));
+        QCOMPARE(b.tile(u'Z')->geometry(), designed(Twips::rect(3240, 1920, 615, 495)));
+        QCOMPARE(accessible(b.view.tilePanel())->text(QAccessible::Name), u"Letters"_s);
+    }
+
+    // Whatever tiles a list calls for, they fit on the board at every size: inside it,
+    // clear of the gallows, the word and the hint button, and growing with the window.
+    void everyTileSetFitsTheBoardAtEverySize_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<QSize>("area");
+
+        const QStringList letters{u"fig"_s, u"yew"_s};
+        const QStringList numbers{u"12"_s, u"3 1/2"_s};
+        const QStringList both{u"fig"_s, u"12"_s};
+        for (const auto &[name, words, count] : {std::tuple{"letters", letters, 26}, std::tuple{"digits", numbers, 10},
+                                                  std::tuple{"letters_and_digits", both, 36}}) {
+            QTest::addRow("%s_designed", name) << words << count << BoardView::designSize();
+            QTest::addRow("%s_projector", name) << words << count << QSize(1920, 1020);
+            QTest::addRow("%s_tall_narrow", name) << words << count << QSize(700, 1000);
+        }
+    }
+
+    void everyTileSetFitsTheBoardAtEverySize()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, tiles);
+        QFETCH(QSize, area);
+        Board b(words);
+        b.play();
+        b.view.resize(area);
+        QCOMPARE(b.view.tileCount(), tiles);
+
+        const QRect panel = b.view.tilePanel()->geometry();
+        QVERIFY(b.view.rect().contains(panel));
+        QVERIFY(!panel.intersects(b.view.gallows()->geometry()));
+        QVERIFY(!panel.intersects(b.view.wordPanel()->geometry()));
+        const QRect hint = b.view.hintButton()->geometry().translated(-panel.topLeft());
+        QVERIFY(QRect(QPoint(0, 0), panel.size()).contains(hint));
+        const qreal designedFont = b.tile(b.board.tileSet().symbol(0))->font().pointSizeF() / b.view.scale();
+        // Read from the back of a room: never below three quarters of the designed size.
+        QVERIFY(designedFont >= 18);
+        for (int i = 0; i < tiles; ++i) {
+            const LetterTile *tile = b.view.tile(i);
+            QVERIFY(tile->isVisible());
+            QCOMPARE(tile->text(), QString(b.board.tileSet().symbol(i)));
+            QVERIFY2(QRect(QPoint(0, 0), panel.size()).contains(tile->geometry()), qPrintable(tile->text()));
+            QVERIFY2(!tile->geometry().intersects(hint), qPrintable(tile->text()));
+            QCOMPARE(tile->font().pointSizeF(), designedFont * b.view.scale());
+            // The symbol's ink fits inside its tile.
+            const QRect ink = tile->fontMetrics().tightBoundingRect(tile->text());
+            QVERIFY2(ink.height() < tile->height() && ink.width() < tile->width(), qPrintable(tile->text()));
+        }
+    }
+
+    void tilesAreMadeAnewWhenTheListCallsForOthers()
+    {
+        Board b;
+        b.play();
+        QCOMPARE(b.view.tileCount(), 26);
+        b.setWords({u"12"_s, u"7"_s});
+        b.play();
+        QCOMPARE(b.view.tileCount(), 10);
+        QCOMPARE(b.view.tile(0)->text(), u"0"_s);
+        QCOMPARE(b.view.tile(9)->text(), u"9"_s);
+        QCOMPARE(accessible(b.view.tilePanel())->text(QAccessible::Name), u"Digits"_s);
+        // The letters' tiles are gone once the events have run.
+        QTRY_COMPARE(b.view.tilePanel()->findChildren<LetterTile *>().size(), 10);
+        QTest::mouseClick(b.tile(u'7'), Qt::LeftButton);
+        QCOMPARE(b.tile(u'7')->state(), b.board.GameWord == u"7"_s ? GameRules::TileState::Right
+                                                                    : GameRules::TileState::Wrong);
+
+        b.setWords({u"fig"_s, u"12"_s});
+        b.play();
+        QCOMPARE(b.view.tileCount(), 36);
+        QCOMPARE(accessible(b.view.tilePanel())->text(QAccessible::Name), u"Letters and digits"_s);
+        // Every tile enabled for the new game, none marked.
+        for (int i = 0; i < b.view.tileCount(); ++i) {
+            QVERIFY(b.view.tile(i)->isEnabled());
+            QCOMPARE(b.view.tile(i)->state(), GameRules::TileState::NotGuessed);
+        }
+    }
+
     void slotCharacterStandsClearOfItsLine_data()
     {
         QTest::addColumn<QString>("character");
@@ -192,8 +310,8 @@ private Q_SLOTS:
         Board b;
         b.play();
         const QImage unused = grabbed(b.tile(u'A'));
-        b.board.guessTile(u'H' - u'A');
-        b.board.guessTile(u'A' - u'A');
+        b.board.guessTile(b.board.tileSet().indexOf(u'H'));
+        b.board.guessTile(b.board.tileSet().indexOf(u'A'));
         QCOMPARE(b.tile(u'H')->state(), GameRules::TileState::Right);
         QCOMPARE(b.tile(u'A')->state(), GameRules::TileState::Wrong);
         QVERIFY(!b.tile(u'H')->isEnabled() && !b.tile(u'A')->isEnabled());
@@ -328,6 +446,20 @@ private Q_SLOTS:
         QCOMPARE(b.board.MissCount, 1);
     }
 
+    void digitTilesAreButtonsNamedByTheirDigitThatGuessWhenPressed()
+    {
+        Board b({u"42"_s, u"42"_s});
+        b.play();
+        QAccessibleInterface *four = accessible(b.tile(u'4'));
+        QCOMPARE(four->role(), QAccessible::Button);
+        QCOMPARE(four->text(QAccessible::Name), u"4"_s);
+        QCOMPARE(four->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{u"4"_s});
+        four->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(four->text(QAccessible::Description), u"right guess"_s);
+        QCOMPARE(accessible(b.view.wordPanel())->text(QAccessible::Value), u"4 _"_s);
+    }
+
     void wordIsOneElementReadAsTheSlotsShowIt_data()
     {
         QTest::addColumn<QString>("word");
@@ -348,7 +480,7 @@ private Q_SLOTS:
         Board b({word, word});
         b.play();
         for (QChar c : guesses)
-            b.board.guessTile(c.unicode() - 'A');
+            b.board.guessTile(b.board.tileSet().indexOf(c));
         QAccessibleInterface *panel = accessible(b.view.wordPanel());
         QCOMPARE(panel->text(QAccessible::Name), u"Word"_s);
         QCOMPARE(panel->text(QAccessible::Value), spoken);
@@ -365,7 +497,7 @@ private Q_SLOTS:
         QCOMPARE(gallows->text(QAccessible::Name), u"Gallows"_s);
         QCOMPARE(gallows->text(QAccessible::Description), u"0 of 10 parts drawn"_s);
         for (QChar c : u"ABC"_s)
-            b.board.guessTile(c.unicode() - 'A');
+            b.board.guessTile(b.board.tileSet().indexOf(c));
         QCOMPARE(gallows->text(QAccessible::Description), u"3 of 10 parts drawn"_s);
     }
 

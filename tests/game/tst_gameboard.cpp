@@ -81,25 +81,28 @@ struct Game
         wordList.WordCount = qint16(entries.size());
     }
 
-    void guess(QChar letter) { board.guessTile(letter.toUpper().unicode() - 'A'); }
+    // The tile of a letter or digit on the board, -1 for none.
+    int tile(QChar symbol) const { return board.tileSet().tileForKey(symbol); }
+    void guess(QChar symbol) { board.guessTile(tile(symbol)); }
 
-    // Guesses letters the word lacks until the game ends or n misses are made.
+    // Guesses symbols of the board the word lacks until the game ends or n misses are made.
     void miss(int n)
     {
         const QString word = board.GameWord.toUpper();
-        for (char c = 'A'; c <= 'Z' && n > 0; ++c) {
-            if (!word.contains(QLatin1Char(c)) && board.tileEnabled(c - 'A')) {
-                guess(QLatin1Char(c));
+        for (int i = 0; i < board.tileCount() && n > 0; ++i) {
+            const QChar symbol = board.tileSet().symbol(i);
+            if (!word.contains(symbol) && board.tileEnabled(i)) {
+                guess(symbol);
                 --n;
             }
         }
     }
 
-    // Guesses every letter of the word: a win.
+    // Guesses every letter and digit of the word: a win.
     void solve()
     {
         for (QChar c : board.GameWord.toUpper()) {
-            if (GameRules::isGuessedLetter(c) && board.tileEnabled(c.unicode() - 'A'))
+            if (tile(c) >= 0 && board.tileEnabled(tile(c)))
                 guess(c);
         }
     }
@@ -136,7 +139,7 @@ struct Game
     void solveTheBoard()
     {
         for (QChar c : boardWord()) {
-            if (GameRules::isGuessedLetter(c) && board.tileEnabled(c.unicode() - 'A'))
+            if (tile(c) >= 0 && board.tileEnabled(tile(c)))
                 guess(c);
         }
     }
@@ -237,13 +240,13 @@ private Q_SLOTS:
         game.board.SetUpGameWord();
         game.miss(2);
         QCOMPARE(game.board.UsedWordCount, 1);
-        QCOMPARE(game.board.tileState(u'B' - u'A'), GameRules::TileState::Wrong);
+        QCOMPARE(game.board.tileState(game.tile(u'B')), GameRules::TileState::Wrong);
         game.wordList.InitializeVariables();
         QCOMPARE(game.board.UsedWordCount, 0);
         QCOMPARE(game.board.MissCount, 0);
         QCOMPARE(game.board.LettersShown, 0);
         QCOMPARE(game.partsShown(), 0);
-        for (int tile = 0; tile < GameBoard::TileCount; ++tile) {
+        for (int tile = 0; tile < game.board.tileCount(); ++tile) {
             QVERIFY(!game.board.tileEnabled(tile));
             QCOMPARE(game.board.tileState(tile), GameRules::TileState::NotGuessed);
         }
@@ -393,7 +396,7 @@ private Q_SLOTS:
         QCOMPARE(game.prompter.messages(), QStringList{LessThanTwoWords});
         QVERIFY(game.board.GameWord.isEmpty());
         QVERIFY(!game.board.isPlaying());
-        for (int tile = 0; tile < GameBoard::TileCount; ++tile)
+        for (int tile = 0; tile < game.board.tileCount(); ++tile)
             QVERIFY(!game.board.tileEnabled(tile));
     }
 
@@ -405,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(game.board.WordLength, 9);
         QCOMPARE(game.board.LettersShown, 1);
         QCOMPARE(game.board.MissCount, 0);
-        for (int tile = 0; tile < GameBoard::TileCount; ++tile)
+        for (int tile = 0; tile < game.board.tileCount(); ++tile)
             QVERIFY(game.board.tileEnabled(tile));
         for (int i = 9; i < GameBoard::SlotCount; ++i)
             QVERIFY(!game.board.slot(i).visible);
@@ -422,7 +425,7 @@ private Q_SLOTS:
         QCOMPARE(game.slots(), u"__LL_"_s);
         QCOMPARE(game.board.LettersShown, 2);
         QCOMPARE(game.board.MissCount, 0);
-        QVERIFY(!game.board.tileEnabled('L' - 'A'));
+        QVERIFY(!game.board.tileEnabled(game.tile(u'L')));
     }
 
     void missesShowTheGallowsInOrderAndTheTenthLoses()
@@ -460,11 +463,102 @@ private Q_SLOTS:
         QCOMPARE(game.slots(), u"FIG"_s);
     }
 
-    void wordWithoutLettersCanOnlyBeLost()
+    // A list of arithmetic problems: the answer is hidden, its digits are guessed on
+    // digit tiles, by click or key, and the signs show from the start.
+    void numbersArePlayedWithDigitTiles_data()
     {
-        Game game({u"42=The answer."_s, u"42=The answer."_s});
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("afterEachKey");
+
+        QTest::newRow("two_digits") << u"12"_s << u"__"_s << u"921"_s << QStringList{u"__"_s, u"_2"_s, u"12"_s};
+        QTest::newRow("repeated_digit") << u"100"_s << u"___"_s << u"01"_s << QStringList{u"_00"_s, u"100"_s};
+        QTest::newRow("negative") << u"-35"_s << u"-__"_s << u"53"_s << QStringList{u"-_5"_s, u"-35"_s};
+        QTest::newRow("fraction") << u"3 1/2"_s << u"_ _/_"_s << u"321"_s
+                                  << QStringList{u"3 _/_"_s, u"3 _/2"_s, u"3 1/2"_s};
+    }
+
+    void numbersArePlayedWithDigitTiles()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, atStart);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, afterEachKey);
+
+        Game game({answer + u"=The problem."_s, answer + u"=The problem."_s});
         game.board.SetUpGameWord();
-        QCOMPARE(game.slots(), u"42"_s);
+        QCOMPARE(game.board.tileSet(), TileSet::forWords({u"0"_s}));
+        QCOMPARE(game.board.tileCount(), 10);
+        QCOMPARE(game.slots(), atStart);
+        QVERIFY(game.board.isPlaying());
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            game.board.keyPress(keys.at(i).unicode());
+            QCOMPARE(game.slots(), afterEachKey.at(i));
+        }
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(game.screens.shown.first().win);
+        QCOMPARE(game.screens.shown.first().word, answer);
+        // A wrong digit was a miss, shown on its tile as one.
+        QCOMPARE(game.board.MissCount, keys.contains(u'9') ? 1 : 0);
+    }
+
+    void wordOfLettersAndDigitsHasBothSetsOfTiles()
+    {
+        Game game({u"r2-d2=A robot."_s, u"r2-d2=A robot."_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.tileCount(), 36);
+        QCOMPARE(game.slots(), u"__-__"_s);
+        game.board.keyPress('r');
+        game.board.keyPress('2');
+        game.board.keyPress('5');
+        QCOMPARE(game.slots(), u"R2-_2"_s);
+        QCOMPARE(game.board.MissCount, 1);
+        QCOMPARE(game.board.tileState(game.tile(u'5')), GameRules::TileState::Wrong);
+        QCOMPARE(game.board.tileState(game.tile(u'2')), GameRules::TileState::Right);
+        game.board.keyPress('D');
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(game.screens.shown.first().win);
+    }
+
+    void tileSetFollowsTheListAtEachSetUp()
+    {
+        Game game({u"fig"_s, u"yew"_s});
+        QSignalSpy changed(&game.board, &GameBoard::tileSetChanged);
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(changed.size(), 0); // the board starts with the letters
+
+        game.setWords({u"12=3 x 4"_s, u"7=3 + 4"_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(game.board.tileCount(), 10);
+        for (int tile = 0; tile < game.board.tileCount(); ++tile)
+            QVERIFY(game.board.tileEnabled(tile));
+        game.board.SetUpGameWord();
+        QCOMPARE(changed.size(), 1); // the same set again: nothing to rebuild
+
+        // A cleared board keeps its tiles, greyed.
+        game.wordList.InitializeVariables();
+        QCOMPARE(game.board.tileCount(), 10);
+        QVERIFY(!game.board.tileEnabled(0));
+
+        game.setWords({u"fig"_s, u"yew"_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        // Only the entries the game draws from count: one past the count does not.
+        game.setWords({u"fig"_s, u"yew"_s});
+        game.wordList.WordTable.append({u"42"_s, QString()});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.tileSet(), TileSet::letters());
+    }
+
+    void wordWithNothingToGuessCanOnlyBeLost()
+    {
+        Game game({u"--=Two dashes."_s, u"--=Two dashes."_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.slots(), u"--"_s);
         QCOMPARE(game.board.LettersShown, 2);
         game.miss(10);
         QCOMPARE(game.screens.shown.size(), 1);
@@ -537,7 +631,7 @@ private Q_SLOTS:
         game.guess(u'B');
         QCOMPARE(game.screens.shown.size(), 1);
         QCOMPARE(game.board.MissCount, 0);
-        QVERIFY(game.board.tileEnabled('Z' - 'A'));
+        QVERIFY(game.board.tileEnabled(game.tile(u'Z')));
     }
 
     void pauseLastsWhileTheTimerDoesNotTick()
@@ -865,7 +959,7 @@ private Q_SLOTS:
         game.log.LogEnabled = true;
         game.board.SetUpGameWord();
         game.board.keyPress('h');
-        game.board.guessTile('Z' - 'A');
+        game.board.guessTile(game.tile(u'Z'));
         game.board.showHint();
         game.prompter.queueInput(std::nullopt);
         game.board.whenShown();

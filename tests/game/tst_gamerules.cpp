@@ -30,36 +30,46 @@ class TestGameRules : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void wordIsLaidOutWithOnlyLettersAToZHidden_data()
+    void wordIsLaidOutWithOnlyItsTilesSymbolsHidden_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("slots");
         QTest::addColumn<QString>("letters");
         QTest::addColumn<int>("lettersShown");
+        QTest::addColumn<QStringList>("list"); // the words that set the tiles; the word alone when empty
 
-        QTest::newRow("plain_word") << u"hello"_s << u"_____"_s << u"HELLO"_s << 0;
-        QTest::newRow("two_words_leave_a_gap") << u"ice cream"_s << u"___ _____"_s << u"ICE CREAM"_s << 1;
-        QTest::newRow("hyphen_shown") << u"t-rex"_s << u"_-___"_s << u"T-REX"_s << 1;
-        QTest::newRow("digits_shown") << u"24"_s << u"24"_s << u"24"_s << 2;
-        QTest::newRow("apostrophe_shown") << u"o'clock"_s << u"_'_____"_s << u"O'CLOCK"_s << 1;
+        QTest::newRow("plain_word") << u"hello"_s << u"_____"_s << u"HELLO"_s << 0 << QStringList{};
+        QTest::newRow("two_words_leave_a_gap") << u"ice cream"_s << u"___ _____"_s << u"ICE CREAM"_s << 1 << QStringList{};
+        QTest::newRow("hyphen_shown") << u"t-rex"_s << u"_-___"_s << u"T-REX"_s << 1 << QStringList{};
+        // On a board of letters, a number has nothing to guess.
+        QTest::newRow("digits_shown_among_words") << u"24"_s << u"24"_s << u"24"_s << 2
+                                                  << QStringList{u"fig"_s, u"yew"_s};
+        // A list of numbers is played with digit tiles: the answer is hidden, signs are not.
+        QTest::newRow("number_hidden") << u"24"_s << u"__"_s << u"24"_s << 0 << QStringList{};
+        QTest::newRow("negative_number") << u"-13"_s << u"-__"_s << u"-13"_s << 1 << QStringList{};
+        QTest::newRow("fraction") << u"3 1/2"_s << u"_ _/_"_s << u"3 1/2"_s << 2 << QStringList{};
+        QTest::newRow("digit_in_a_word_of_a_mixed_list") << u"r2-d2"_s << u"__-__"_s << u"R2-D2"_s << 1
+                                                         << QStringList{u"otter"_s, u"r2-d2"_s};
+        QTest::newRow("apostrophe_shown") << u"o'clock"_s << u"_'_____"_s << u"O'CLOCK"_s << 1 << QStringList{};
         // é upper-cases to É, which lies outside A to Z: shown from the start.
-        QTest::newRow("accented_letter_shown") << u"caf\u00e9"_s << u"___\u00c9"_s << u"CAF\u00c9"_s << 1;
+        QTest::newRow("accented_letter_shown") << u"caf\u00e9"_s << u"___\u00c9"_s << u"CAF\u00c9"_s << 1 << QStringList{};
         // ß has a two-letter capital; the cell keeps one character so the word keeps its length.
-        QTest::newRow("sharp_s_stays_one_cell") << u"stra\u00dfe"_s << u"____\u00df_"_s << u"STRA\u00dfE"_s << 1;
-        QTest::newRow("mixed_case") << u"McDonald"_s << u"________"_s << u"MCDONALD"_s << 0;
-        QTest::newRow("empty_word") << QString() << QString() << QString() << 0;
+        QTest::newRow("sharp_s_stays_one_cell") << u"stra\u00dfe"_s << u"____\u00df_"_s << u"STRA\u00dfE"_s << 1 << QStringList{};
+        QTest::newRow("mixed_case") << u"McDonald"_s << u"________"_s << u"MCDONALD"_s << 0 << QStringList{};
+        QTest::newRow("empty_word") << QString() << QString() << QString() << 0 << QStringList{};
         QTest::newRow("twenty_characters_fill_every_slot")
-            << u"abcdefghij-lmnopqrst"_s << u"__________-_________"_s << u"ABCDEFGHIJ-LMNOPQRST"_s << 1;
+            << u"abcdefghij-lmnopqrst"_s << u"__________-_________"_s << u"ABCDEFGHIJ-LMNOPQRST"_s << 1 << QStringList{};
     }
 
-    void wordIsLaidOutWithOnlyLettersAToZHidden()
+    void wordIsLaidOutWithOnlyItsTilesSymbolsHidden()
     {
         QFETCH(QString, word);
         QFETCH(QString, slots);
         QFETCH(QString, letters);
         QFETCH(int, lettersShown);
+        QFETCH(QStringList, list);
 
-        const GameRules::WordLayout layout = GameRules::layOutWord(word);
+        const GameRules::WordLayout layout = GameRules::layOutWord(word, TileSet::forWords(list.isEmpty() ? QStringList{word} : list));
         QCOMPARE(layout.slots.size(), GameRules::SlotCount);
         QCOMPARE(picture(layout.slots), slots);
         QCOMPARE(layout.letters, letters);
@@ -91,7 +101,7 @@ private Q_SLOTS:
         QFETCH(int, wordLength);
         QFETCH(QString, spoken);
 
-        GameRules::WordLayout layout = GameRules::layOutWord(word);
+        GameRules::WordLayout layout = GameRules::layOutWord(word, TileSet::letters());
         for (qsizetype j = 0; j < layout.letters.size(); ++j) {
             if (found.contains(layout.letters.at(j)))
                 layout.slots[j].caption = QString(layout.letters.at(j));
@@ -101,42 +111,9 @@ private Q_SLOTS:
 
     void gapSlotIsHiddenWithASpaceCaption()
     {
-        const GameRules::WordLayout layout = GameRules::layOutWord(u"ice cream"_s);
+        const GameRules::WordLayout layout = GameRules::layOutWord(u"ice cream"_s, TileSet::letters());
         QCOMPARE(layout.slots.at(3), (Slot{u" "_s, false}));
         QCOMPARE(layout.slots.at(9), (Slot{u"   "_s, false}));
-    }
-
-    void keysGuessTheirTile_data()
-    {
-        QTest::addColumn<int>("charCode");
-        QTest::addColumn<int>("tile");
-
-        QTest::newRow("capital_A") << int('A') << 0;
-        QTest::newRow("capital_Z") << int('Z') << 25;
-        QTest::newRow("small_a") << int('a') << 0;
-        QTest::newRow("small_z") << int('z') << 25;
-        QTest::newRow("digit") << int('5') << -1;
-        QTest::newRow("before_A") << int('@') << -1;
-        QTest::newRow("after_Z") << int('[') << -1;
-        QTest::newRow("before_a") << int('`') << -1;
-        QTest::newRow("after_z") << int('{') << -1;
-        QTest::newRow("accented_e") << 0xe9 << -1;
-    }
-
-    void keysGuessTheirTile()
-    {
-        QFETCH(int, charCode);
-        QFETCH(int, tile);
-        QCOMPARE(GameRules::tileForKey(charCode), tile);
-    }
-
-    void onlyTheTwentySixCapitalsAreGuessed()
-    {
-        for (int tile = 0; tile < GameRules::TileCount; ++tile)
-            QVERIFY(GameRules::isGuessedLetter(GameRules::tileLetter(tile)));
-        QVERIFY(!GameRules::isGuessedLetter(u'a'));
-        QVERIFY(!GameRules::isGuessedLetter(u'\u00c9'));
-        QVERIFY(!GameRules::isGuessedLetter(u'-'));
     }
 
     void hintBlanksTheWordOut_data()
@@ -159,6 +136,15 @@ private Q_SLOTS:
         // These would never stop being found; the text is left as blanking would leave it.
         QTest::newRow("empty_word_ends") << QString() << u"A hint."_s << u"A hint."_s;
         QTest::newRow("underscores_word_ends") << u"__"_s << u"a __ b ___"_s << u"a __ b ___"_s;
+        // A number is blanked where it stands alone, not inside another number: the
+        // problem stays readable.
+        QTest::newRow("number_inside_numbers") << u"1"_s << u"11 - 10"_s << u"11 - 10"_s;
+        QTest::newRow("number_alone_and_inside") << u"2"_s << u"12 \u00f7 6 = 2"_s << u"12 \u00f7 6 = _"_s;
+        QTest::newRow("number_at_both_ends") << u"12"_s << u"12 x 1, not 120 or 312"_s << u"__ x 1, not 120 or 312"_s;
+        QTest::newRow("fraction_answer") << u"1/2"_s << u"1 \u00f7 2, or 1/2"_s << u"1 \u00f7 2, or ___"_s;
+        QTest::newRow("negative_answer") << u"-3"_s << u"2 - 5 is -3, not -35"_s << u"2 - 5 is __, not -35"_s;
+        // A word of letters is blanked wherever it occurs, as before.
+        QTest::newRow("letters_inside_a_word") << u"fig"_s << u"figs"_s << u"___s"_s;
     }
 
     void hintBlanksTheWordOut()

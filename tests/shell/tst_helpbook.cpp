@@ -161,6 +161,7 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber_data()
     QTest::newRow("technical_support") << 22 << u"technical support"_s;
     QTest::newRow("word_list_editor") << 540 << u"word list editor"_s;
     QTest::newRow("word_transfer") << 630 << u"word transfer"_s;
+    QTest::newRow("arithmetic_lists") << 550 << u"arithmetic"_s;
 }
 
 void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber()
@@ -173,7 +174,7 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber()
     QVERIFY2(book.page(page)->keywords.contains(keyword, Qt::CaseInsensitive), qPrintable(page));
 
     // Every topic of the table is one of these rows.
-    QCOMPARE(HelpTopics::all().size(), 3);
+    QCOMPARE(HelpTopics::all().size(), 4);
     QVERIFY(HelpTopics::pageForContext(0).isEmpty());
 }
 

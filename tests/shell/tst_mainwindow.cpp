@@ -144,7 +144,7 @@ class TestMainWindow : public QObject
 
         GameBoard &board() const { return window->board(); }
         BoardView &view() const { return *window->view(); }
-        void click(QChar letter) const { QTest::mouseClick(view().tile(letter.unicode() - 'A'), Qt::LeftButton); }
+        void click(QChar symbol) const { QTest::mouseClick(view().tileOf(symbol), Qt::LeftButton); }
         QAction *menu(const QString &name) const { return control<QAction>(window.get(), name); }
         void type(char key) const { QTest::keyClick(window->windowHandle(), key); }
         QString log() const { return QString::fromUtf8(ProgramFixture::log()); }
@@ -163,7 +163,7 @@ class TestMainWindow : public QObject
         }
         bool tilesEnabled() const
         {
-            for (int i = 0; i < GameBoard::TileCount; ++i) {
+            for (int i = 0; i < view().tileCount(); ++i) {
                 if (!view().tile(i)->isEnabled())
                     return false;
             }
@@ -171,7 +171,7 @@ class TestMainWindow : public QObject
         }
         bool tilesDisabled() const
         {
-            for (int i = 0; i < GameBoard::TileCount; ++i) {
+            for (int i = 0; i < view().tileCount(); ++i) {
                 if (view().tile(i)->isEnabled())
                     return false;
             }
@@ -343,7 +343,7 @@ private Q_SLOTS:
         f.type('q');
         const QString word = f.board().GameWord.toUpper();
         for (char c = 'A'; c <= 'Z' && closer.seen.isEmpty(); ++c) {
-            if (!word.contains(QLatin1Char(c)) && f.board().tileEnabled(c - 'A'))
+            if (!word.contains(QLatin1Char(c)) && f.view().tileOf(QLatin1Char(c))->isEnabled())
                 f.click(QLatin1Char(c));
         }
         QCOMPARE(closer.seen.size(), 1);
@@ -361,7 +361,7 @@ private Q_SLOTS:
         EndScreenCloser closer(f.state.activation, f.board());
         f.click(u'G');
         QCOMPARE(f.slots(), u"__G"_s);
-        QVERIFY(!f.view().tile('G' - 'A')->isEnabled());
+        QVERIFY(!f.view().tileOf(u'G')->isEnabled());
         f.click(u'I');
         f.click(u'F');
         QCOMPARE(closer.seen.size(), 1);

@@ -1,5 +1,8 @@
 #include "editor/databaseeditor.h"
+#include "game/boardview.h"
 #include "game/gameboard.h"
+#include "game/lettertile.h"
+#include "game/wordpanel.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
@@ -13,6 +16,10 @@
 #include "ui/settingskeys.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,6 +209,83 @@ private Q_SLOTS:
         QVERIFY(editor.done());
         QVERIFY(generator.done());
         QVERIFY(generatorModal);
+    }
+
+    // The editor's visible Add Math Functions makes a list of sums, and the game plays it
+    // with digit tiles: the answer hidden, guessed by click, by the keyboard's digits and
+    // by the number pad, and won.
+    void aGeneratedArithmeticListIsWonByGuessingItsDigits()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("SUMS.DAT"), ofWords({"fig", "kiwi"})));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        QTRY_VERIFY(main.board().isPlaying());
+        QCOMPARE(main.view()->tileCount(), 26);
+        main.board().setRandomSeed(2); // the sum picked: 23, whose digits differ
+
+        ModalWindowDriver generator(f.state.activation, u"EditMathForm"_s, [](QWidget &window) {
+            // Additions of 10 to 12: answers of two digits, from 20 to 24.
+            for (const QString &name : {u"SubCheck"_s, u"MultCheck"_s, u"DivCheck"_s})
+                control<QCheckBox>(&window, name)->setChecked(false);
+            control<QCheckBox>(&window, u"AddCheck"_s)->setChecked(true);
+            control<QLineEdit>(&window, u"FromText"_s)->setText(u"10"_s);
+            control<QLineEdit>(&window, u"ToText"_s)->setText(u"12"_s);
+            QTest::mouseClick(control<QRadioButton>(&window, u"AllOption"_s), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&window, u"Command1"_s), Qt::LeftButton);
+        });
+        ModalWindowDriver editor(f.state.activation, u"DatabaseEditor"_s, [](QWidget &window) {
+            // The words go; the menu bar offers the generator, as a user finds it.
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(control<QPushButton>(&window, u"DeleteButton"_s), Qt::LeftButton);
+            auto *bar = window.findChild<QMenuBar *>();
+            QAction *addMath = control<QAction>(&window, u"AddMathMenu"_s);
+            QVERIFY(addMath->isVisible() && addMath->isEnabled());
+            const QRect item = bar->actionGeometry(addMath);
+            QVERIFY(!item.isEmpty());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, item.center());
+            QCOMPARE(control<QListView>(&window, u"WordListView"_s)->model()->rowCount(), 9);
+            QTest::mouseClick(control<QPushButton>(&window, u"OKCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(editor.done());
+        QVERIFY(generator.done());
+        QCOMPARE(f.state.wordList.WordCount, qint16(9));
+
+        // A new game on the sums: ten digit tiles and nothing else, the answer hidden.
+        QTRY_VERIFY(main.board().isPlaying());
+        BoardView &view = *main.view();
+        QCOMPARE(view.tileCount(), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(view.tile(i)->text(), QString::number(i));
+        const QString answer = main.board().GameWord;
+        QCOMPARE(answer, u"23"_s);
+        QVERIFY(QStringList({u"11 + 12"_s, u"12 + 11"_s}).contains(main.board().GameDefinition));
+        QCOMPARE(view.wordPanel()->spokenWord(), u"_ _"_s);
+
+        QString seenWord;
+        int missesAtTheEnd = -1;
+        ModalWindowDriver congrats(f.state.activation, u"Congrats"_s, [&](QWidget &screen) {
+            seenWord = control<QLabel>(&screen, u"WordLabel"_s)->text();
+            missesAtTheEnd = main.board().MissCount;
+            QTest::mouseClick(control<QPushButton>(&screen, u"OKButton"_s), Qt::LeftButton);
+        });
+        // A miss by click, then the tens digit on the keyboard's top row and the units on
+        // the number pad.
+        QTest::mouseClick(view.tileOf(u'9'), Qt::LeftButton);
+        QCOMPARE(main.board().MissCount, 1);
+        QCOMPARE(view.tileOf(u'9')->state(), GameRules::TileState::Wrong);
+        QTest::keyClick(main.windowHandle(), Qt::Key_2);
+        QCOMPARE(view.tileOf(u'2')->state(), GameRules::TileState::Right);
+        QCOMPARE(view.wordPanel()->spokenWord(), u"2 _"_s);
+        QTest::keyClick(main.windowHandle(), Qt::Key(Qt::Key_0 + answer.at(1).digitValue()), Qt::KeypadModifier);
+        QTRY_VERIFY(congrats.done());
+        QCOMPARE(seenWord, answer);
+        QCOMPARE(missesAtTheEnd, 1);
+        // The next game is on the same list, with the same tiles.
+        QTRY_VERIFY(main.board().isPlaying());
+        QCOMPARE(view.tileCount(), 10);
     }
 
     void aToolLeftWithoutWordsOffersTheChooserModeless()

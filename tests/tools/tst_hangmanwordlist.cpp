@@ -586,7 +586,8 @@ private Q_SLOTS:
                                        "otter\tA river animal.\n"
                                        "internationalisations\tToo long to play.\n"
                                        "\xC3\x9F\tA letter of its own.\n"
-                                       "1984\tA year.\n"
+                                       "1984\tA year, played on digit tiles.\n"
+                                       "+ -\tSigns alone.\n"
                                        "OTTER\tThe same word again.\n");
         const QString list = folder.filePath(QStringLiteral("LIST.DAT"));
         const Result result = runTool({QStringLiteral("import"), text, list});
@@ -599,10 +600,10 @@ private Q_SLOTS:
             QVERIFY2(warning.startsWith(QStringLiteral("hangman-wordlist: warning: ") + text + QStringLiteral(", line ")),
                      qPrintable(warning));
         QVERIFY(lines.at(1).contains(QStringLiteral("line 3: \"internationalisations\" has more than 20 characters")));
-        QVERIFY(lines.at(2).contains(QStringLiteral("line 5: \"1984\" has no letter")));
-        QVERIFY(lines.at(3).contains(QStringLiteral("line 6: \"OTTER\" is the word of line 2 again")));
-        QCOMPARE(WordListFormat::read(list).pairs.size(), 5);
-        QCOMPARE(result.out, list + QStringLiteral(": 5 entries written\n"));
+        QVERIFY(lines.at(2).contains(QStringLiteral("line 6: \"+ -\" has no letter and no digit")));
+        QVERIFY(lines.at(3).contains(QStringLiteral("line 7: \"OTTER\" is the word of line 2 again")));
+        QCOMPARE(WordListFormat::read(list).pairs.size(), 6);
+        QCOMPARE(result.out, list + QStringLiteral(": 6 entries written\n"));
     }
 
     // A text of any length from a file is quoted short in a message, with its length.
@@ -676,7 +677,6 @@ private Q_SLOTS:
             << "problems.dat" << int(WordListTool::ProblemsFound)
             << QStringList{QStringLiteral("the longest word length is 21, above 20"),
                            QStringLiteral("entry 1: \"internationalisations\" has 21 characters"),
-                           QStringLiteral("entry 2: \"1984\" has no letter"),
                            QStringLiteral("duplicate word \"Otter\" at entries 3, 5")};
         QTest::addRow("count_bigger_than_pairs")
             << "count-too-big.dat" << int(WordListTool::ProblemsFound)
@@ -736,9 +736,9 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("the entry count is -2, below zero, so the game takes the list for empty"),
                            QStringLiteral("1 problem found.")};
         QTest::addRow("percent_signs_as_typed")
-            << QByteArray("21\r\n9\r\n2\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n")
+            << QByteArray("21\r\n9\r\n3\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n\"50%2\"\r\n\"y\"\r\n")
             << QStringList{QStringLiteral("entry 1: \"longer than twenty %3\" has 21 characters"),
-                           QStringLiteral("entry 2: \"50%2\" has no letter"), QStringLiteral("3 problems found.")};
+                           QStringLiteral("duplicate word \"50%2\" at entries 2, 3"), QStringLiteral("3 problems found.")};
         // Beyond the 16-bit lengths of the header: the file holds what no list can.
         QTest::addRow("text_longer_than_a_list_holds")
             << QByteArray("3\r\n32767\r\n2\r\n\"fig\"\r\n\"") + QByteArray(33000, 'x') + "\"\r\n\"yew\"\r\n\"A tree.\"\r\n"
@@ -764,6 +764,70 @@ private Q_SLOTS:
         for (const QString &line : std::as_const(lines))
             QVERIFY2(result.out.contains(line), qPrintable(result.out));
         QVERIFY2(!result.out.contains(QStringLiteral("(s)")), qPrintable(result.out));
+    }
+
+    // Numbers are played on digit tiles: a list of answers, or words with a number among
+    // them, is playable. The same answer to different problems is no duplicate; the
+    // same problem twice is.
+    void checkPlaysNumbersOnDigitTiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines"); // none: no problem found
+
+        QTest::addRow("answers") << QByteArray("5\r\n7\r\n3\r\n\"12\"\r\n\"3 x 4\"\r\n\"-3\"\r\n\"2 - 5\"\r\n"
+                                               "\"3 1/2\"\r\n\"7 \xf7 2\"\r\n")
+                                 << QStringList{};
+        QTest::addRow("year_among_words") << QByteArray("4\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\"\r\n\"1984\"\r\n\"A year\"\r\n")
+                                          << QStringList{};
+        QTest::addRow("one_answer_to_two_problems")
+            << QByteArray("1\r\n5\r\n2\r\n\"3\"\r\n\"1 + 2\"\r\n\"3\"\r\n\"2 + 1\"\r\n") << QStringList{};
+        QTest::addRow("one_problem_twice")
+            << QByteArray("1\r\n5\r\n3\r\n\"3\"\r\n\"1 + 2\"\r\n\"4\"\r\n\"2 + 2\"\r\n\"3\"\r\n\"1 + 2\"\r\n")
+            << QStringList{QStringLiteral("duplicate word \"3\" at entries 1, 3"), QStringLiteral("1 problem found.")};
+        QTest::addRow("signs_alone")
+            << QByteArray("1\r\n5\r\n2\r\n\"3\"\r\n\"1 + 2\"\r\n\"-\"\r\n\"A dash\"\r\n")
+            << QStringList{QStringLiteral("entry 2: \"-\" has no letter and no digit"),
+                           QStringLiteral("1 problem found.")};
+    }
+
+    void checkPlaysNumbersOnDigitTiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+
+        QTemporaryDir folder;
+        const Result result = runTool({QStringLiteral("check"), writeFile(folder, QStringLiteral("LIST.DAT"), bytes)});
+        QCOMPARE(result.status, int(lines.isEmpty() ? WordListTool::Success : WordListTool::ProblemsFound));
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(result.out.contains(line), qPrintable(result.out));
+        if (lines.isEmpty())
+            QVERIFY2(result.out.endsWith(QStringLiteral("\nNo problems found.\n")), qPrintable(result.out));
+    }
+
+    void checkFindsAGeneratedListPlayable()
+    {
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("SUMS.DAT"));
+        const Result made = runTool({QStringLiteral("arithmetic"), QStringLiteral("--from"), QStringLiteral("-4"),
+                                     QStringLiteral("--to"), QStringLiteral("12"), QStringLiteral("--negative"),
+                                     QStringLiteral("--fractions"), list});
+        QCOMPARE(made.status, int(WordListTool::Success));
+        const Result checked = runTool({QStringLiteral("check"), list});
+        QCOMPARE(checked.status, int(WordListTool::Success));
+        QVERIFY2(checked.out.endsWith(QStringLiteral("\nNo problems found.\n")), qPrintable(checked.out.left(2000)));
+        QVERIFY2(checked.err.isEmpty(), qPrintable(checked.err));
+    }
+
+    void arithmeticHelpTellsWhereTheGameExplainsIt()
+    {
+        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+            const Result result = runTool({QStringLiteral("arithmetic"), option});
+            QCOMPARE(result.status, int(WordListTool::Success));
+            QVERIFY(result.err.isEmpty());
+            QVERIFY2(result.out.startsWith(QStringLiteral("usage: hangman-wordlist arithmetic")), qPrintable(result.out));
+            QVERIFY2(result.out.contains(QStringLiteral("--fractions")), qPrintable(result.out));
+            QVERIFY2(result.out.contains(QStringLiteral("\"Arithmetic lists\"")), qPrintable(result.out));
+        }
     }
 
     // A KVTML document is told by its content, whatever its name: each entry in file

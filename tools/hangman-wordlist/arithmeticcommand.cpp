@@ -53,7 +53,10 @@ QString ArithmeticCommand::usage()
     return tr("  arithmetic [OPTIONS] LIST.DAT  append arithmetic problems to LIST.DAT (a new list when\n"
               "                              it does not exist): the answer is the word (\"12\"), the\n"
               "                              problem the definition (\"3 x 4\"); the list is saved in\n"
-              "                              entry order\n"
+              "                              entry order. The game plays such a list with digit\n"
+              "                              tiles; its help page \"Arithmetic lists\" (Help in the\n"
+              "                              game, or F1 in the editor's Add Math Functions window)\n"
+              "                              tells more\n"
               "      --addition, --subtraction, --multiplication, --division\n"
               "                              the operations to make (all four when none is named)\n"
               "      --from N, --to N        the range of both numbers (default 1 to 10), in either\n"
@@ -93,6 +96,11 @@ int ArithmeticCommand::run(const QStringList &arguments)
     const auto synopsis = u"usage: hangman-wordlist arithmetic [--addition] [--subtraction] [--multiplication] "
                           "[--division] [--from N] [--to N] [--all | --random N] [--negative] [--fractions] "
                           "[--seed N] LIST.DAT"_s;
+    if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
+        m_out << synopsis << u"\n\n"_s << usage();
+        m_out.flush();
+        return WordListTool::Success;
+    }
     if (!parser.parse(QStringList{u"arithmetic"_s} + arguments))
         return fail(parser.errorText() + u'\n' + synopsis);
     if (parser.positionalArguments().size() != 1)

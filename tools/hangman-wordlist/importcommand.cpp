@@ -7,6 +7,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "game/tileset.h"
 #include "wordlists/filestamp.h"
 #include "wordlists/gametext.h"
 #include "wordlists/kvtml.h"
@@ -50,6 +51,10 @@ QString placeOf(const ImportEntry &entry)
 // words it never plays.
 void warnAboutEntries(WordListTool &tool, const QString &source, const QList<ImportEntry> &entries)
 {
+    TileSet::Chooser chooser;
+    for (const ImportEntry &entry : entries)
+        chooser.add(WordListFormat::trimSpaces(entry.record.Word));
+    const TileSet tiles = chooser.tileSet();
     QHash<QString, qsizetype> first;
     first.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -58,10 +63,10 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
         if (GameText::length(word) > longestPlayableWord)
             tool.warn(tr("%1, %2: %3 has more than %4 characters; the game never plays it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), QString::number(longestPlayableWord)));
-        if (!ListChecker::hasGuessableLetter(word))
-            tool.warn(tr("%1, %2: %3 has no letter; the game never plays it")
+        else if (!ListChecker::hasGuessableLetter(word) && !tiles.guesses(word))
+            tool.warn(tr("%1, %2: %3 has no letter and no digit; no game can guess it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word)));
-        const QString key = ListChecker::gameKey(word);
+        const QString key = ListChecker::duplicateKey(word, entry.record.Definition);
         if (const auto seen = first.constFind(key); seen != first.cend())
             tool.warn(tr("%1, %2: %3 is the word of %4 again")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), placeOf(entries.at(*seen))));

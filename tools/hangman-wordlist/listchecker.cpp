@@ -2,6 +2,7 @@
 
 #include "wordlisttool.h"
 
+#include "game/tileset.h"
 #include "wordlists/gametext.h"
 
 #include <QHash>
@@ -79,6 +80,14 @@ QString ListChecker::gameKey(const QString &word)
     return key;
 }
 
+QString ListChecker::duplicateKey(const QString &word, const QString &definition)
+{
+    QString key = gameKey(word);
+    if (!hasGuessableLetter(word))
+        key += QChar(u'\0') + WordListFormat::trimSpaces(definition);
+    return key;
+}
+
 ListChecker::ListChecker(const WordListFormat::Contents &contents, const QByteArray &bytes)
     : m_contents(contents)
     , m_bytes(bytes)
@@ -136,6 +145,13 @@ void ListChecker::checkHeader(QStringList &problems) const
 
 void ListChecker::checkWords(QStringList &problems) const
 {
+    // The tiles the game plays the list with besides letters: "1984" is played with digit
+    // tiles.
+    TileSet::Chooser chooser;
+    for (const auto &pair : m_contents.pairs)
+        chooser.add(WordListFormat::trimSpaces(pair.first));
+    const TileSet tiles = chooser.tileSet();
+
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
         const auto &[word, definition] = m_contents.pairs.at(i);
         const QString entry = number(i + 1);
@@ -156,8 +172,9 @@ void ListChecker::checkWords(QStringList &problems) const
         if (const qsizetype length = GameText::length(trimmed); length > longestPlayableWord)
             problems << tr("entry %1: %2 has %3 characters; the game plays words of at most %4")
                             .arg(entry, WordListTool::quoted(trimmed), number(length), number(longestPlayableWord));
-        if (!hasGuessableLetter(trimmed))
-            problems << tr("entry %1: %2 has no letter; no game can guess it").arg(entry, WordListTool::quoted(trimmed));
+        else if (!hasGuessableLetter(trimmed) && !tiles.guesses(trimmed))
+            problems << tr("entry %1: %2 has no letter and no digit; no game can guess it")
+                            .arg(entry, WordListTool::quoted(trimmed));
     }
 }
 
@@ -170,7 +187,7 @@ void ListChecker::checkDuplicates(QStringList &problems) const
         const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
         if (word.isEmpty())
             continue;
-        const QString key = gameKey(word);
+        const QString key = duplicateKey(word, m_contents.pairs.at(i).second);
         auto &entries = entriesByWord[key];
         if (entries.isEmpty())
             order << key;

@@ -184,8 +184,9 @@ ToolCommand checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("check FILE"),
             tr("report problems a game meets: header numbers, too few words,\n"
-               "long words, words with no letter, texts longer than a list\n"
-               "holds, duplicates, text that is not Windows-1252"),
+               "long words, words with nothing to guess (no letter, no digit),\n"
+               "texts longer than a list holds, duplicates, text that is not\n"
+               "Windows-1252"),
             {}, 1, check, {}};
 }
 
