@@ -8,6 +8,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace Kvtml {
@@ -23,6 +26,11 @@ QString tr(const char *text)
 // largest numbers of its 16-bit header).
 constexpr qsizetype longestText = 32767;
 constexpr qsizetype mostEntries = 32767;
+// The most bytes a character of a text takes in a document: "&#x10FFFF;". A stretch of
+// the document without markup that is longer than a list's longest text in such
+// characters holds a text no list can hold, or is no text at all.
+constexpr qsizetype mostBytesPerCharacter = 10;
+constexpr qsizetype longestStretch = longestText * mostBytesPerCharacter;
 
 // What an open element is to the reader. Elements the reader does not look into are Other.
 enum class Kind {
@@ -53,6 +61,12 @@ public:
     // Throws Failure.
     Imported read() &&
     {
+        // The XML reader holds a text whole before it hands it over: a text too long for
+        // a list is refused from the bytes, before the reader takes memory and time for it.
+        if (const qsizetype at = longStretchAt(); at >= 0) {
+            throw Failure::invalidFileFormat(tr("%1, line %2: more than %3 bytes without markup; a word list holds no text so long")
+                                                 .arg(m_name, QString::number(lineAt(at)), QString::number(longestStretch)));
+        }
         while (!m_xml.atEnd()) {
             switch (m_xml.readNext()) {
             case QXmlStreamReader::StartElement:
@@ -98,6 +112,25 @@ private:
     {
         return Failure::invalidFileFormat(tr("%1, line %2: %3").arg(m_name, QString::number(m_xml.lineNumber()), what));
     }
+
+    // Where the first stretch of more than longestStretch bytes without a "<" begins; -1
+    // when there is none.
+    qsizetype longStretchAt() const
+    {
+        const char *const begin = m_bytes.constData();
+        const char *const end = begin + m_bytes.size();
+        for (const char *from = begin; end - from > longestStretch;) {
+            const void *markup = std::memchr(from, '<', size_t(end - from));
+            const char *to = markup ? static_cast<const char *>(markup) : end;
+            if (to - from > longestStretch)
+                return from - begin;
+            from = to + 1;
+        }
+        return -1;
+    }
+
+    // The line of the byte at offset, counted from 1.
+    qint64 lineAt(qsizetype offset) const { return 1 + QByteArrayView(m_bytes).first(offset).count('\n'); }
 
     // The line of the first bytes that are not UTF-8, counted from 1; 0 when all are.
     qint64 firstLineNotUtf8() const
@@ -331,12 +364,24 @@ private:
 
 bool isKvtml(const QByteArray &bytes)
 {
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement)
+    // Given the bytes a piece at a time: the reader decodes all it is given at once, and
+    // the root element stands near the start of any document.
+    constexpr qsizetype piece = 64 * 1024;
+    QXmlStreamReader xml;
+    for (qsizetype given = 0;;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
             return xml.name() == u"kvtml"_s;
+        case QXmlStreamReader::Invalid:
+            if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || given >= bytes.size())
+                return false;
+            xml.addData(QByteArrayView(bytes).sliced(given, std::min(piece, bytes.size() - given)).toByteArray());
+            given += piece;
+            break;
+        default:
+            break;
+        }
     }
-    return false;
 }
 
 Imported read(const QByteArray &bytes, const QString &name, const QString &translation)

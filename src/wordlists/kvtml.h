@@ -47,10 +47,12 @@ inline constexpr int deepestElement = 256;
 //
 // The document is read in one pass, in memory bounded by a small multiple of its size:
 // only the texts of the translation read are kept, and the reader stops at the first
-// text longer than a list can hold (GameText::length over 32767), at the entry that
-// would be one more than a list can hold, at elements nested deeper than
-// deepestElement, and at a document type that declares entities (which expand a few
-// bytes into any number of characters; KVTML declares none).
+// text longer than a list can hold (GameText::length over 32767), before that at a
+// stretch of more bytes without markup than the longest such text can take (which the
+// XML reader would hold whole), at the entry that would be one more than a list can
+// hold, at elements nested deeper than deepestElement, and at a document type that
+// declares entities (which expand a few bytes into any number of characters; KVTML
+// declares none).
 //
 // Throws Failure (InvalidFileFormat) naming name and the line for a document that is not
 // well-formed XML, not KVTML, of another version, beyond those bounds, or without the

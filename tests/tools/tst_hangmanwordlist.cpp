@@ -1189,6 +1189,11 @@ private Q_SLOTS:
             << "line 2: the document type declares entities";
         QTest::addRow("text_longer_than_a_list_holds")
             << head + entry(QByteArray(40000, 'x')) + tail << "line 5: a text of more than 32767 characters";
+        // Refused from the bytes, before the XML reader holds the text whole: the text of
+        // this document has no end for the reader to find.
+        QTest::addRow("text_longer_than_a_list_holds_refused_before_its_end")
+            << head + "<entry id=\"0\"><translation id=\"0\"><text>" + QByteArray(400000, 'x')
+            << "line 5: more than 327670 bytes without markup; a word list holds no text so long";
         QByteArray many;
         for (int i = 0; i < 32768; ++i)
             many += entry("w");
