@@ -11,18 +11,22 @@ cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(reader converter kvtml)
+# Each target with its seed corpus in fuzz/corpus/.
+declare -A corpus=([fuzz_wordlist_reader]=reader [fuzz_wordlist_converter]=converter [fuzz_wordlist_kvtml]=kvtml
+                   [fuzz_help_reader]=help)
+targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DHANGMAN_BUILD_FUZZ=ON -DHANGMAN_BUILD_TESTS=OFF -DHANGMAN_BUILD_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_wordlist_}"
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do
     # New inputs go to a working corpus in the build folder; the seeds stay as committed.
-    work="$build/fuzz/corpus-$target"
+    seeds="${corpus[$target]}"
+    work="$build/fuzz/corpus-$seeds"
     mkdir -p "$work"
-    echo "== fuzz_wordlist_$target for ${seconds}s"
-    "$build/fuzz/fuzz_wordlist_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-        -print_final_stats=1 -artifact_prefix="$build/fuzz/crash-$target-" "$work" "fuzz/corpus/$target"
+    echo "== $target for ${seconds}s"
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -print_final_stats=1 -artifact_prefix="$build/fuzz/crash-$seeds-" "$work" "fuzz/corpus/$seeds"
 done
 echo "fuzzing: ${#targets[@]} targets ran ${seconds}s each with no crash"
