@@ -97,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkFieldReader(text);
     const WordListFormat::Contents contents = WordListFormat::parse(text);
     checkRoundTrip(contents);
-    if (WordListFormat::hasNumericFirstField(text))
+    // A file larger than a list's start is judged from its start, as the loader does.
+    const bool startIsNoList = bytes.size() > WordListFormat::listHeadBytes
+        && WordListFormat::listKind(bytes.first(WordListFormat::listHeadBytes)) == WordListFormat::ListKind::NotAList;
+    if (WordListFormat::hasNumericFirstField(text) && !startIsNoList)
         checkLoad(folder.path(), bytes, contents);
 
     // The same bytes as a list saved in UTF-8: read as Qt decodes UTF-8, written back.

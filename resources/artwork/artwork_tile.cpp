@@ -50,6 +50,10 @@ QPixmap backgroundTile(qreal dpr)
 
     const qreal w = TileSize.width();
     const qreal h = TileSize.height();
+    // The canvas is a whole number of pixels, which a scale such as 2.61 rounds up: the
+    // tile is stretched by that fraction of a pixel to fill it, or the copies laid side by
+    // side would show its unpainted last line as a seam.
+    painter.scale(image.width() / (w * dpr), image.height() / (h * dpr));
     painter.fillRect(QRectF(0, 0, w, h), QColor(74, 120, 163));
 
     paintWrapped(painter, [w, h](QPainter &p) {

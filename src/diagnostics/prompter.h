@@ -36,13 +36,12 @@ public:
     virtual Answer question(const QString &text, Icon icon = Icon::Question) = 0;
     // An input box with OK and Cancel; an empty optional when cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &proposed) = 0;
-    // An input box that, while its text fails check, says remark below the text, so the
-    // user sees before pressing OK what an answer of that kind does. Answers as inputBox.
+    // An input box that says below its text remark(text), so the user sees before pressing
+    // OK what an answer of that kind does; nothing while remark gives an empty text.
+    // Answers as inputBox.
     virtual std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
-                                                   const std::function<bool(const QString &)> &check,
-                                                   const QString &remark)
+                                                   const std::function<QString(const QString &)> &remark)
     {
-        Q_UNUSED(check);
         Q_UNUSED(remark);
         return inputBox(prompt, proposed);
     }

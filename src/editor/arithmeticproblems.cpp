@@ -97,9 +97,11 @@ std::optional<WordRecord> makeProblem(Operation op, qint16 a, qint16 b, const Fo
     case Operation::Addition:
         return WordRecord{QString::number(checked(a + b, a, u"+", b)), problemText(a, u"+", b)};
     case Operation::Subtraction: {
-        const qint16 difference = checked(a - b, a, u"-", b);
-        if (difference < 0 && !format.negativeAnswers)
+        // A negative answer that is not allowed leaves the problem out before its size is
+        // checked: a problem that is never made cannot overflow.
+        if (a < b && !format.negativeAnswers)
             return std::nullopt;
+        const qint16 difference = checked(a - b, a, u"-", b);
         return WordRecord{QString::number(difference), problemText(a, u"-", b)};
     }
     case Operation::Multiplication:

@@ -32,8 +32,8 @@ struct Format
 };
 
 // The entry for a op b; empty when the problem is not acceptable under format (a
-// division by 0 never is). Throws Failure (overflow) when the answer lies outside
-// -32768..32767.
+// division by 0 never is). Throws Failure (overflow) when the answer of an acceptable
+// problem lies outside -32768..32767.
 std::optional<WordRecord> makeProblem(Operation op, qint16 a, qint16 b, const Format &format);
 
 // The answer of a / b: the exact quotient, else (fractions allowed) the whole part and

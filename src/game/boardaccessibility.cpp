@@ -97,6 +97,9 @@ QAccessibleInterface *boardInterface(const QString &className, QObject *object)
         return new WordPanelAccessible(static_cast<WordPanel *>(object));
     if (className == QLatin1String("GallowsPicture"))
         return new GallowsAccessible(static_cast<GallowsPicture *>(object));
+    // The hint is announced as a message is: a screen reader reads it out when it comes up.
+    if (className == QLatin1String("HintBox"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
     return nullptr;
 }
 

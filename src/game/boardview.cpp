@@ -8,14 +8,18 @@
 #include "wordpanel.h"
 #include "wordslot.h"
 
+#include "ui/designscale.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/windowcentring.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -33,14 +37,11 @@ void makeBevelled(QFrame *panel, QFrame::Shadow shadow)
     panel->setPalette(colours);
 }
 
-// design scaled by factor, edge by edge, so that neighbours stay neighbours.
-QRect scaled(const QRectF &design, qreal factor)
-{
-    const auto at = [factor](qreal value) { return int(std::lround(value * factor)); };
-    const int left = at(design.x());
-    const int top = at(design.y());
-    return {left, top, at(design.x() + design.width()) - left, at(design.y() + design.height()) - top};
-}
+// The word panel and its slots, in twips: slot i at SlotLeft + SlotPitch * i.
+constexpr int WordPanelWidth = 8835;
+constexpr int SlotLeft = 180;
+constexpr int SlotPitch = 420;
+constexpr int SlotWidth = 375;
 
 } // namespace
 
@@ -79,14 +80,14 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     SSPanel4 = new WordPanel(m_board, this);
     SSPanel4->setObjectName(u"SSPanel4"_s);
     makeBevelled(SSPanel4, QFrame::Raised);
-    place(SSPanel4, Twips::rect(60, 4740, 8835, 615), 0, 2);
+    place(SSPanel4, Twips::rect(60, 4740, WordPanelWidth, 615), 0, 2);
     for (int i = 0; i < GameBoard::SlotCount; ++i) {
         // Taller than a tile row's letters need, so the character stands clear of its line.
         auto *slot = new WordSlot(SSPanel4);
         slot->setObjectName(u"Letter_%1"_s.arg(i));
         slot->setTextFormat(Qt::PlainText);
         slot->setFont(Fonts::sans(18, true));
-        place(slot, Twips::rect(180 + 420 * i, 45, 375, 525), 18);
+        place(slot, Twips::rect(SlotLeft + SlotPitch * i, 45, SlotWidth, 525), 18);
         Letter.at(std::size_t(i)) = slot;
     }
     // Over the word panel rather than in it: the panel reads as the word alone, while
@@ -133,8 +134,10 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
 
 QSize BoardView::designSize()
 {
-    // The outer size the window was designed with; every control lies inside it.
-    return Twips::size(8970, 6105);
+    // As wide as the window was designed; as high as the status line reaches, with the
+    // margin of the board's left edge below it, so that no strip of background is left
+    // along the bottom.
+    return Twips::size(8970, 5520 + 495 + 60);
 }
 
 qreal BoardView::scaleFor(QSize area)
@@ -172,32 +175,46 @@ void BoardView::createTiles()
     }
 }
 
-void BoardView::layOutBoard()
+QRect BoardView::boardRect() const
 {
-    std::vector<Placement> placements = m_placements;
-    placements.push_back({SSPanel2, m_tileLayout.panel, 0, 2});
-    placements.push_back({HintButton, m_tileLayout.hintButton, 8.25});
-    for (std::size_t i = 0; i < Label1.size() && i < std::size_t(m_tileLayout.tiles.size()); ++i)
-        placements.push_back({Label1.at(i), m_tileLayout.tiles.at(qsizetype(i)), m_tileLayout.fontPoints});
-
     // Centred in the area; the tiled background fills what the board leaves free.
     const QSize board = designSize() * m_scale;
-    const QPoint origin((width() - board.width()) / 2, (height() - board.height()) / 2);
-    for (const Placement &placement : placements) {
-        QRect geometry = scaled(placement.design, m_scale);
-        if (placement.widget->parentWidget() == this)
-            geometry.translate(std::max(0, origin.x()), std::max(0, origin.y()));
-        placement.widget->setGeometry(geometry);
-        if (placement.fontPoints > 0) {
-            QFont font = placement.widget->font();
-            font.setPointSizeF(placement.fontPoints * m_scale);
-            placement.widget->setFont(font);
-        }
-        if (placement.lineWidth > 0) {
-            if (auto *frame = qobject_cast<QFrame *>(placement.widget))
-                frame->setLineWidth(std::max(placement.lineWidth, int(std::lround(placement.lineWidth * m_scale))));
-        }
+    return {QPoint(std::max(0, (width() - board.width()) / 2), std::max(0, (height() - board.height()) / 2)), board};
+}
+
+void BoardView::centreOverBoard(QWidget *window) const
+{
+    centreWindow(window, QRect(mapToGlobal(boardRect().topLeft()), boardRect().size()).center());
+}
+
+void BoardView::applyPlacement(const Placement &placement)
+{
+    QRectF design = placement.design;
+    if (placement.widget->parentWidget() == SSPanel4)
+        design.translate(m_wordShift, 0);
+    QRect geometry = DesignScale::rect(design, m_scale);
+    if (placement.widget->parentWidget() == this)
+        geometry.translate(boardRect().topLeft());
+    placement.widget->setGeometry(geometry);
+    if (placement.fontPoints > 0) {
+        QFont font = placement.widget->font();
+        font.setPointSizeF(placement.fontPoints * m_scale);
+        placement.widget->setFont(font);
     }
+    if (placement.lineWidth > 0) {
+        if (auto *frame = qobject_cast<QFrame *>(placement.widget))
+            frame->setLineWidth(DesignScale::lineWidth(placement.lineWidth, m_scale));
+    }
+}
+
+void BoardView::layOutBoard()
+{
+    for (const Placement &placement : m_placements)
+        applyPlacement(placement);
+    applyPlacement({SSPanel2, m_tileLayout.panel, 0, 2});
+    applyPlacement({HintButton, m_tileLayout.hintButton, 8.25});
+    for (std::size_t i = 0; i < Label1.size() && i < std::size_t(m_tileLayout.tiles.size()); ++i)
+        applyPlacement({Label1.at(i), m_tileLayout.tiles.at(qsizetype(i)), m_tileLayout.fontPoints});
     Picture1->setScale(m_scale);
 
     // Painted for the scale, then given the screen's pixel ratio, so that one tile
@@ -249,7 +266,48 @@ void BoardView::showSlot(int index)
     WordSlot *label = slot(index);
     label->setText(state.caption);
     label->setVisible(state.visible);
+    centreWord();
     SSPanel4->wordChanged();
+}
+
+void BoardView::centreWord()
+{
+    // The slots of the word stand in the middle of the panel, as a word is written; the
+    // shift is kept while no word is shown.
+    const int length = std::clamp(m_board.WordLength, 0, GameBoard::SlotCount);
+    bool shown = false;
+    for (int i = 0; i < length && !shown; ++i)
+        shown = m_board.slot(i).visible;
+    if (!shown)
+        return;
+    const int wordWidth = SlotPitch * (length - 1) + SlotWidth;
+    const int shift = Twips::toPixels((WordPanelWidth - wordWidth) / 2 - SlotLeft);
+    if (shift == m_wordShift)
+        return;
+    m_wordShift = shift;
+    for (const Placement &placement : m_placements) {
+        if (placement.widget->parentWidget() == SSPanel4)
+            applyPlacement(placement);
+    }
+}
+
+void BoardView::showWordList(const QString &path)
+{
+    m_listPath = path;
+    showListName();
+}
+
+void BoardView::setListNameOnly(bool nameOnly)
+{
+    m_listNameOnly = nameOnly;
+    showListName();
+}
+
+void BoardView::showListName()
+{
+    // Full screen, a class reads the list's name; the folders it lies in mean nothing there.
+    DatabaseLabel->setText(m_listNameOnly && !m_listPath.isEmpty() ? QFileInfo(m_listPath).completeBaseName()
+                                                                    : m_listPath);
 }
 
 void BoardView::showHintButton(bool visible, bool giveFocus)

@@ -54,6 +54,15 @@ public:
     // is loaded.
     void setNoListNotice(bool shown);
 
+    // The status line shows path, the list in use: whole, or only the list's name.
+    void showWordList(const QString &path);
+    void setListNameOnly(bool nameOnly);
+
+    // The board's area inside the view: its designed size at the present scale, centred.
+    QRect boardRect() const;
+    // Moves window (a top-level window) to the middle of the board, whole on the screen.
+    void centreOverBoard(QWidget *window) const;
+
     // Copies the picture of the tile box over the whole client area.
     void TileBackground(QPainter &painter);
 
@@ -73,7 +82,10 @@ private:
     };
 
     void place(QWidget *widget, const QRectF &design, qreal fontPoints = 0, int lineWidth = 0);
+    void applyPlacement(const Placement &placement);
     void layOutBoard();
+    void centreWord();
+    void showListName();
     // Makes the tiles of the board's tile set, in place of those there were.
     void createTiles();
     void showTile(int index);
@@ -84,6 +96,9 @@ private:
     std::vector<Placement> m_placements; // every control but the tiles, the tile panel and the hint button
     TileLayout m_tileLayout;
     qreal m_scale = 1.0;
+    int m_wordShift = 0; // pixels, as designed, that the slots stand right of their places
+    QString m_listPath;
+    bool m_listNameOnly = false;
     QPixmap m_tilePicture; // the background tile at the present scale
 
     QLabel *TileBox = nullptr;

@@ -104,6 +104,12 @@ void CongratsDialog::fill(const QString &word, const QString &definition)
     DefinitionBox->setVisible(!definition.isEmpty());
 }
 
+void CongratsDialog::scaleChanged(qreal factor)
+{
+    for (SmileBuffer *buffer : BG)
+        buffer->setScale(factor);
+}
+
 void CongratsDialog::okClicked()
 {
     m_log.trace(u"Congrats OKButtonClick"_s);

@@ -39,6 +39,9 @@ Q_SIGNALS:
     // A frame of the animation was drawn on buffer and brought to the front.
     void frameDrawn(int frame, int buffer);
 
+protected:
+    void scaleChanged(qreal factor) override;
+
 private:
     void okClicked();
     void tick();

@@ -1,34 +1,49 @@
 #include "endscreendialogs.h"
 
+#include "boardview.h"
 #include "congratsdialog.h"
+#include "hintbox.h"
 #include "sorrydialog.h"
 
-EndScreenDialogs::EndScreenDialogs(TraceLog &log, ActivationTracker &activation, QWidget *window)
+EndScreenDialogs::EndScreenDialogs(TraceLog &log, ActivationTracker &activation, BoardView &view)
     : m_log(log)
     , m_activation(activation)
-    , m_window(window)
+    , m_view(view)
 {
 }
 
 void EndScreenDialogs::loadWinScreen()
 {
     if (!m_congrats)
-        m_congrats = new CongratsDialog(m_log, m_activation, m_window);
+        m_congrats = new CongratsDialog(m_log, m_activation, m_view.window());
 }
 
 void EndScreenDialogs::showWin(const QString &word, const QString &definition)
 {
     loadWinScreen();
     m_congrats->fill(word, definition);
+    m_congrats->setScale(m_view.scale());
+    m_view.centreOverBoard(m_congrats);
     m_congrats->exec();
 }
 
 void EndScreenDialogs::showLoss(const QString &word, const QString &definition)
 {
     if (!m_sorry)
-        m_sorry = new SorryDialog(m_log, m_activation, m_window);
+        m_sorry = new SorryDialog(m_log, m_activation, m_view.window());
     m_sorry->fill(word, definition);
+    m_sorry->setScale(m_view.scale());
+    m_view.centreOverBoard(m_sorry);
     m_sorry->exec();
+}
+
+void EndScreenDialogs::showHint(const QString &text)
+{
+    // However long the hint, the box and its OK stay within the board.
+    HintBox box(text, m_view.scale(), m_view.boardRect().height() * 2 / 3, m_view.window());
+    box.adjustSize();
+    m_view.centreOverBoard(&box);
+    box.exec();
 }
 
 CongratsDialog *EndScreenDialogs::winScreen() const

@@ -1,27 +1,30 @@
 #pragma once
 
 #include "endscreens.h"
+#include "hintscreen.h"
 
 #include <QPointer>
 
-class CongratsDialog;
-class QWidget;
-class SorryDialog;
 class ActivationTracker;
+class BoardView;
+class CongratsDialog;
+class SorryDialog;
 class TraceLog;
 
-// The end screens as the main window shows them: the win screen and the loss screen,
-// each modal over the main window. Each is created at its first use and then kept.
-class EndScreenDialogs : public EndScreens
+// The screens the main window shows over its board, each modal over the main window,
+// at the board's scale and in the middle of it: the win screen and the loss screen,
+// each created at its first use and then kept, and the hint's box.
+class EndScreenDialogs : public EndScreens, public HintScreen
 {
 public:
-    EndScreenDialogs(TraceLog &log, ActivationTracker &activation, QWidget *window);
+    EndScreenDialogs(TraceLog &log, ActivationTracker &activation, BoardView &view);
 
     // Creates the win screen, hidden, unless it exists (its animation timer starts then).
     void loadWinScreen();
 
     void showWin(const QString &word, const QString &definition) override;
     void showLoss(const QString &word, const QString &definition) override;
+    void showHint(const QString &text) override;
 
     // The screens once created; null before.
     CongratsDialog *winScreen() const;
@@ -30,7 +33,7 @@ public:
 private:
     TraceLog &m_log;
     ActivationTracker &m_activation;
-    QWidget *m_window;
+    BoardView &m_view;
     QPointer<CongratsDialog> m_congrats;
     QPointer<SorryDialog> m_sorry;
 };

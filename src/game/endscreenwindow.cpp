@@ -1,7 +1,9 @@
 #include "endscreenwindow.h"
 
+#include "ui/designscale.h"
 #include "ui/twips.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 
 EndScreenWindow::EndScreenWindow(const QString &name, const QRect &geometry, QWidget *parent)
@@ -12,6 +14,45 @@ EndScreenWindow::EndScreenWindow(const QString &name, const QRect &geometry, QWi
     setModal(true);
     setFixedSize(Twips::size(geometry.width(), geometry.height()));
     move(Twips::point(geometry.x(), geometry.y()));
+}
+
+void EndScreenWindow::recordDesign()
+{
+    // The controls are all made by the screen's constructor, so the first scaling finds
+    // them as designed.
+    m_designSize = size();
+    m_designFont = font();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto *frame = qobject_cast<QFrame *>(child);
+        m_design.push_back({child, child->geometry(), child->font(), frame ? frame->lineWidth() : 0});
+    }
+}
+
+void EndScreenWindow::setScale(qreal factor)
+{
+    if (m_design.empty())
+        recordDesign();
+    if (qFuzzyCompare(factor, m_scale))
+        return;
+    m_scale = factor;
+    const auto grown = [factor](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        return font;
+    };
+    setFont(grown(m_designFont));
+    for (const Designed &designed : m_design) {
+        if (!designed.widget)
+            continue;
+        designed.widget->setGeometry(DesignScale::rect(designed.geometry, factor));
+        designed.widget->setFont(grown(designed.font));
+        if (designed.lineWidth > 0) {
+            if (auto *frame = qobject_cast<QFrame *>(designed.widget.data()))
+                frame->setLineWidth(DesignScale::lineWidth(designed.lineWidth, factor));
+        }
+    }
+    setFixedSize(DesignScale::rect(QRect(QPoint(), m_designSize), factor).size());
+    scaleChanged(factor);
 }
 
 void EndScreenWindow::keyPressEvent(QKeyEvent *event)

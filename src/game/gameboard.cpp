@@ -1,6 +1,7 @@
 #include "gameboard.h"
 
 #include "endscreens.h"
+#include "hintscreen.h"
 
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
@@ -271,7 +272,11 @@ void GameBoard::applyHistoryRule()
 void GameBoard::showHint()
 {
     m_log.trace(u"Hangman HintButton.Click"_s);
-    m_prompter.message(GameRules::hintText(GameWord, GameDefinition));
+    const QString hint = GameRules::hintText(GameWord, GameDefinition);
+    if (m_hintScreen)
+        m_hintScreen->showHint(hint);
+    else
+        m_prompter.message(hint);
 }
 
 void GameBoard::toggleHintsEnabled()
@@ -290,10 +295,24 @@ void GameBoard::toggleHintsEnabled()
 void GameBoard::whenShown()
 {
     m_log.trace(u"Hangman WhenShownMenu"_s);
+    // The user sees before pressing OK what an answer does that the board cannot show as
+    // given: the gallows has ten parts, so from 0 to 10 wrong guesses can remain.
+    const auto remark = [](const QString &text) -> QString {
+        if (!NumberText::isNumeric(text))
+            return tr("Not a number: OK leaves the setting as it is.");
+        switch (GameRules::thresholdRange(text)) {
+        case GameRules::ThresholdRange::Above:
+            return tr("At most 10: the gallows has ten parts. OK sets 10, the hint always offered.");
+        case GameRules::ThresholdRange::Below:
+            return tr("At least 0: OK sets 0, which turns hints off.");
+        case GameRules::ThresholdRange::Within:
+            break;
+        }
+        return {};
+    };
     const std::optional<QString> answer = m_prompter.checkedInputBox(
         tr("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"),
-        QString::number(HintThreshold), [](const QString &text) { return NumberText::isNumeric(text); },
-        tr("Not a number: OK leaves the setting as it is."));
+        QString::number(HintThreshold), remark);
     const std::optional<qint16> threshold = GameRules::thresholdFromAnswer(answer.value_or(QString()));
     if (!threshold)
         return;

@@ -12,6 +12,7 @@
 #include <array>
 
 class EndScreens;
+class HintScreen;
 class Prompter;
 class TraceLog;
 class WordList;
@@ -71,7 +72,7 @@ public:
     void guessTile(int tile);
     // A key press reaching the window's own key handler (key preview on).
     void keyPress(int charCode);
-    // "Show Hint": the definition with the word blanked out, in a message.
+    // "Show Hint": the definition with the word blanked out, on the hint screen.
     void showHint();
     // The Hints submenu's "Enable Hints" and "When Shown", and "Enable Keyboard".
     void toggleHintsEnabled();
@@ -103,6 +104,8 @@ public:
     bool isEnding() const { return m_endingDepth > 0; }
 
     void setEndScreens(EndScreens *screens) { m_endScreens = screens; }
+    // Where "Show Hint" shows its text; without one, in a message.
+    void setHintScreen(HintScreen *screen) { m_hintScreen = screen; }
     // Pins the word picks; by default the generator is seeded once from the system.
     void setRandomSeed(quint32 seed) { m_random.seed(seed); }
     // Timer1's interval; tests shorten it.
@@ -151,6 +154,7 @@ private:
     Prompter &m_prompter;
     WordList &m_wordList;
     EndScreens *m_endScreens = nullptr;
+    HintScreen *m_hintScreen = nullptr;
     QRandomGenerator m_random;
     QTimer m_timer1;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace GameRules {
 
@@ -84,28 +85,47 @@ QString hintText(const QString &word, const QString &definition)
     return text;
 }
 
+namespace {
+
+// A numeric answer taken to the nearest whole number (halves to even); a number too long
+// to convert is taken as a huge one of its sign, or as 0 when it is a tiny fraction.
+double roundedAnswer(QStringView answer)
+{
+    if (const auto value = NumberText::toDouble(answer))
+        return std::nearbyint(*value); // the default rounding mode: halves to even
+    const QString text = answer.trimmed().toString();
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    if (!whole.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        return 0;
+    return text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::max()
+                                              : std::numeric_limits<double>::max();
+}
+
+} // namespace
+
 std::optional<qint16> thresholdFromAnswer(QStringView answer)
 {
     if (!NumberText::isNumeric(answer))
         return std::nullopt;
-    const auto value = NumberText::toDouble(answer);
-    if (!value) {
-        // Numeric, yet too long to convert: either far beyond the range or a tiny
-        // fraction. Decide by the digits before the decimal point.
-        const QString text = answer.trimmed().toString();
-        const qsizetype point = text.indexOf(QLatin1Char('.'));
-        const QString whole = point < 0 ? text : text.left(point);
-        const bool large = whole.contains(QRegularExpression(QStringLiteral("[1-9]")));
-        if (!large)
-            return qint16(0);
-        return qint16(text.startsWith(QLatin1Char('-')) ? 0 : MaxThreshold);
-    }
-    const double rounded = std::nearbyint(*value); // the default rounding mode: halves to even
+    const double rounded = roundedAnswer(answer);
     if (rounded > MaxThreshold - 1)
         return qint16(MaxThreshold);
     if (rounded <= 0)
         return qint16(0);
     return qint16(rounded);
+}
+
+ThresholdRange thresholdRange(QStringView answer)
+{
+    if (!NumberText::isNumeric(answer))
+        return ThresholdRange::Within;
+    const double rounded = roundedAnswer(answer);
+    if (rounded > MaxThreshold)
+        return ThresholdRange::Above;
+    if (rounded < 0)
+        return ThresholdRange::Below;
+    return ThresholdRange::Within;
 }
 
 } // namespace GameRules

@@ -68,4 +68,9 @@ QString hintText(const QString &word, const QString &definition);
 // answer is not numeric, which changes nothing.
 std::optional<qint16> thresholdFromAnswer(QStringView answer);
 
+// Where a numeric answer to "When Shown", rounded as thresholdFromAnswer rounds it, lies
+// against what the board can show: 0 to 10 wrong guesses remaining.
+enum class ThresholdRange { Within, Below, Above };
+ThresholdRange thresholdRange(QStringView answer);
+
 } // namespace GameRules

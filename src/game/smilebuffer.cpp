@@ -30,6 +30,14 @@ SmileBuffer::SmileBuffer(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void SmileBuffer::setScale(qreal scale)
+{
+    if (qFuzzyCompare(m_scale, scale))
+        return;
+    m_scale = scale;
+    update();
+}
+
 void SmileBuffer::drawFrame(int frame)
 {
     m_frame = frame;
@@ -42,12 +50,15 @@ void SmileBuffer::paintEvent(QPaintEvent *event)
     {
         QPainter painter(this);
         painter.fillRect(inside, palette().button());
-        painter.drawPixmap(inside.topLeft(), GamePictures::landscape(devicePixelRatioF()));
+        // Painted for the scale as well as the screen: one picture pixel for each screen pixel.
+        const QPixmap landscape = GamePictures::landscape(devicePixelRatioF() * m_scale);
+        painter.drawPixmap(QRectF(inside.topLeft(), landscape.deviceIndependentSize() * m_scale), landscape,
+                           QRectF(landscape.rect()));
         if (m_frame) {
             const SmileAnimation::Figure f = SmileAnimation::figure(*m_frame, BufferWidth, BufferHeight);
             painter.setClipRect(inside);
             painter.translate(inside.topLeft());
-            painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
+            painter.scale(m_scale / Twips::PerPixel, m_scale / Twips::PerPixel);
             painter.setRenderHint(QPainter::Antialiasing);
             // A pen 4 pixels wide, given in twips as the painter is scaled to them.
             painter.setPen(QPen(Qt::black, 4.0 * Twips::PerPixel, Qt::SolidLine, Qt::RoundCap));

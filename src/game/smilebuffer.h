@@ -13,6 +13,8 @@ class SmileBuffer : public QFrame
 public:
     explicit SmileBuffer(QWidget *parent = nullptr);
 
+    // Drawn this many times its designed size.
+    void setScale(qreal scale);
     // Clears the buffer to its landscape and draws frame on it.
     void drawFrame(int frame);
     // The frame on the buffer; empty when nothing has been drawn since the buffer was made.
@@ -23,4 +25,5 @@ protected:
 
 private:
     std::optional<int> m_frame;
+    qreal m_scale = 1.0;
 };

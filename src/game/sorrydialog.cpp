@@ -27,6 +27,8 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(Twips::rect(360, 240, 480, 480));
+    // Painted for the screen and the scale, then shown at the label's size.
+    Image1->setScaledContents(true);
     Image1->setPixmap(GamePictures::lossFace(devicePixelRatioF()));
 
     Label2 = new QLabel(tr("WORD:"), this);
@@ -77,6 +79,11 @@ void SorryDialog::fill(const QString &word, const QString &definition)
     OKButton->setFocus();
     DefLabel->setVisible(!definition.isEmpty());
     DefinitionLabel->setPlainText(definition);
+}
+
+void SorryDialog::scaleChanged(qreal factor)
+{
+    Image1->setPixmap(GamePictures::lossFace(devicePixelRatioF() * factor));
 }
 
 void SorryDialog::okClicked()

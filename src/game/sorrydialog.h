@@ -20,6 +20,8 @@ public:
     // Puts word and definition on the screen; an empty definition hides "DEFINITION:".
     void fill(const QString &word, const QString &definition);
 
+protected:
+    void scaleChanged(qreal factor) override;
 
 private:
     void okClicked();

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -18,10 +19,12 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(u"AboutForm"_s);
-    // The box has no caption (an empty one would show the program's name instead); a
-    // screen reader still says what it is.
+    // The box has no caption (an empty one would show the program's name instead). A
+    // screen reader still says what it is, and so do window lists and task bars, which
+    // name a window by its icon text.
     setWindowTitle(u" "_s);
     setAccessibleName(tr("About Tamblor Hangman"));
+    setWindowIconText(accessibleName());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Fonts::sans(8.25));
 
@@ -47,6 +50,11 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
     Label1 = new QLabel(tr("Zentaric"), this);
     Label1->setObjectName(u"Label1"_s);
 
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setObjectName(u"OKButton"_s);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::close);
+
     const QList<QLabel *> texts{ProductName, VersionLabel, NoticeLabel, Label1};
     for (QLabel *label : texts) {
         label->setAccessibleName(label->text());
@@ -54,8 +62,9 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
     }
 
     // Laid out as designed in a box of 266 x 206 pixels: the icon with the name beside
-    // it, then the version and the notice across the width, the maker at the foot. The
-    // notice wraps, so a larger font makes the box taller rather than cutting it off.
+    // it, then the version and the notice across the width, the maker at the foot with
+    // OK beside it. The notice wraps, so a larger font makes the box taller rather than
+    // cutting it off.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(Twips::toPixels(360), Twips::toPixels(180), Twips::toPixels(135), Twips::toPixels(240));
     layout->setHorizontalSpacing(Twips::toPixels(240));
@@ -65,7 +74,8 @@ AboutForm::AboutForm(ProgramState &state, QWidget *parent)
     layout->addWidget(VersionLabel, 1, 0, 1, 2);
     layout->addWidget(NoticeLabel, 2, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(3, 1);
-    layout->addWidget(Label1, 4, 0, 1, 2);
+    layout->addWidget(Label1, 4, 0, 1, 2, Qt::AlignBottom);
+    layout->addWidget(OKButton, 4, 1, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(1, 1);
     NoticeLabel->setFixedWidth(Twips::toPixels(3495));
     NoticeLabel->setMinimumHeight(NoticeLabel->heightForWidth(NoticeLabel->width()));

@@ -2,25 +2,28 @@
 
 #include "diagnostics/failure.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QResource>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Each open book is mapped under a root of its own, so that two books (a test's and
-// the program's, or a book opened afresh after its file changed) never mix their pages.
-QString nextMapRoot()
+// Each open book has its pages under a root of its own, so that the pages of two books
+// (a test's and the program's, or a book opened afresh after its file changed) never
+// share an address, nor a picture cached by it.
+QString nextRoot()
 {
     static std::atomic<int> opened{0};
-    return u"/hangman-help-%1"_s.arg(++opened);
+    return u"/book-%1"_s.arg(++opened);
 }
 
 QString firstCapture(const QRegularExpression &pattern, const QString &text)
@@ -66,33 +69,65 @@ QString decodeEntities(const QString &text)
     return decoded;
 }
 
-bool startsAsHelpBundle(const QString &path)
+// The largest help file read: many times the program's own help, and little memory.
+constexpr qint64 largestHelpFile = 32 * 1024 * 1024;
+
+// The bytes of the help file at path, read whole from the file that was looked at. Only
+// a regular file is read: a pipe or a device is refused without waiting for it.
+QByteArray readHelpFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("qres");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            throw Failure::fileNotFound(path);
+        throw Failure::fromErrno(path, error);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw Failure::fileAccess(path, file.errorString());
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw Failure::fromErrno(path, errno);
+    if (S_ISDIR(status.st_mode))
+        throw Failure::fileNotFound(path);
+    if (!S_ISREG(status.st_mode))
+        throw Failure::fileAccess(path, QCoreApplication::translate("HelpBook", "it is not a regular file"));
+    if (status.st_size > largestHelpFile)
+        throw Failure::fileAccess(path, QCoreApplication::translate("HelpBook", "it is too large to be a help file"));
+    // Read up to one byte past the limit, in case the file grew since it was looked at.
+    QByteArray bytes = file.read(largestHelpFile + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw Failure::fileAccess(path, file.errorString());
+    if (bytes.size() > largestHelpFile)
+        throw Failure::fileAccess(path, QCoreApplication::translate("HelpBook", "it is too large to be a help file"));
+    return bytes;
 }
 
 } // namespace
 
 HelpBook::HelpBook(const QString &path)
-    : m_path(path)
-    , m_mapRoot(nextMapRoot())
+    : HelpBook(readHelpFile(path), path)
 {
-    if (!QFileInfo(path).isFile())
-        throw Failure::fileNotFound(path);
-    // A help bundle starts with the resource compiler's mark. Anything else is refused
-    // before Qt reads it: Qt keeps the bytes of a file it fails to register.
-    if (!startsAsHelpBundle(path) || !QResource::registerResource(path, m_mapRoot))
-        throw Failure::fileAccess(path, u"it is not a help file"_s);
+}
 
+HelpBook::HelpBook(const QByteArray &bytes, const QString &path)
+    : m_path(path)
+    , m_root(nextRoot())
+    , m_bundle(HelpBundle::read(bytes, path))
+{
     static const QRegularExpression title(u"<title>(.*?)</title>"_s,
                                           QRegularExpression::CaseInsensitiveOption
                                               | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression keywords(u"<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""_s,
                                              QRegularExpression::CaseInsensitiveOption);
 
-    const QStringList names = QDir(QString(u':' + m_mapRoot)).entryList({u"*.html"_s}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
+    // The pages are the HTML files at the top of the bundle; pictures may lie in folders.
+    for (const QString &name : m_bundle.names()) {
+        if (name.contains(u'/') || !name.endsWith(u".html"_s, Qt::CaseInsensitive))
+            continue;
         const QString html = QString::fromUtf8(read(name));
         Page page;
         page.name = name;
@@ -104,16 +139,11 @@ HelpBook::HelpBook(const QString &path)
         page.words = wordsOf(plainText(html));
         m_pages.append(page);
     }
-    if (!this->page(contentsPage())) {
-        QResource::unregisterResource(m_path, m_mapRoot);
-        throw Failure::fileAccess(path, u"it has no contents page"_s);
-    }
+    if (!this->page(contentsPage()))
+        throw Failure::fileAccess(path, QCoreApplication::translate("HelpBook", "it has no contents page"));
 }
 
-HelpBook::~HelpBook()
-{
-    QResource::unregisterResource(m_path, m_mapRoot);
-}
+HelpBook::~HelpBook() = default;
 
 const HelpBook::Page *HelpBook::page(const QString &name) const
 {
@@ -123,21 +153,29 @@ const HelpBook::Page *HelpBook::page(const QString &name) const
 
 QUrl HelpBook::url(const QString &page) const
 {
-    return QUrl(u"qrc:"_s + m_mapRoot + u'/' + page);
+    QUrl url;
+    url.setScheme(urlScheme());
+    url.setPath(m_root + u'/' + page);
+    return url;
 }
 
 QString HelpBook::pageName(const QUrl &url) const
 {
-    const QString prefix = m_mapRoot + u'/';
-    if (url.scheme() != u"qrc"_s || !url.path().startsWith(prefix))
+    const QString prefix = m_root + u'/';
+    if (url.scheme() != urlScheme() || !url.path().startsWith(prefix))
         return {};
     return url.path().mid(prefix.size());
 }
 
+bool HelpBook::contains(const QUrl &url) const
+{
+    const QString name = pageName(url);
+    return !name.isEmpty() && m_bundle.contains(name);
+}
+
 QByteArray HelpBook::read(const QString &name) const
 {
-    QFile file(QString(u':' + m_mapRoot + u'/' + name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return m_bundle.file(name);
 }
 
 QList<HelpBook::IndexEntry> HelpBook::index() const

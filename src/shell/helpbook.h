@@ -1,12 +1,14 @@
 #pragma once
 
+#include "helpbundle.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 // The program's help: a file of HTML pages bundled as a Qt resource (built from
-// resources/help), opened for reading while the book lives. Each page gives its title
+// resources/help), read whole and checked when the book is opened. Each page gives its title
 // in <title> and its index keywords in <meta name="keywords" content="a; b; c">; the
 // book gathers them into the keyword index and keeps each page's text for searching.
 class HelpBook
@@ -29,9 +31,12 @@ public:
     // The page every book opens with, which links to all others.
     static QString contentsPage() { return QStringLiteral("index.html"); }
 
-    // Opens the help file at path. Throws Failure: 53 when there is no such file, 75
-    // when the file is not a help book or has no contents page.
+    // Reads the help file at path. Throws Failure: 53 when there is no such file, 75
+    // when the file is not a regular file, is damaged, is no help book or has no contents
+    // page. A pipe or a device is refused without waiting for it.
     explicit HelpBook(const QString &path);
+    // The help book held in bytes, as read from path; throws as above.
+    HelpBook(const QByteArray &bytes, const QString &path);
     ~HelpBook();
     HelpBook(const HelpBook &) = delete;
     HelpBook &operator=(const HelpBook &) = delete;
@@ -40,10 +45,15 @@ public:
     const QList<Page> &pages() const { return m_pages; }
     const Page *page(const QString &name) const;
 
-    // Where a page of the book can be read (a qrc: URL), and back.
+    // The scheme of the addresses of the pages of books; nothing else is at them.
+    static QString urlScheme() { return QStringLiteral("help"); }
+    // The address of a page (or picture) of the book, and back: the name inside the
+    // book, empty for an address outside it.
     QUrl url(const QString &page) const;
     QString pageName(const QUrl &url) const;
-    // The text of a file in the book (a page, the style sheet); empty when missing.
+    // Whether url is the address of a file of the book.
+    bool contains(const QUrl &url) const;
+    // The bytes of a file in the book (a page, the style sheet, a picture); empty when missing.
     QByteArray read(const QString &name) const;
 
     // Every keyword of every page, sorted without regard to case.
@@ -60,6 +70,7 @@ public:
 
 private:
     QString m_path;
-    QString m_mapRoot;
+    QString m_root;
+    HelpBundle m_bundle;
     QList<Page> m_pages;
 };

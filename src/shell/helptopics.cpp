@@ -7,6 +7,7 @@ using namespace Qt::StringLiterals;
 QList<HelpTopics::Topic> HelpTopics::all()
 {
     return {
+        {HelpRequester::HowToPlayTopic, u"howtoplay.html"_s},
         {HelpRequester::TechnicalSupportTopic, u"support.html"_s},
         {HelpRequester::WordListEditorTopic, u"editor.html"_s},
         {HelpRequester::WordTransferTopic, u"transfer.html"_s},

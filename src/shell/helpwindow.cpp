@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "helpbook.h"
+#include "helppagebrowser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,10 +40,9 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     setObjectName(u"HelpWindow"_s);
     setWindowTitle(tr("Tamblor Hangman Help"));
 
-    HelpPage = new QTextBrowser(this);
+    HelpPage = new HelpPageBrowser(m_book, this);
     HelpPage->setObjectName(u"HelpPage"_s);
     HelpPage->setAccessibleName(tr("Help page"));
-    HelpPage->setOpenExternalLinks(true);
     HelpPage->document()->setDefaultStyleSheet(QString::fromUtf8(m_book.read(u"style.css"_s)));
 
     createActions();
@@ -283,6 +283,10 @@ void HelpWindow::highlightSearch()
     QList<QTextEdit::ExtraSelection> selections;
     QTextDocument *document = HelpPage->document();
     for (const QString &term : std::as_const(m_searchTerms)) {
+        // A word of one letter ("I" in "how do I win") starts words on every line of a
+        // page: marking each would hide the words that matter.
+        if (term.size() < 2)
+            continue;
         // The search matches the start of a word, and so does the highlight.
         const QRegularExpression start(u"\\b"_s + QRegularExpression::escape(term),
                                        QRegularExpression::CaseInsensitiveOption);

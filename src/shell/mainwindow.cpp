@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include "gamesettings.h"
-#include "samplelist.h"
 #include "windowplacement.h"
 
 #include "diagnostics/errorhandler.h"
@@ -12,15 +11,14 @@
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
+#include "ui/wordlistfolder.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QScreen>
@@ -37,10 +35,11 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     setWindowTitle(tr("Tamblor Hangman"));
 
     m_board = new GameBoard(m_state.log, m_state.prompter, m_state.wordList, this);
-    m_endScreens = std::make_unique<EndScreenDialogs>(m_state.log, m_state.activation, this);
-    m_board->setEndScreens(m_endScreens.get());
     m_view = new BoardView(*m_board, this);
     setCentralWidget(m_view);
+    m_endScreens = std::make_unique<EndScreenDialogs>(m_state.log, m_state.activation, *m_view);
+    m_board->setEndScreens(m_endScreens.get());
+    m_board->setHintScreen(m_endScreens.get());
 
     createActions();
     createMenus();
@@ -49,7 +48,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
 
     connect(&m_state.wordList, &WordList::listLoaded, this, [this](const QString &path) {
         BeginGameMenu->setEnabled(true);
-        m_view->databaseLabel()->setText(path);
+        m_view->showWordList(path);
         updateNoListNotice();
     });
     connect(&m_state.wordList, &WordList::variablesInitialized, this, &MainWindow::updateNoListNotice);
@@ -82,6 +81,7 @@ MainWindow::~MainWindow()
 {
     // The board's end screens are children of this window and go with it.
     m_board->setEndScreens(nullptr);
+    m_board->setHintScreen(nullptr);
 }
 
 void MainWindow::createActions()
@@ -137,7 +137,10 @@ void MainWindow::createActions()
 
     HowToPlayMenu = newAction(tr("How To Play "), "HowToPlayMenu");
     HowToPlayMenu->setShortcut(QKeySequence::HelpContents);
-    connect(HowToPlayMenu, &QAction::triggered, this, [this] { requestHelp(HelpRequester::Command::Contents); });
+    // F1 and How To Play open the page a player needs, not the contents a teacher reads.
+    connect(HowToPlayMenu, &QAction::triggered, this, [this] {
+        requestHelp(HelpRequester::Command::Context, HelpRequester::HowToPlayTopic);
+    });
     HelpTopicsMenu = newAction(tr("Help Topics"), "HelpTopicsMenu");
     connect(HelpTopicsMenu, &QAction::triggered, this,
             [this] { requestHelp(HelpRequester::Command::PartialKeyword); });
@@ -192,14 +195,16 @@ void MainWindow::readPlacement()
     const std::optional<WindowPlacement> placement = WindowPlacement::read(m_state.settings);
     if (!placement)
         return;
-    // Only a place that a screen of today still shows; a size no smaller than the board.
-    const QScreen *screen = QGuiApplication::screenAt(placement->normalGeometry.center());
-    if (!screen)
+    // Only a place that a screen of today still shows, and there the whole window with
+    // its title bar; a size no smaller than the board.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const std::optional<QRect> geometry = WindowPlacement::fitted(placement->normalGeometry, screens,
+                                                                  WindowPlacement::frameAllowance(), minimumSize());
+    if (!geometry)
         return;
-    QRect geometry = placement->normalGeometry;
-    const QSize largest = screen->availableGeometry().size().expandedTo(minimumSize());
-    geometry.setSize(geometry.size().expandedTo(minimumSize()).boundedTo(largest));
-    setGeometry(geometry);
+    setGeometry(*geometry);
     if (placement->maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -220,26 +225,17 @@ void MainWindow::setFullScreen(bool on)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        FullScreenMenu->setChecked(windowState().testFlag(Qt::WindowFullScreen));
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool fullScreen = windowState().testFlag(Qt::WindowFullScreen);
+        FullScreenMenu->setChecked(fullScreen);
+        m_view->setListNameOnly(fullScreen);
+    }
 }
 
 void MainWindow::updateNoListNotice()
 {
     const WordList &list = m_state.wordList;
     m_view->setNoListNotice(list.CurrentWordList.isEmpty() || list.WordCount < 2);
-}
-
-QString MainWindow::fileDialogFolder() const
-{
-    // The current list's folder, else the sample list's, whichever still exists.
-    const QString current = m_state.wordList.CurrentWordList;
-    if (!current.isEmpty()) {
-        const QFileInfo list(current);
-        if (list.absoluteDir().exists())
-            return list.absolutePath();
-    }
-    return QFileInfo(sampleWordListPath(m_state.programFolder)).absolutePath();
 }
 
 void MainWindow::activateEvent()
@@ -259,7 +255,7 @@ void MainWindow::activate()
     ErrorHandler handler(m_state.errors, u"Hangman.Form_Activate"_s, ErrorHandler::ReportAndContinue);
     WordList &list = m_state.wordList;
     handler.step([&] { m_state.log.trace(u"Hangman Form.Activate"_s); });
-    handler.step([&] { m_view->databaseLabel()->setText(list.CurrentWordList); });
+    handler.step([&] { m_view->showWordList(list.CurrentWordList); });
     handler.step([&] { m_endScreens->loadWinScreen(); });
     if (FirstActivate) {
         handler.step([&] {
@@ -305,7 +301,7 @@ void MainWindow::selectWordList()
 {
     m_state.log.trace(u"Hangman SelectDatabaseMenu.Click"_s);
     WordList &list = m_state.wordList;
-    const QString folder = fileDialogFolder();
+    const QString folder = wordListFolder(list.CurrentWordList);
     // Failures other than cancelling are passed over: each step goes on to the next.
     passOverFailure([&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
     passOverFailure([&] {
@@ -316,14 +312,14 @@ void MainWindow::selectWordList()
     std::optional<QString> chosen;
     passOverFailure([&] { chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), folder}); });
     if (!chosen) {
-        m_view->databaseLabel()->setText(list.CurrentWordList);
+        m_view->showWordList(list.CurrentWordList);
         return;
     }
     list.CurrentWordList = QFileInfo(*chosen).absoluteFilePath();
     passOverFailure([&] { list.LoadDatabase(); });
     // A file refused as no list leaves no list: the status line says so.
     if (list.CurrentWordList.isEmpty())
-        m_view->databaseLabel()->setText(list.CurrentWordList);
+        m_view->showWordList(list.CurrentWordList);
     passOverFailure([&] {
         if (!list.CurrentWordList.isEmpty())
             m_board->SetUpGameWord();

@@ -64,7 +64,6 @@ private:
     void writePlacement();
     void setFullScreen(bool on);
     void updateNoListNotice();
-    QString fileDialogFolder() const;
     void activate();
     void selectWordList();
     void openListTool(const QString &label, void (MainWindow::*request)());

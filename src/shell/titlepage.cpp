@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -28,6 +30,8 @@ TitlePage::TitlePage(ProgramState &state, QWidget *parent)
 
 void TitlePage::activateEvent()
 {
+    // Keys reach the page, so that one can skip it.
+    activateWindow();
     // Every step here goes on whatever the one before it did.
     if (!m_busyPointer) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -38,6 +42,7 @@ void TitlePage::activateEvent()
     m_state.log.deleteLog();
     m_state.log.LogEnabled = m_state.settings.readTruth(SettingKeys::LogOn);
     m_state.log.trace(QStringLiteral("HMTitlePage FormActivate"));
+    m_activated = true;
 }
 
 void TitlePage::tick()
@@ -52,7 +57,16 @@ void TitlePage::tick()
     ++TitleTicks;
     if (TitleTicks < 2)
         return;
+    handOver();
+}
 
+void TitlePage::handOver()
+{
+    // Once only: a click that arrives while a tick lets events run, or a tick queued
+    // behind a key, finds the page already gone.
+    if (m_handedOver)
+        return;
+    m_handedOver = true;
     Timer1.stop();
     if (m_busyPointer) {
         QGuiApplication::restoreOverrideCursor();
@@ -61,6 +75,25 @@ void TitlePage::tick()
     hide();
     m_picture = QPixmap(); // never shown again
     Q_EMIT finished();
+}
+
+void TitlePage::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    skip();
+}
+
+void TitlePage::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    skip();
+}
+
+void TitlePage::skip()
+{
+    // Not before the page has cleared the old log and read the trace switch.
+    if (m_activated)
+        handOver();
 }
 
 void TitlePage::paintEvent(QPaintEvent *)

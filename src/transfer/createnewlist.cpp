@@ -5,11 +5,12 @@
 #include "diagnostics/prompter.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
+#include "ui/windowcentring.h"
+#include "ui/wordlistfolder.h"
+#include "wordlists/listfile.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,16 +22,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The existence test: opening the file for reading. A file that cannot be found is new
-// (FileNotFound); one that cannot be opened for any other reason is a failure of its own.
+// The existence test, made as reading a list looks at its file: at once, so that a pipe
+// given as the name cannot hold the dialog. A file that cannot be found is new
+// (FileNotFound), in a folder that does not exist as well; what is no regular file is
+// refused (InvalidFileFormat); one that cannot be looked at is a failure of its own.
 void testExists(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return;
-    if (!QFileInfo::exists(path))
-        throw Failure::fileNotFound(path);
-    throw Failure::fileAccess(path, file.errorString());
+    try {
+        WordListFormat::checkListFile(path);
+    } catch (const Failure &failure) {
+        if (failure.number() == Failure::PathNotFound)
+            throw Failure::fileNotFound(path);
+        throw;
+    }
+}
+
+// A name that can be no list (a folder, a pipe, a device) is refused with the reason;
+// the dialog stays open for another name.
+ErrorHandler::Action refuseName(Prompter &prompter, QString &name)
+{
+    return [&prompter, &name](const Failure &failure) {
+        name.clear();
+        prompter.message(failure.description() + u'.', Prompter::Icon::Warning);
+        return ErrorHandler::Outcome::Leave;
+    };
 }
 
 } // namespace
@@ -84,15 +99,15 @@ CreateNewList::CreateNewList(ProgramState &state, QWidget *parent)
 void CreateNewList::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Centred on the screen when it is first shown.
+    // Centred over the game when it is first shown (on the screen when it has no window
+    // under it), so that it and the file dialogs it opens come up where the user looks.
     if (m_placed)
         return;
     m_placed = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (parentWidget())
+        centreWindow(this, parentWidget()->window()->frameGeometry().center());
+    else if (const QScreen *screen = this->screen())
+        centreWindow(this, screen->availableGeometry().center());
 }
 
 void CreateNewList::activateEvent()
@@ -122,12 +137,12 @@ void CreateNewList::okClicked()
 namespace {
 
 // The file dialog of both paths: an open dialog that also takes a name that does not
-// exist yet and asks nothing about overwriting, since nothing is written here.
-// Cancelling is a failure.
-QString askForNewName(Prompter &prompter)
+// exist yet and asks nothing about overwriting, since nothing is written here. It opens
+// in folder. Cancelling is a failure.
+QString askForNewName(Prompter &prompter, const QString &folder)
 {
     const auto chosen = prompter.openFile({QObject::tr("Enter a name for the new file"), wordListFileFilter(),
-                                           QString(), /*acceptNewName=*/true});
+                                           folder, /*acceptNewName=*/true});
     if (!chosen)
         throw Failure::dialogCancelled();
     return *chosen;
@@ -139,6 +154,8 @@ void CreateNewList::createByEnteringWords()
 {
     WordList &list = m_state.wordList;
     Prompter &prompter = m_state.prompter;
+    // The list in use is closed below; its folder is where the new one most likely goes.
+    const QString folder = wordListFolder(list.CurrentWordList);
     // A failed existence test counts as an existing file unless it found no file.
     bool exists = true;
     ErrorHandler handler(m_state.errors, u"CreateNewList.OKCommand_Click"_s, ErrorHandler::AskToContinue);
@@ -147,6 +164,7 @@ void CreateNewList::createByEnteringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, list.CurrentWordList));
 
     if (!handler.step([&] {
             list.CloseDatabase(list.CurrentWordList, list.WordListFile);
@@ -154,7 +172,7 @@ void CreateNewList::createByEnteringWords()
             list.InitializeVariables();
         }))
         return;
-    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter); }))
+    if (!handler.step([&] { list.CurrentWordList = askForNewName(prompter, folder); }))
         return;
     const QString path = list.CurrentWordList;
     if (path.isEmpty()) {
@@ -188,11 +206,14 @@ void CreateNewList::createByTransferringWords()
         exists = false;
         return ErrorHandler::Outcome::LogThenContinue;
     });
+    handler.on(Failure::InvalidFileFormat, refuseName(prompter, m_state.DestinationWordList));
 
     // The current list stays: it becomes the transfer window's source.
     if (!handler.step([&] { list.InitializeVariables(); }))
         return;
-    if (!handler.step([&] { m_state.DestinationWordList = askForNewName(prompter); }))
+    if (!handler.step([&] {
+            m_state.DestinationWordList = askForNewName(prompter, wordListFolder(list.CurrentWordList));
+        }))
         return;
     const QString path = m_state.DestinationWordList;
     if (path.isEmpty()) {

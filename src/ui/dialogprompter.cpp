@@ -55,12 +55,11 @@ Prompter::Answer DialogPrompter::question(const QString &text, Icon icon)
 
 std::optional<QString> DialogPrompter::inputBox(const QString &prompt, const QString &proposed)
 {
-    return checkedInputBox(prompt, proposed, {}, {});
+    return checkedInputBox(prompt, proposed, {});
 }
 
 std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, const QString &proposed,
-                                                       const std::function<bool(const QString &)> &check,
-                                                       const QString &remark)
+                                                       const std::function<QString(const QString &)> &remark)
 {
     QDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("InputBox"));
@@ -72,14 +71,16 @@ std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, co
     auto *answer = new QLineEdit(proposed, &dialog);
     answer->selectAll();
     question->setBuddy(answer);
-    auto *note = new QLabel(remark, &dialog);
+    auto *note = new QLabel(&dialog);
     note->setObjectName(QStringLiteral("InputRemark"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     // Its room is kept while it is hidden: the box keeps its size as the note comes and goes.
     QSizePolicy keepRoom = note->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(bool(check));
+    keepRoom.setRetainSizeWhenHidden(bool(remark));
     note->setSizePolicy(keepRoom);
+    if (remark)
+        note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -90,7 +91,18 @@ std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, co
     layout->addWidget(note);
     layout->addWidget(buttons);
 
-    const auto showNote = [&](const QString &text) { note->setVisible(check && !check(text)); };
+    const auto showNote = [&](const QString &text) {
+        const QString said = remark ? remark(text) : QString();
+        if (!said.isEmpty())
+            note->setText(said);
+        note->setVisible(!said.isEmpty());
+        // A longer note than the box has room for makes it grow; it never shrinks, so
+        // that the buttons stay where they are while the user types.
+        if (dialog.isVisible() && note->heightForWidth(note->width()) > note->height()) {
+            note->setMinimumHeight(note->heightForWidth(note->width()));
+            dialog.adjustSize();
+        }
+    };
     QObject::connect(answer, &QLineEdit::textChanged, &dialog, showNote);
     showNote(proposed);
 

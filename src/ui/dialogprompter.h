@@ -26,8 +26,7 @@ public:
     Answer question(const QString &text, Icon icon = Icon::Question) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
-                                           const std::function<bool(const QString &)> &check,
-                                           const QString &remark) override;
+                                           const std::function<QString(const QString &)> &remark) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     void beep() override;
 

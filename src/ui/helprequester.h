@@ -15,6 +15,7 @@ public:
     };
 
     // The context numbers of the help's topics that windows ask for.
+    static constexpr int HowToPlayTopic = 10;
     static constexpr int TechnicalSupportTopic = 22;
     static constexpr int WordListEditorTopic = 540;
     static constexpr int WordTransferTopic = 630;

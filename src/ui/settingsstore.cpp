@@ -5,8 +5,25 @@
 #include "wordlists/numbertext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Whether the settings file at path may be opened: it is a regular file or does not
+// exist yet. Anything else is never opened: a pipe would hold the program before its
+// first window, a device would be read without end, and a save would put a file in its
+// place. Such a store reads as empty and takes no writes.
+bool isUsable(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+} // namespace
 
 SettingsStore::SettingsStore(QString folder)
     : m_folder(std::move(folder))
@@ -28,7 +45,10 @@ QString SettingsStore::fileName(const QString &application) const
 QString SettingsStore::read(const QString &application, const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const QSettings settings(fileName(application), QSettings::IniFormat);
+    const QString file = fileName(application);
+    if (!isUsable(file))
+        return defaultValue;
+    const QSettings settings(file, QSettings::IniFormat);
     const QVariant value = settings.value(section + QLatin1Char('/') + key);
     return value.isValid() ? value.toString() : defaultValue;
 }
@@ -36,7 +56,10 @@ QString SettingsStore::read(const QString &application, const QString &section, 
 bool SettingsStore::write(const QString &application, const QString &section, const QString &key,
                           const QString &value)
 {
-    QSettings settings(fileName(application), QSettings::IniFormat);
+    const QString file = fileName(application);
+    if (!isUsable(file))
+        return false;
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
     return settings.status() == QSettings::NoError;

@@ -8,7 +8,9 @@ struct SettingKey;
 
 // The per-user settings store: one INI file per application under
 // $XDG_CONFIG_HOME/TamblorHangman (by default ~/.config/TamblorHangman), the
-// section as the INI group and the key as the key. Values are texts.
+// section as the INI group and the key as the key. Values are texts. A settings file
+// that is no regular file (a pipe, a device, a folder) is never opened: its application
+// reads its defaults and keeps nothing.
 class SettingsStore
 {
 public:

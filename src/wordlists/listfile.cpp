@@ -2,6 +2,8 @@
 
 #include "diagnostics/failure.h"
 #include "filename.h"
+#include "listkind.h"
+#include "oldlistconverter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,13 +71,18 @@ Failure openFailure(const QString &path, int error)
     return Failure::fromErrno(path, error);
 }
 
-} // namespace
-
-QByteArray readListFile(QFile &file, const QString &path)
+// A file opened for reading without waiting on it (a pipe with no writer cannot hold the
+// reader), and what it is, looked at before a byte is read.
+struct OpenedFile
 {
-    file.close();
-    // Opened first without waiting, so that a pipe with no writer cannot hold the reader,
-    // and looked at before a byte is read.
+    int fd = -1;
+    struct stat status {};
+};
+
+// Opens path and looks at it: refuses what is not a regular file, or is larger than any
+// list. The caller closes the handle.
+OpenedFile lookAt(const QString &path)
+{
     const QByteArray name = FileName::toNative(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -93,6 +100,37 @@ QByteArray readListFile(QFile &file, const QString &path)
         throw refuse(notRegular(path, status.st_mode));
     if (status.st_size > largestListBytes)
         throw refuse(tooLarge(path, status.st_size));
+    return {fd, status};
+}
+
+// Whether the start of a file, head, already shows that the file is no list, so that
+// nothing more needs reading: a file of the old format is refused here too when it holds
+// more records than a list can.
+bool headShowsNoList(const QByteArray &head, const QString &path, qint64 size)
+{
+    switch (listKind(head)) {
+    case ListKind::NotAList:
+        return true;
+    case ListKind::OldList:
+        OldListConverter::checkRecordCount(path, size);
+        return false;
+    case ListKind::WordList:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void checkListFile(const QString &path)
+{
+    ::close(lookAt(path).fd);
+}
+
+QByteArray readListFile(QFile &file, const QString &path)
+{
+    file.close();
+    const auto [fd, status] = lookAt(path);
 
     // A regular file opens without waiting. A name Qt can spell is opened by name, so that
     // the file keeps its name, and must be the file that was looked at; one that holds a
@@ -114,7 +152,19 @@ QByteArray readListFile(QFile &file, const QString &path)
             throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
         }
     }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(listHeadBytes);
+    if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
+        && !headShowsNoList(bytes, path, status.st_size)) {
+        // Read in blocks rather than to the end at once: a file that another program
+        // makes grow while it is read is given up as soon as it is larger than any list.
+        bytes.reserve(qsizetype(status.st_size) + 1);
+        constexpr qint64 block = 1 << 20;
+        for (QByteArray read = file.read(block); !read.isEmpty(); read = file.read(block)) {
+            bytes += read;
+            if (bytes.size() > largestListBytes)
+                throw streamTooLarge(path);
+        }
+    }
     if (file.error() != QFileDevice::NoError)
         throw Failure::fileAccess(path, file.errorString());
     return bytes;
@@ -133,10 +183,18 @@ QByteArray readListStream(QIODevice &device, const QString &name)
     // past any list.
     QByteArray bytes;
     constexpr qint64 block = 1 << 16;
+    bool looked = false;
     for (QByteArray read = device.read(block); !read.isEmpty(); read = device.read(block)) {
         bytes += read;
         if (bytes.size() > largestListBytes)
             throw streamTooLarge(name);
+        // Looked at from its start, as a file is: what is no list is not read to its end.
+        if (!looked && bytes.size() > listHeadBytes) {
+            looked = true;
+            QByteArray head = bytes.first(listHeadBytes);
+            if (listKind(head) == ListKind::NotAList)
+                return head;
+        }
     }
     return bytes;
 }

@@ -16,16 +16,31 @@ namespace WordListFormat {
 // numbers of at most six characters and a line end each.
 constexpr qint64 largestListBytes = 3 * 8 + qint64(32767) * 2 * (32767 + 4);
 
-// Opens path for reading as file and reads it whole, once; file stays open. Only a
-// regular file is read: a folder, device, pipe or socket is refused at once, without
-// waiting for a writer, and so is a file larger than largestListBytes, before its
-// bytes are read. Throws Failure: FileNotFound when the file does not exist in a folder
-// that does, PathNotFound when its folder does not exist, InvalidFileFormat for a file
-// that is refused, and a failure named after the system's error for any other.
+// A list's header starts within this many bytes of the start of its file (three short
+// numbers, after blank lines at most), and an old list's first records are text: a
+// larger file whose first listHeadBytes bytes are neither is no list, whatever follows.
+constexpr qint64 listHeadBytes = 64 * 1024;
+
+// Opens path for reading as file and reads it once; file stays open. Only a regular file
+// is read: a folder, device, pipe or socket is refused at once, without waiting for a
+// writer, and so is a file larger than largestListBytes, before its bytes are read. A
+// file larger than listHeadBytes is looked at from its start first: when its first
+// listHeadBytes bytes show it is no list (listKind() says NotAList), only they are read
+// and returned, so that listKind() of the result is the file's kind at any size; an old
+// list of more records than a list holds is refused without being read. Throws Failure:
+// FileNotFound when the file does not exist in a folder that does, PathNotFound when its
+// folder does not exist, InvalidFileFormat for a file that is refused, the overflow of
+// OldListConverter::checkRecordCount(), and a failure named after the system's error for
+// any other.
 QByteArray readListFile(QFile &file, const QString &path);
 QByteArray readListFile(const QString &path);
 
-// Reads a stream (standard input) once, to its end, under the same size limit; name
+// Looks at path as readListFile() does before it reads a byte, and throws as it does for
+// a file that is missing, is no regular file or is too large; reads nothing.
+void checkListFile(const QString &path);
+
+// Reads a stream (standard input) once, to its end, under the same size limit, and as a
+// file stops after the first listHeadBytes bytes when they show it is no list; name
 // stands for it in messages.
 QByteArray readListStream(QIODevice &device, const QString &name);
 

@@ -71,16 +71,21 @@ QString backupPath(const QString &folder)
     return QDir(folder).filePath(QStringLiteral("DB.TMP"));
 }
 
-void checkConvertible(const QString &path, QByteArrayView old)
+void checkRecordCount(const QString &path, qint64 bytes)
 {
-    if (!isPlausible(old))
-        throw Failure::invalidFileFormat(WordListFormat::notAListMessage(path));
     // Converted in part, the records beyond the count would be lost but for the backup.
-    const qsizetype records = recordCount(old.size());
+    const qint64 records = recordCount(bytes);
     if (records > largestEntryCount) {
         throw Failure(overflowFailure, tr("%1 holds %2 records, but a word list holds at most %3; it was not changed")
                                            .arg(path, QString::number(records), QString::number(largestEntryCount)));
     }
+}
+
+void checkConvertible(const QString &path, QByteArrayView old)
+{
+    if (!isPlausible(old))
+        throw Failure::invalidFileFormat(WordListFormat::notAListMessage(path));
+    checkRecordCount(path, old.size());
 }
 
 void writeBackup(const QString &path, const QByteArray &old, const QString &backup)

@@ -27,6 +27,10 @@ bool isPlausible(QByteArrayView bytes);
 // The backup of the file last converted, in folder.
 QString backupPath(const QString &folder);
 
+// Throws an overflow failure, naming path, when a file of bytes bytes holds more records
+// than a list can take: such a file is refused before it is read.
+void checkRecordCount(const QString &path, qint64 bytes);
+
 // Checks that old, the bytes of the file at path, can be converted: throws
 // InvalidFileFormat, naming path, when they are not plausibly an old list, and an
 // overflow failure when they hold more records than a list can.

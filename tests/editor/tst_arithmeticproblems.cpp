@@ -179,6 +179,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("b");
 
         QTest::newRow("negative_difference") << Operation::Subtraction << 1 << 3;
+        // Left out for being negative, before its size matters.
+        QTest::newRow("negative_difference_past_smallest") << Operation::Subtraction << -32768 << 1;
         QTest::newRow("remainder") << Operation::Division << 7 << 2;
         QTest::newRow("divisor_zero") << Operation::Division << 4 << 0;
     }
@@ -202,6 +204,7 @@ private Q_SLOTS:
         QTest::newRow("product_200_by_200") << Operation::Multiplication << 200 << 200;
         QTest::newRow("sum_past_largest") << Operation::Addition << 32767 << 1;
         QTest::newRow("difference_past_smallest") << Operation::Subtraction << -32768 << 1;
+        QTest::newRow("difference_past_largest") << Operation::Subtraction << 32767 << -1;
         QTest::newRow("smallest_divided_by_minus_one") << Operation::Division << -32768 << -1;
     }
     void answerBeyondSixteenBitsFails()

@@ -338,7 +338,7 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("scale");
         QTest::newRow("as_designed") << BoardView::designSize() << 1.0;
         QTest::newRow("twice") << BoardView::designSize() * 2 << 2.0;
-        QTest::newRow("wide_screen") << QSize(1920, 1020) << 2.5;
+        QTest::newRow("wide_screen") << QSize(1920, 1020) << 2.51;
         QTest::newRow("tall_narrow") << QSize(700, 1000) << 1.17;
         QTest::newRow("smaller_than_designed") << QSize(300, 200) << 1.0;
     }
@@ -380,6 +380,34 @@ private Q_SLOTS:
         QVERIFY2(qAbs(left - right) <= std::lround(scale) + 1, qPrintable(u"%1 %2"_s.arg(left).arg(right)));
         QVERIFY(b.view.rect().contains(b.view.findChild<QFrame *>(u"SSPanel5"_s)->geometry()));
         QVERIFY(b.view.rect().contains(b.view.gallows()->geometry()));
+    }
+
+    void wordStandsInTheMiddleOfItsPanel_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<qreal>("factor");
+        QTest::newRow("two_letters") << u"ox"_s << 1.0;
+        QTest::newRow("five_letters") << u"hello"_s << 1.0;
+        QTest::newRow("two_words") << u"ice cream"_s << 1.0;
+        QTest::newRow("twenty_letters") << u"abcdefghijklmnopqrst"_s << 1.0;
+        QTest::newRow("five_letters_full_screen") << u"hello"_s << 2.6;
+    }
+
+    void wordStandsInTheMiddleOfItsPanel()
+    {
+        QFETCH(QString, word);
+        QFETCH(qreal, factor);
+        Board b({word, word});
+        b.view.resize(BoardView::designSize() * factor);
+        b.play();
+        const int first = b.view.slot(0)->geometry().left();
+        const int last = b.view.slot(int(word.size()) - 1)->geometry().right();
+        const int leftRoom = first;
+        const int rightRoom = b.view.wordPanel()->width() - 1 - last;
+        QVERIFY2(qAbs(leftRoom - rightRoom) <= std::lround(factor) + 1,
+                 qPrintable(u"%1 pixels left of the word, %2 right of it"_s.arg(leftRoom).arg(rightRoom)));
+        // The slots keep their spacing.
+        QVERIFY(qAbs(b.view.slot(1)->geometry().left() - first - 28 * factor) <= 1);
     }
 
     void clicksGuessAtEverySize_data()

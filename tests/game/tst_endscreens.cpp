@@ -1,4 +1,6 @@
 #include "game/congratsdialog.h"
+#include "game/endscreenwindow.h"
+#include "game/hintbox.h"
 #include "game/smileanimation.h"
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
@@ -10,9 +12,11 @@
 #include "ui/activationtracker.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +169,113 @@ private Q_SLOTS:
         QVERIFY(showsAsTyped(control<QLabel>(screen, u"WordLabel"_s), word));
         const QString box = win ? u"DefinitionBox"_s : u"DefinitionLabel"_s;
         QCOMPARE(control<QPlainTextEdit>(screen, box)->toPlainText(), definition);
+    }
+
+    void screensGrowWholeWithTheBoardAndComeBackAsDesigned_data()
+    {
+        QTest::addColumn<bool>("win");
+        QTest::newRow("win_screen") << true;
+        QTest::newRow("loss_screen") << false;
+    }
+
+    // On a projector the screen grows by the board's factor: every control, its text and
+    // its frame; back on a small board it is as designed again.
+    void screensGrowWholeWithTheBoardAndComeBackAsDesigned()
+    {
+        QFETCH(bool, win);
+        Fixture f;
+        std::unique_ptr<EndScreenWindow> screen;
+        if (win) {
+            auto congrats = std::make_unique<CongratsDialog>(f.log, f.activation);
+            congrats->fill(u"ox"_s, u"A strong animal."_s);
+            QTRY_VERIFY(!congrats->timer().isActive()); // the animation rests on its last frame
+            screen = std::move(congrats);
+        } else {
+            auto sorry = std::make_unique<SorryDialog>(f.log, f.activation);
+            sorry->fill(u"ox"_s, u"A strong animal."_s);
+            screen = std::move(sorry);
+        }
+        struct Control
+        {
+            QWidget *widget;
+            QRect geometry;
+            qreal points;
+        };
+        QList<Control> designed;
+        for (QWidget *child : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            designed.append({child, child->geometry(), child->font().pointSizeF()});
+        const QSize designedSize = screen->size();
+        const QImage designedLook = screen->grab().toImage();
+
+        const qreal factor = 2.5;
+        screen->setScale(factor);
+        QCOMPARE(screen->size(), designedSize * factor);
+        for (const Control &control : std::as_const(designed)) {
+            const QRect now = control.widget->geometry();
+            const char *name = qPrintable(control.widget->objectName());
+            QVERIFY2(qAbs(now.x() - control.geometry.x() * factor) <= 1 && qAbs(now.y() - control.geometry.y() * factor) <= 1, name);
+            QVERIFY2(qAbs(now.right() + 1 - (control.geometry.right() + 1) * factor) <= 1, name);
+            QVERIFY2(qAbs(now.bottom() + 1 - (control.geometry.bottom() + 1) * factor) <= 1, name);
+            QCOMPARE(control.widget->font().pointSizeF(), control.points * factor);
+        }
+        // Its pictures are painted for the size: the face fills its grown place.
+        if (!win)
+            QVERIFY(control<QLabel>(screen.get(), u"Image1"_s)->hasScaledContents());
+
+        screen->setScale(1);
+        QCOMPARE(screen->size(), designedSize);
+        for (const Control &control : std::as_const(designed)) {
+            QCOMPARE(control.widget->geometry(), control.geometry);
+            QCOMPARE(control.widget->font().pointSizeF(), control.points);
+        }
+        QCOMPARE(screen->grab().toImage(), designedLook);
+    }
+
+    void hintBoxWrapsALongHintAndScrollsOneLongerThanTheBoard_data()
+    {
+        QTest::addColumn<int>("sentences");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("one_line") << 1 << 1.0 << false;
+        QTest::newRow("a_paragraph") << 8 << 1.0 << false;
+        QTest::newRow("a_paragraph_on_a_projector") << 8 << 2.6 << false;
+        QTest::newRow("pages") << 400 << 1.0 << true;
+        QTest::newRow("pages_on_a_projector") << 400 << 2.6 << true;
+    }
+
+    void hintBoxWrapsALongHintAndScrollsOneLongerThanTheBoard()
+    {
+        QFETCH(int, sentences);
+        QFETCH(qreal, scale);
+        QFETCH(bool, scrolls);
+        QStringList text;
+        for (int i = 0; i < sentences; ++i)
+            text << u"A definition as long as a teacher likes to write it."_s;
+        const int room = int(270 * scale); // two thirds of the board's height
+        HintBox box(text.join(u' '), scale, room);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        QLabel *label = box.textLabel();
+        QCOMPARE(label->text(), text.join(u' '));
+        // A screen reader reads it out as it reads a message: an alert that says the hint.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(read->role(), QAccessible::AlertMessage);
+        QCOMPARE(read->text(QAccessible::Description), text.join(u' '));
+        QVERIFY(label->width() <= qRound(HintBox::WrapWidth * scale));
+        QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * scale);
+        QCOMPARE(box.findChild<QScrollArea *>() != nullptr, scrolls);
+        // The text is never cut and OK always within reach.
+        QVERIFY(box.height() < room + 200 * scale);
+        QPushButton *ok = control<QPushButton>(&box, u"OKButton"_s);
+        const int designedIcon = QPushButton().iconSize().width();
+        QCOMPARE(ok->iconSize().width(), qRound(designedIcon * scale));
+        QVERIFY(box.rect().contains(ok->geometry().translated(ok->parentWidget()->mapTo(&box, QPoint()))));
+        if (!scrolls)
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY(box.isHidden());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
     }
 
     void animationIsDrawnUnseenFromLoadingThenRests()

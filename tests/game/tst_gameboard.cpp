@@ -898,13 +898,21 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<int>("thresholdAfter");
         QTest::addColumn<bool>("buttonAfter");
+        // What the box says under the answer before OK is pressed; empty for nothing.
+        QTest::addColumn<QString>("remark");
 
-        QTest::newRow("twelve_shows_at_ten") << std::optional<QString>(u"12"_s) << 10 << true;
-        QTest::newRow("minus_three_hides") << std::optional<QString>(u"-3"_s) << 0 << false;
-        QTest::newRow("zero_hides") << std::optional<QString>(u"0"_s) << 0 << false;
-        QTest::newRow("two_and_a_half_is_two") << std::optional<QString>(u"2.5"_s) << 2 << true;
-        QTest::newRow("letters_change_nothing") << std::optional<QString>(u"lots"_s) << 5 << true;
-        QTest::newRow("cancel_changes_nothing") << std::optional<QString>() << 5 << true;
+        const QString atMostTen = u"At most 10: the gallows has ten parts. OK sets 10, the hint always offered."_s;
+        const QString atLeastZero = u"At least 0: OK sets 0, which turns hints off."_s;
+        QTest::newRow("twelve_shows_at_ten") << std::optional<QString>(u"12"_s) << 10 << true << atMostTen;
+        QTest::newRow("fifteen_is_ten") << std::optional<QString>(u"15"_s) << 10 << true << atMostTen;
+        QTest::newRow("ten_and_a_half_is_ten") << std::optional<QString>(u"10.5"_s) << 10 << true << QString();
+        QTest::newRow("beyond_any_number_is_ten") << std::optional<QString>(QString(400, u'9')) << 10 << true << atMostTen;
+        QTest::newRow("minus_three_hides") << std::optional<QString>(u"-3"_s) << 0 << false << atLeastZero;
+        QTest::newRow("zero_hides") << std::optional<QString>(u"0"_s) << 0 << false << QString();
+        QTest::newRow("two_and_a_half_is_two") << std::optional<QString>(u"2.5"_s) << 2 << true << QString();
+        QTest::newRow("letters_change_nothing")
+            << std::optional<QString>(u"lots"_s) << 5 << true << u"Not a number: OK leaves the setting as it is."_s;
+        QTest::newRow("cancel_changes_nothing") << std::optional<QString>() << 5 << true << QString();
     }
 
     void whenShownAsksWithThePresentThreshold()
@@ -912,6 +920,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, answer);
         QFETCH(int, thresholdAfter);
         QFETCH(bool, buttonAfter);
+        QFETCH(QString, remark);
 
         Game game({u"fig"_s, u"date"_s});
         game.board.HintThreshold = 5;
@@ -922,6 +931,7 @@ private Q_SLOTS:
         game.board.whenShown();
         QCOMPARE(game.prompter.calls().last().text, WhenShownQuestion);
         QCOMPARE(game.prompter.proposedInputs(), QStringList{u"5"_s});
+        QCOMPARE(game.prompter.remarks(), QStringList{remark});
         QCOMPARE(int(game.board.HintThreshold), thresholdAfter);
         QCOMPARE(game.board.hintButtonVisible(), buttonAfter);
     }

@@ -124,6 +124,9 @@ void TestArtwork::backgroundTileJoinsItsNeighboursWithoutSeams_data()
     QTest::addColumn<qreal>("dpr");
     QTest::newRow("at_1x") << 1.0;
     QTest::newRow("at_2x") << 2.0;
+    // The board scaled by a factor whose tile is no whole number of pixels wide or high.
+    QTest::newRow("at_1.5x") << 1.5;
+    QTest::newRow("at_2.61x_on_a_projector") << 2.61;
 }
 
 // Where one tile meets the next, the picture may change no more sharply than it does
@@ -134,6 +137,12 @@ void TestArtwork::backgroundTileJoinsItsNeighboursWithoutSeams()
     QFETCH(qreal, dpr);
 
     const QImage tile = Artwork::backgroundTile(dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+    // Painted to its last line of pixels: a line painted in part would show as a dark
+    // seam on the board between the copies.
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x)
+            QVERIFY2(qAlpha(tile.pixel(x, y)) == 255, qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+    }
     for (const QImage &image : {tile, transposed(tile)}) {
         qint64 sharpestInside = 0;
         for (int x = 0; x + 1 < image.width(); ++x)

@@ -8,14 +8,18 @@
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
 #include "support/controls.h"
+#include "support/helpbundlebytes.h"
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -58,7 +62,8 @@ class TestHelpAndAbout : public QObject
 private Q_SLOTS:
     void helpItemsAskForTheirPages_data();
     void helpItemsAskForTheirPages();
-    void helpThatCannotBeFoundLeavesTheGameAsItWas();
+    void helpThatCannotBeReadLeavesTheGameAsItWas_data();
+    void helpThatCannotBeReadLeavesTheGameAsItWas();
     void openingAndClosingTheHelpStartsNoGame();
     void aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame_data();
     void aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame();
@@ -73,7 +78,8 @@ void TestHelpAndAbout::helpItemsAskForTheirPages_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("context");
 
-    QTest::newRow("how_to_play") << u"HowToPlayMenu"_s << int(Command::Contents) << 0;
+    // How To Play (and F1) opens the page on playing, not the contents.
+    QTest::newRow("how_to_play") << u"HowToPlayMenu"_s << int(Command::Context) << 10;
     QTest::newRow("help_topics") << u"HelpTopicsMenu"_s << int(Command::PartialKeyword) << 0;
     QTest::newRow("technical_support") << u"TechSupportMenu"_s << int(Command::Context) << 22;
 }
@@ -95,9 +101,23 @@ void TestHelpAndAbout::helpItemsAskForTheirPages()
     QCOMPARE(help.requests().constFirst().context, context);
 }
 
-void TestHelpAndAbout::helpThatCannotBeFoundLeavesTheGameAsItWas()
+void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas_data()
 {
-    Fixture f; // its program folder holds no help
+    QTest::addColumn<QByteArray>("help");
+    QFile shipped(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray sound = shipped.readAll();
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not_a_help_file") << QByteArray(64, 'x');
+    QTest::newRow("index_damaged") << HelpBundleBytes::withRootFilesBeyondTheTree(sound);
+}
+
+void TestHelpAndAbout::helpThatCannotBeReadLeavesTheGameAsItWas()
+{
+    QFETCH(QByteArray, help);
+    Fixture f;
+    if (!help.isNull())
+        f.folders.write(u"HANGMAN.HLP"_s, help);
     HelpViewer viewer(f.state.programFolder, f.prompter);
     f.state.help = &viewer;
     QVERIFY(f.open());
@@ -121,11 +141,11 @@ void TestHelpAndAbout::openingAndClosingTheHelpStartsNoGame()
     const QString word = f.window->board().GameWord;
     QTest::keyClick(f.window->windowHandle(), 'e'); // a guess in the game under way
 
-    f.menu(u"HowToPlayMenu"_s)->trigger();
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_F1);
     HelpWindow *help = viewer.window();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    QCOMPARE(help->currentPage(), u"index.html"_s);
+    QCOMPARE(help->currentPage(), u"howtoplay.html"_s);
     f.menu(u"HelpTopicsMenu"_s)->trigger();
     QCOMPARE(viewer.window(), help);
     help->close();
@@ -144,14 +164,16 @@ void TestHelpAndAbout::openingAndClosingTheHelpStartsNoGame()
 
 void TestHelpAndAbout::aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame_data()
 {
-    QTest::addColumn<bool>("byEscape");
-    QTest::newRow("close_box") << false;
-    QTest::newRow("escape") << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("close_box") << u"close box"_s;
+    QTest::newRow("escape") << u"Escape"_s;
+    QTest::newRow("ok_button") << u"OK"_s;
+    QTest::newRow("enter") << u"Enter"_s;
 }
 
 void TestHelpAndAbout::aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame()
 {
-    QFETCH(bool, byEscape);
+    QFETCH(QString, way);
 
     Fixture f;
     QVERIFY(f.open());
@@ -169,8 +191,12 @@ void TestHelpAndAbout::aboutBoxShowsWithoutWaitingAndClosingItStartsANewGame()
     QVERIFY(f.windows->about() == about.data());
 
     const qsizetype before = QString::fromUtf8(f.log()).size();
-    if (byEscape)
+    if (way == u"Escape"_s)
         QTest::keyClick(about.data(), Qt::Key_Escape);
+    else if (way == u"Enter"_s)
+        QTest::keyClick(about.data(), Qt::Key_Return);
+    else if (way == u"OK"_s)
+        QTest::mouseClick(control<QPushButton>(about.data(), u"OKButton"_s), Qt::LeftButton);
     else
         about->close();
     QTRY_VERIFY(f.state.activation.activeWindow() == f.window);
@@ -192,8 +218,14 @@ void TestHelpAndAbout::aboutBoxCarriesNameVersionNoticeAndMaker()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
     QCOMPARE(about.objectName(), u"AboutForm"_s);
+    // No caption on the box, yet a screen reader and the window lists name it.
     QVERIFY(about.windowTitle().trimmed().isEmpty());
-    QVERIFY(!about.accessibleName().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name), u"About Tamblor Hangman"_s);
+    QCOMPARE(about.windowIconText(), u"About Tamblor Hangman"_s);
+    QPushButton *ok = control<QPushButton>(&about, u"OKButton"_s);
+    QCOMPARE(ok->text(), u"OK"_s);
+    QVERIFY(ok->isDefault());
+    QVERIFY(about.rect().contains(ok->geometry()));
     const Qt::WindowFlags flags = about.windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));

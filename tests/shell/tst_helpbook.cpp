@@ -1,13 +1,18 @@
 #include "diagnostics/failure.h"
 #include "shell/helpbook.h"
 #include "shell/helptopics.h"
+#include "support/helpbundlebytes.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +28,11 @@ private Q_SLOTS:
     void searchFindsPagesByTheWordsOfTheirText();
     void fileThatIsNoHelpBookIsRefused_data();
     void fileThatIsNoHelpBookIsRefused();
+    void damagedFileIsRefused_data();
+    void damagedFileIsRefused();
+    void anyChangedByteOfTheIndexIsRefusedOrRead();
+    void fileChangedOnTheDiskLeavesAnOpenBookAsItWas();
+    void addressesLeadOnlyToTheFilesOfTheBook();
     void twoBooksOpenAtOnceKeepTheirOwnPages();
 
     void shippedHelpHasAPageForEveryTopicNumber_data();
@@ -33,10 +43,49 @@ private Q_SLOTS:
 
 private:
     static QString fixture() { return QStringLiteral(HELP_FIXTURE); }
+    static QByteArray fixtureBytes();
     static QString shipped() { return QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"); }
     // The pages and pictures a page links to, as names inside the book.
     static QStringList linksOf(const QString &html);
 };
+
+namespace {
+
+using HelpBundleBytes::numberAt;
+using HelpBundleBytes::withNumber;
+
+// Where the parts of a bundle of format version 3 lie: its header names the tree, the
+// files' bytes and the names; each node of the tree takes 22 bytes.
+struct BundleLayout
+{
+    explicit BundleLayout(const QByteArray &bytes)
+        : tree(numberAt(bytes, 8))
+        , data(numberAt(bytes, 12))
+        , names(numberAt(bytes, 16))
+    {
+    }
+    qsizetype node(int index) const { return tree + 22 * index; }
+    qsizetype tree;
+    qsizetype data;
+    qsizetype names;
+};
+
+QString writeTemporary(const QTemporaryDir &folder, const QByteArray &bytes)
+{
+    const QString path = QDir(folder.path()).absoluteFilePath(u"HANGMAN.HLP"_s);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+QByteArray TestHelpBook::fixtureBytes()
+{
+    QFile file(fixture());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QStringList TestHelpBook::linksOf(const QString &html)
 {
@@ -109,6 +158,7 @@ void TestHelpBook::fileThatIsNoHelpBookIsRefused_data()
 
     QTest::newRow("missing") << u"HANGMAN.HLP"_s << QByteArray() << int(Failure::FileNotFound);
     QTest::newRow("a_folder") << u"folder"_s << QByteArray() << int(Failure::FileNotFound);
+    QTest::newRow("a_pipe") << u"pipe"_s << QByteArray() << int(Failure::PathFileAccess);
     QTest::newRow("not_a_help_file") << u"HANGMAN.HLP"_s << QByteArray("{\\rtf1 an old help file}")
                                      << int(Failure::PathFileAccess);
     QTest::newRow("empty") << u"HANGMAN.HLP"_s << QByteArray("") << int(Failure::PathFileAccess);
@@ -126,6 +176,9 @@ void TestHelpBook::fileThatIsNoHelpBookIsRefused()
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
     QString path = QDir(folder.path()).absoluteFilePath(file);
+    if (file == u"pipe"_s)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Watchdog watchdog;
     if (!bytes.isNull()) {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -138,6 +191,136 @@ void TestHelpBook::fileThatIsNoHelpBookIsRefused()
         QCOMPARE(failure.number(), number);
         QVERIFY2(failure.description().contains(path), qPrintable(failure.description()));
     }
+}
+
+// A help file cut short, or whose index was changed, is refused for what it is: its
+// numbers are checked before any of them is used.
+void TestHelpBook::damagedFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray sound = fixtureBytes();
+    QVERIFY(sound.startsWith("qres"));
+    QCOMPARE(numberAt(sound, 4), 3u);
+    const BundleLayout at(sound);
+    const qsizetype firstFile = at.node(1);
+    QTest::newRow("cut_in_its_header") << sound.left(12);
+    QTest::newRow("cut_in_its_tree") << sound.left(at.tree + 30);
+    QTest::newRow("last_byte_missing") << sound.chopped(1);
+    QTest::newRow("unknown_version") << withNumber(sound, 4, 9);
+    QTest::newRow("tree_beyond_the_end") << withNumber(sound, 8, quint32(sound.size() + 100));
+    QTest::newRow("names_beyond_the_end") << withNumber(sound, 16, 0x7FFFFFF0);
+    QTest::newRow("folder_of_more_files_than_the_tree_holds") << withNumber(sound, at.node(0) + 6, 0xFFFFFFFF);
+    QTest::newRow("folder_holding_itself") << withNumber(sound, at.node(0) + 10, 0);
+    QTest::newRow("folder_of_files_beyond_the_tree") << HelpBundleBytes::withRootFilesBeyondTheTree(sound);
+    QTest::newRow("name_placed_beyond_the_end") << withNumber(sound, firstFile, 0x7FFFFFF0);
+    QTest::newRow("file_placed_beyond_the_end") << withNumber(sound, firstFile + 10, 0x7FFFFFF0);
+    const qsizetype firstFileBytes = at.data + numberAt(sound, firstFile + 10);
+    QTest::newRow("file_longer_than_the_help_file") << withNumber(sound, firstFileBytes, 0xFFFFFF00);
+    const qsizetype firstFileName = at.names + numberAt(sound, firstFile);
+    QTest::newRow("name_longer_than_the_help_file") << withNumber(sound, firstFileName, 0xFFFF, 2);
+    QTest::newRow("file_marked_compressed") << withNumber(sound, firstFile + 4, 0x0001, 2);
+    // Every file said to be all the bytes after the first: together more than the file.
+    QByteArray shared = withNumber(sound, at.data, quint32(sound.size() - at.data - 4));
+    for (int file = 1; file <= 3; ++file)
+        shared = withNumber(shared, at.node(file) + 10, 0);
+    QTest::newRow("files_sharing_their_bytes") << shared;
+    // A name of 300 characters, added at the end, for the first file.
+    QByteArray longName = sound + QByteArray("\x01\x2c\0\0\0\0", 6) + QByteArray("\0a", 2).repeated(300);
+    QTest::newRow("name_longer_than_any_in_a_help") << withNumber(longName, firstFile, quint32(sound.size() - at.names));
+    // The tree grown by 20001 empty nodes, all of them files of the root.
+    QTest::newRow("more_files_than_any_help")
+        << withNumber(sound + QByteArray(22 * 20001, '\0'), at.node(0) + 6, 20000);
+}
+
+void TestHelpBook::damagedFileIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = writeTemporary(folder, bytes);
+    QVERIFY(!path.isEmpty());
+    try {
+        HelpBook book(path);
+        QFAIL("a damaged help file was read");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), int(Failure::PathFileAccess));
+        QVERIFY2(failure.description().contains(path), qPrintable(failure.description()));
+        QVERIFY2(failure.description().contains(u"not a sound help file"_s), qPrintable(failure.description()));
+    }
+}
+
+// Any one byte of the header, the names or the tree changed: the book is refused, or it
+// opens and every page, the index and the search can be read. Nothing crashes.
+void TestHelpBook::anyChangedByteOfTheIndexIsRefusedOrRead()
+{
+    const QByteArray sound = fixtureBytes();
+    const BundleLayout at(sound);
+    QVERIFY(at.names > at.data && at.tree > at.names);
+    QRandomGenerator random(16);
+    int refused = 0;
+    int read = 0;
+    for (int change = 0; change < 300; ++change) {
+        QByteArray bytes = sound;
+        // The header, or anything after the files' bytes: the names and the tree.
+        const qsizetype place = change % 10 == 0 ? random.bounded(24) : random.bounded(int(at.names), int(sound.size()));
+        bytes[place] = char(bytes.at(place) ^ (1 << random.bounded(8)));
+        try {
+            const HelpBook book(bytes, u"HANGMAN.HLP"_s);
+            for (const HelpBook::Page &page : book.pages())
+                QVERIFY(book.read(page.name).size() <= bytes.size());
+            QVERIFY(book.page(HelpBook::contentsPage()));
+            book.index();
+            book.search(u"apple"_s);
+            ++read;
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number(), int(Failure::PathFileAccess));
+            ++refused;
+        }
+    }
+    // Both happen: a change of a name's hash or a time stamp harms nothing.
+    QVERIFY(refused > 0);
+    QVERIFY(read > 0);
+}
+
+// The book is read whole when it opens: a help file cut short or written over while
+// the help is open changes none of its pages.
+void TestHelpBook::fileChangedOnTheDiskLeavesAnOpenBookAsItWas()
+{
+    QTemporaryDir folder;
+    const QString path = writeTemporary(folder, fixtureBytes());
+    QVERIFY(!path.isEmpty());
+    const HelpBook book(path);
+    const QByteArray tools = HelpBook(fixture()).read(u"tools.html"_s);
+    QVERIFY(tools.contains("ladder"));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(10));
+    file.close();
+    QCOMPARE(book.read(u"tools.html"_s), tools);
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QCOMPARE(book.read(u"tools.html"_s), tools);
+    QVERIFY(book.read(u"fruit.html"_s).contains("An apple a day"));
+}
+
+// Only the book's own addresses name its files: a file on the computer, an address
+// that climbs out of the book and the web are none of them.
+void TestHelpBook::addressesLeadOnlyToTheFilesOfTheBook()
+{
+    const HelpBook book(fixture());
+    const QUrl contents = book.url(HelpBook::contentsPage());
+    QVERIFY(book.contains(contents));
+    QVERIFY(book.contains(contents.resolved(QUrl(u"fruit.html#top"_s))));
+    QCOMPARE(book.pageName(contents.resolved(QUrl(u"fruit.html"_s))), u"fruit.html"_s);
+    QVERIFY(!book.contains(contents.resolved(QUrl(u"missing.html"_s))));
+    QVERIFY(!book.contains(contents.resolved(QUrl(u"../../etc/passwd"_s))));
+    QVERIFY(!book.contains(QUrl::fromLocalFile(fixture())));
+    QVERIFY(!book.contains(QUrl(u"file:///etc/passwd"_s)));
+    QVERIFY(!book.contains(QUrl(u"https://example.org/index.html"_s)));
+    QVERIFY(!book.contains(QUrl(u"index.html"_s)));
 }
 
 void TestHelpBook::twoBooksOpenAtOnceKeepTheirOwnPages()
@@ -158,6 +341,7 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("keyword");
     // Each topic's page is the one its window's users need: its words say so.
+    QTest::newRow("how_to_play") << 10 << u"how to play"_s;
     QTest::newRow("technical_support") << 22 << u"technical support"_s;
     QTest::newRow("word_list_editor") << 540 << u"word list editor"_s;
     QTest::newRow("word_transfer") << 630 << u"word transfer"_s;
@@ -174,7 +358,7 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber()
     QVERIFY2(book.page(page)->keywords.contains(keyword, Qt::CaseInsensitive), qPrintable(page));
 
     // Every topic of the table is one of these rows.
-    QCOMPARE(HelpTopics::all().size(), 4);
+    QCOMPARE(HelpTopics::all().size(), 5);
     QVERIFY(HelpTopics::pageForContext(0).isEmpty());
 }
 

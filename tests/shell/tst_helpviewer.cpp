@@ -2,15 +2,19 @@
 #include "shell/helpbook.h"
 #include "shell/helpviewer.h"
 #include "shell/helpwindow.h"
+#include "support/helpbundlebytes.h"
 #include "support/scriptedprompter.h"
+#include "support/watchdog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -20,8 +24,46 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using Command = HelpRequester::Command;
+
+namespace {
+
+QByteArray shippedHelp()
+{
+    QFile file(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Takes the addresses the program hands to the desktop to open (a web browser, a file
+// manager) for as long as it lives, and keeps them.
+class DesktopOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    DesktopOpener()
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopOpener() override
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    Q_INVOKABLE void open(const QUrl &url) { opened.append(url); }
+
+    QList<QUrl> opened;
+
+private:
+    static QStringList schemes() { return {u"http"_s, u"https"_s, u"file"_s}; }
+};
 
 // The help viewer over the help built beside the program.
 class TestHelpViewer : public QObject
@@ -55,10 +97,15 @@ private Q_SLOTS:
     void topicSearchOpensTheWholeIndexReadyForTyping();
     void indexNarrowsAsOneTypesAndEnterOpensTheKeyword();
     void searchFindsAWordFromThePageBodyAndMarksIt();
+    void searchForAQuestionMarksItsWordsNotItsSingleLetters();
     void linksLeadToPagesAndBackAndForwardRetraceThem();
     void secondRequestBringsTheOneWindowBackAtTheNewPage();
     void missingHelpIsReportedWithWhereItWasLookedFor();
+    void damagedHelpIsReportedAndNotShown_data();
     void damagedHelpIsReportedAndNotShown();
+    void helpReplacedWhileOpenGoesOnShowingItsPages();
+    void linksAndPicturesLoadOnlyFromTheHelp_data();
+    void linksAndPicturesLoadOnlyFromTheHelp();
     void helpAskedForFromAModalWindowTakesInput();
 };
 
@@ -70,6 +117,7 @@ void TestHelpViewer::eachRequestOpensItsPage_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("contents") << int(Command::Contents) << 0 << u"index.html"_s << u"Tamblor Hangman Help"_s;
+    QTest::newRow("how_to_play") << int(Command::Context) << 10 << u"howtoplay.html"_s << u"How to play"_s;
     QTest::newRow("technical_support") << int(Command::Context) << 22 << u"support.html"_s
                                        << u"Technical support: when a list will not open"_s;
     QTest::newRow("word_list_editor") << int(Command::Context) << 540 << u"editor.html"_s
@@ -179,6 +227,28 @@ void TestHelpViewer::searchFindsAWordFromThePageBodyAndMarksIt()
     QCOMPARE(f.page(), u"index.html"_s);
 }
 
+void TestHelpViewer::searchForAQuestionMarksItsWordsNotItsSingleLetters()
+{
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    f.window().tabs()->setCurrentIndex(1);
+
+    // As a child asks: "I" starts words on every line of a page.
+    QTest::keyClicks(f.window().searchBox(), u"how do I win"_s);
+    QTest::keyClick(f.window().searchBox(), Qt::Key_Return);
+    QVERIFY(f.window().searchResults()->count() >= 1);
+    QCOMPARE(f.page(), u"howtoplay.html"_s);
+    const QList<QTextEdit::ExtraSelection> marks = f.window().browser()->extraSelections();
+    QStringList marked;
+    for (const QTextEdit::ExtraSelection &mark : marks)
+        marked << mark.cursor.selectedText().toLower();
+    QVERIFY(marked.contains(u"win"_s));
+    QVERIFY(marked.contains(u"how"_s));
+    for (const QString &text : std::as_const(marked))
+        QVERIFY2(text.size() > 1, qPrintable(marked.join(u", "_s)));
+}
+
 void TestHelpViewer::linksLeadToPagesAndBackAndForwardRetraceThem()
 {
     Fixture f;
@@ -266,13 +336,24 @@ void TestHelpViewer::missingHelpIsReportedWithWhereItWasLookedFor()
     QCOMPARE(f.prompter.messages().size(), 1);
 }
 
+void TestHelpViewer::damagedHelpIsReportedAndNotShown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray shipped = shippedHelp();
+    QVERIFY(shipped.size() > 1000);
+    QTest::newRow("not_a_help_file") << QByteArray(64, 'x');
+    QTest::newRow("cut_short") << shipped.left(shipped.size() / 2);
+    QTest::newRow("index_damaged") << HelpBundleBytes::withRootFilesBeyondTheTree(shipped);
+}
+
 void TestHelpViewer::damagedHelpIsReportedAndNotShown()
 {
+    QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QFile file(QDir(folder.path()).absoluteFilePath(u"HANGMAN.HLP"_s));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(64, 'x'));
+    file.write(bytes);
     file.close();
     Fixture f(folder.path());
 
@@ -280,6 +361,102 @@ void TestHelpViewer::damagedHelpIsReportedAndNotShown()
     QCOMPARE(f.prompter.messages().size(), 1);
     QVERIFY(f.prompter.messages().constFirst().contains(file.fileName()));
     QVERIFY(!f.viewer.window());
+}
+
+// The help is read whole when it is first asked for: a help file cut short and written
+// over while the help is open changes nothing the window shows or shows next.
+void TestHelpViewer::helpReplacedWhileOpenGoesOnShowingItsPages()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).absoluteFilePath(u"HANGMAN.HLP"_s);
+    QVERIFY(QFile::copy(QStringLiteral(HANGMAN_RUNTIME_DIR "/HANGMAN.HLP"), path));
+    Fixture f(folder.path());
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(100));
+    QVERIFY(file.seek(0));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Context, 540);
+    QCOMPARE(f.window().browser()->documentTitle(), u"The Word List Editor"_s);
+    f.window().showPage(u"howtoplay.html"_s);
+    QVERIFY(f.window().browser()->toPlainText().contains(u"gallows"_s));
+    const QUrl picture = f.window().browser()->source().resolved(QUrl(u"images/game.png"_s));
+    QVERIFY(!f.window().browser()->loadResource(QTextDocument::ImageResource, picture).toByteArray().isEmpty());
+    f.window().backAction()->trigger();
+    QCOMPARE(f.page(), u"editor.html"_s);
+    QVERIFY(f.prompter.messages().isEmpty());
+}
+
+void TestHelpViewer::linksAndPicturesLoadOnlyFromTheHelp_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("loads");
+
+    for (const bool picture : {false, true}) {
+        const char *kind = picture ? "picture" : "link";
+        QTest::addRow("%s_to_a_pipe", kind) << picture << u"pipe"_s << false;
+        QTest::addRow("%s_to_a_device", kind) << picture << u"file:///dev/zero"_s << false;
+        QTest::addRow("%s_to_a_system_file", kind) << picture << u"file:///etc/passwd"_s << false;
+        QTest::addRow("%s_to_the_web", kind) << picture << u"https://example.org/picture.png"_s << false;
+    }
+    QTest::addRow("link_to_a_page_of_the_help") << false << u"hints.html"_s << true;
+    QTest::addRow("picture_of_the_help") << true << u"images/game.png"_s << true;
+}
+
+// A page shows only what the help holds: a link or a picture that points at a file on
+// the computer (a pipe would wait for ever, a device would fill memory) or at the web
+// loads nothing, and nothing is handed to the desktop to open.
+void TestHelpViewer::linksAndPicturesLoadOnlyFromTheHelp()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, target);
+    QFETCH(bool, loads);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (target == u"pipe"_s) {
+        const QString pipe = QDir(folder.path()).absoluteFilePath(u"pipe"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        target = QUrl::fromLocalFile(pipe).toString();
+    }
+    DesktopOpener desktop;
+    Fixture f;
+    f.viewer.showHelp(HelpRequester::helpFileName(), Command::Contents);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QTextBrowser *browser = f.window().browser();
+    const QUrl address = browser->source().resolved(QUrl(target));
+
+    Watchdog watchdog;
+    if (picture) {
+        browser->setHtml(u"<p>Look: <img src=\"%1\"></p>"_s.arg(target));
+        browser->viewport()->grab();
+        // The document keeps a picture it could read as a pixmap, anything else as bytes.
+        const QVariant shown = browser->document()->resource(QTextDocument::ImageResource, address);
+        const bool loaded = shown.userType() == QMetaType::QPixmap ? !shown.value<QPixmap>().isNull()
+                                                                   : !shown.toByteArray().isEmpty();
+        QCOMPARE(loaded, loads);
+    } else {
+        browser->setHtml(u"<p>Go <a href=\"%1\">elsewhere</a> now.</p>"_s.arg(target));
+        const QUrl before = browser->source();
+        QTextCursor link = browser->document()->find(u"elsewhere"_s);
+        QVERIFY(!link.isNull());
+        link.setPosition(link.selectionStart() + 3);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+        if (loads) {
+            QCOMPARE(f.page(), u"hints.html"_s);
+        } else {
+            QCOMPARE(browser->source(), before);
+            QVERIFY(browser->toPlainText().contains(u"elsewhere"_s));
+        }
+    }
+    QVERIFY2(desktop.opened.isEmpty(), qPrintable(desktop.opened.value(0).toString()));
 }
 
 // The editor and the transfer window run modally: their help must not be shut out

@@ -4,25 +4,30 @@
 #include "game/congratsdialog.h"
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
+#include "game/hintbox.h"
 #include "game/lettertile.h"
 #include "game/smilebuffer.h"
 #include "game/sorrydialog.h"
 #include "game/wordslot.h"
 #include "shell/gamesettings.h"
+#include "shell/windowplacement.h"
 #include "support/controls.h"
 #include "support/plaintextlabel.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "support/userfolders.h"
 #include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +120,41 @@ private:
     Way m_way;
     QTimer m_poll;
 };
+
+// What the hint's box showed while it was on the screen, and where.
+struct SeenHint
+{
+    QString text;
+    qreal points = 0;
+    QRect frame;
+};
+
+// Runs press, which brings the hint up, and reads the hint's box as a player would, then
+// presses its OK.
+SeenHint readHint(const std::function<void()> &press)
+{
+    SeenHint seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<HintBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.text = box->textLabel()->text();
+        seen.points = box->textLabel()->font().pointSizeF();
+        seen.frame = box->frameGeometry();
+        QTest::mouseClick(control<QPushButton>(box, u"OKButton"_s), Qt::LeftButton);
+    });
+    poll.start(5);
+    press();
+    return seen;
+}
+
+// Clicks the hint button and reads the hint.
+SeenHint readHint(BoardView &view)
+{
+    return readHint([&view] { QTest::mouseClick(view.hintButton(), Qt::LeftButton); });
+}
 
 } // namespace
 
@@ -246,7 +286,10 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.open());
         BoardView &view = f.view();
-        QVERIFY(view.width() >= 598 && view.height() >= 407);
+        QCOMPARE(view.size(), QSize(598, 405));
+        // The status line closes the board: below it lies only the margin beside it.
+        const QRect statusLine = control<QFrame>(&view, u"SSPanel5"_s)->geometry();
+        QCOMPARE(view.height() - 1 - statusLine.bottom(), statusLine.left());
         // Tile A at the panel's 120, 120 twips; Q starts the fourth row at 1680, 1320.
         QCOMPARE(view.tile(0)->geometry(), QRect(8, 8, 41, 33));
         QCOMPARE(view.tile(16)->geometry(), QRect(112, 88, 41, 33));
@@ -641,9 +684,10 @@ private Q_SLOTS:
         QVERIFY(f.view().noListLabel()->isHidden());
     }
 
-    void fileDialogOpensInTheCurrentListsFolderElseTheSampleLists()
+    void fileDialogOpensInTheCurrentListsFolderElseTheDocumentsFolder()
     {
         Fixture f;
+        const UserFolders user;
         const QString lists = f.folders.programFolder() + u"/LISTS"_s;
         QVERIFY(QDir().mkpath(lists));
         f.storeList(u"LISTS/fruit.DAT"_s, listOf({{"fig", "x"}, {"date", "y"}}));
@@ -651,10 +695,11 @@ private Q_SLOTS:
         f.prompter.queueOpenFile(std::nullopt);
         f.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(f.prompter.fileRequests().last().initialPath, lists);
-        // Cancelled: no list now, so the next dialog opens beside the sample list.
+        // Cancelled: no list now, so the next dialog opens where the user keeps documents,
+        // not in the program's folder.
         f.prompter.queueOpenFile(std::nullopt);
         f.menu(u"SelectDatabaseMenu"_s)->trigger();
-        QCOMPARE(QDir(f.prompter.fileRequests().last().initialPath), QDir(f.folders.programFolder()));
+        QCOMPARE(QDir(f.prompter.fileRequests().last().initialPath), QDir(user.documents()));
     }
 
     void shortcutsStandBesideTheirItems_data()
@@ -735,9 +780,12 @@ private Q_SLOTS:
         // The board plays the same at its new size.
         f.click(u'L');
         QCOMPARE(f.slots(), u"__LL_"_s);
+        // A class reads the list's name; the folders it lies in are the teacher's business.
+        QCOMPARE(f.view().databaseLabel()->text(), u"hello"_s);
         f.menu(u"FullScreenMenu"_s)->trigger();
         QTRY_VERIFY(!f.window->isFullScreen());
         QVERIFY(!f.menu(u"FullScreenMenu"_s)->isChecked());
+        QCOMPARE(f.view().databaseLabel()->text(), f.state.wordList.CurrentWordList);
     }
 
     void placeAndSizeAreRememberedBetweenRuns()
@@ -800,6 +848,40 @@ private Q_SLOTS:
         const QSize minimum = f.window->minimumSize();
         QVERIFY(f.window->width() >= minimum.width() && f.window->height() >= minimum.height());
         QCOMPARE(f.window->pos() == Twips::point(120, 855), atDefaultPlace);
+    }
+
+    // A remembered place that leaves part of the window off the screen (its title bar
+    // above it, its bottom below a projector's 1080 lines at 200%) brings the whole
+    // window, title bar included, onto the screen, and that place is stored at exit.
+    void placePartlyOffTheScreenBringsTheWholeWindowOntoIt_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("title_bar_above_the_screen") << QRect(100, -200, 640, 480);
+        QTest::newRow("left_edge_off_the_screen") << QRect(-300, 50, 700, 480);
+        QTest::newRow("bottom_below_the_screen") << QRect(40, 500, 640, 450);
+        QTest::newRow("larger_than_the_screen") << QRect(0, 0, 1000, 900);
+    }
+    void placePartlyOffTheScreenBringsTheWholeWindowOntoIt()
+    {
+        QFETCH(QRect, stored);
+        Fixture f;
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "x"}, {"hello", "y"}}));
+        f.store(SettingKeys::WindowLeft, QString::number(stored.x()));
+        f.store(SettingKeys::WindowTop, QString::number(stored.y()));
+        f.store(SettingKeys::WindowWidth, QString::number(stored.width()));
+        f.store(SettingKeys::WindowHeight, QString::number(stored.height()));
+        QVERIFY(f.open());
+
+        const QRect screen = f.window->screen()->availableGeometry();
+        const QRect frame = f.window->geometry().marginsAdded(WindowPlacement::frameAllowance());
+        QVERIFY2(screen.contains(frame), qPrintable(u"%1,%2 %3x%4"_s.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY(f.window->width() >= f.window->minimumWidth() && f.window->height() >= f.window->minimumHeight());
+
+        const QRect placed = f.window->geometry();
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::WindowLeft), QString::number(placed.x()));
+        QCOMPARE(f.stored(SettingKeys::WindowTop), QString::number(placed.y()));
+        QCOMPARE(f.stored(SettingKeys::WindowHeight), QString::number(placed.height()));
     }
 
     // A list named relative to the folder the program was started from is stored as a
@@ -891,8 +973,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.view().hintButton()->isVisible());
         QCOMPARE(f.window->focusWidget(), f.view().hintButton());
         // Space presses the focused button; the window's handler takes no guess from it.
-        f.type(' ');
-        QCOMPARE(f.prompter.messages(), QStringList{u"x"_s});
+        QCOMPARE(readHint([&f] { f.type(' '); }).text, u"x"_s);
         QCOMPARE(f.board().MissCount, 1);
     }
 
@@ -907,11 +988,83 @@ private Q_SLOTS:
         f.menu(u"WhenShownMenu"_s)->trigger();
         QVERIFY(f.view().hintButton()->isVisible());
         f.board().GameDefinition = u"A fig is sweet; figs grow on trees."_s;
-        QTest::mouseClick(f.view().hintButton(), Qt::LeftButton);
-        QCOMPARE(f.prompter.messages().last(), u"A ___ is sweet; ___s grow on trees."_s);
+        QCOMPARE(readHint(f.view()).text, u"A ___ is sweet; ___s grow on trees."_s);
+        QVERIFY(f.prompter.messages().isEmpty());
         // At 10 the button stays from game to game.
         f.menu(u"BeginGameMenu"_s)->trigger();
         QVERIFY(f.view().hintButton()->isVisible());
+    }
+
+    void hintAndEndScreensStandOverTheBoardAtItsScale_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("as_designed") << false;
+        QTest::newRow("full_screen") << true;
+    }
+
+    // On a projector the class reads the hint and the end screens from as far as the
+    // board; at the designed size they are as they always were.
+    void hintAndEndScreensStandOverTheBoardAtItsScale()
+    {
+        QFETCH(bool, fullScreen);
+        Fixture f;
+        f.store(SettingKeys::Guesses, u"10"_s);
+        f.storeList(u"hello.DAT"_s, listOf({{"hello", "A greeting."}, {"hello", "A greeting."}}));
+        QVERIFY(f.open());
+        if (fullScreen) {
+            QTest::keyClick(f.window->windowHandle(), Qt::Key_F11);
+            QTRY_VERIFY(f.view().scale() > 1.2);
+        }
+        const qreal scale = f.view().scale();
+        QCOMPARE(scale > 1, fullScreen);
+        const QRect board(f.view().mapToGlobal(f.view().boardRect().topLeft()), f.view().boardRect().size());
+        // In the middle of the board, give or take the frame that the window system puts
+        // round a window at its first showing.
+        const auto overTheBoard = [&](const QRect &frame) {
+            const QPoint off = frame.center() - board.center();
+            return qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3 && board.contains(frame);
+        };
+        const auto grown = [scale](QSize design) { return QSize(qRound(design.width() * scale), qRound(design.height() * scale)); };
+
+        f.prompter.queueInput(u"10"_s);
+        f.menu(u"WhenShownMenu"_s)->trigger();
+        const SeenHint hint = readHint(f.view());
+        QCOMPARE(hint.text, u"A greeting."_s);
+        QCOMPARE(hint.points, QApplication::font().pointSizeF() * scale);
+        QVERIFY2(overTheBoard(hint.frame), qPrintable(u"%1,%2 %3x%4"_s.arg(hint.frame.x()).arg(hint.frame.y())
+                                                         .arg(hint.frame.width()).arg(hint.frame.height())));
+
+        struct Seen
+        {
+            QSize size;
+            qreal titlePoints = 0;
+            qreal wordPoints = 0;
+            bool overTheBoard = false;
+        };
+        QList<Seen> seen;
+        EndScreenCloser closer(f.state.activation, f.board());
+        closer.readyToClose = [&](QDialog *screen) {
+            seen.append({screen->size(), control<QLabel>(screen, u"Label1"_s)->font().pointSizeF(),
+                         control<QLabel>(screen, u"WordLabel"_s)->font().pointSizeF(),
+                         overTheBoard(screen->frameGeometry())});
+            return true;
+        };
+        for (char key : QByteArray("helo"))
+            f.type(key);
+        QTRY_VERIFY(f.board().isPlaying());
+        for (char key : QByteArray("abcdfgijkm"))
+            f.type(key);
+        QCOMPARE(closer.seen.size(), 2);
+        QCOMPARE(closer.seen.at(0).form, u"Congrats"_s);
+        QCOMPARE(seen.at(0).size, grown(QSize(580, 334)));
+        QCOMPARE(seen.at(0).titlePoints, 18 * scale);
+        QCOMPARE(seen.at(0).wordPoints, 15.75 * scale);
+        QVERIFY(seen.at(0).overTheBoard);
+        QCOMPARE(closer.seen.at(1).form, u"Sorry"_s);
+        QCOMPARE(seen.at(1).size, grown(Twips::size(8130, 4485)));
+        QCOMPARE(seen.at(1).titlePoints, 20.25 * scale);
+        QCOMPARE(seen.at(1).wordPoints, 15.75 * scale);
+        QVERIFY(seen.at(1).overTheBoard);
     }
 
     void exitStoresTheSettingsAndEndsOnce()

@@ -1,11 +1,15 @@
 #include "shell/gamesettings.h"
 #include "ui/settingskeys.h"
 #include "ui/settingsstore.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestSettingsStore : public QObject
 {
@@ -121,6 +125,55 @@ private Q_SLOTS:
         SaveGameSettings(store, {QStringLiteral("a.DAT"), true, 3, true});
         QVERIFY(!store.write(QStringLiteral("Hangman"), QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("x")));
         QVERIFY(store.write(QStringLiteral("MathList"), QStringLiteral("Range"), QStringLiteral("To"), QStringLiteral("12")));
+    }
+
+    // A settings file that is no regular file is never opened: a pipe would hold the
+    // program before its first window, a device would be read without end, and a save
+    // would put a file in the place of either. Its
+    // application reads its defaults, keeps nothing, and the file stays as it is.
+    void settingsFileThatIsNoRegularFileIsNeverOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        // A link to a pipe of the test's own: a save that followed a link to a device would
+        // put a file in the device's place.
+        QTest::newRow("link_to_a_pipe") << QStringLiteral("link");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+    void settingsFileThatIsNoRegularFileIsNeverOpened()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        QVERIFY(store.write(QStringLiteral("MathList"), QStringLiteral("Range"), QStringLiteral("To"), QStringLiteral("12")));
+        const QByteArray ini = QFile::encodeName(store.fileName(QStringLiteral("Hangman")));
+        if (kind == QStringLiteral("pipe"))
+            QCOMPARE(mkfifo(ini.constData(), 0600), 0);
+        else if (kind == QStringLiteral("link"))
+            QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0
+                    && symlink("pipe", ini.constData()) == 0);
+        else
+            QCOMPARE(mkdir(ini.constData(), 0700), 0);
+
+        Watchdog watchdog;
+        const GameSettings settings = GameSettings::read(store);
+        QCOMPARE(settings.Words, QString());
+        QCOMPARE(int(settings.Guesses), 1);
+        QVERIFY(!store.write(QStringLiteral("Hangman"), QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("x")));
+        QCOMPARE(store.read(QStringLiteral("Hangman"), QStringLiteral("Files"), QStringLiteral("Words"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+        // The other applications keep their settings.
+        QCOMPARE(store.read(QStringLiteral("MathList"), QStringLiteral("Range"), QStringLiteral("To"), QString()),
+                 QStringLiteral("12"));
+
+        struct stat status {};
+        QCOMPARE(lstat(ini.constData(), &status), 0);
+        if (kind == QStringLiteral("pipe"))
+            QVERIFY(S_ISFIFO(status.st_mode));
+        else if (kind == QStringLiteral("link"))
+            QVERIFY(S_ISLNK(status.st_mode));
+        else
+            QVERIFY(S_ISDIR(status.st_mode));
     }
 
     void truthTexts_data()

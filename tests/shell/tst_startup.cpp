@@ -5,6 +5,7 @@
 #include "support/controls.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "support/watchdog.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +58,57 @@ private Q_SLOTS:
                  QByteArray("HMTitlePage FormActivate\r\nHMTitlePage Timer1\r\nHMTitlePage Timer1\r\n"
                             "HMTitlePage Timer1\r\nHangman Form.Load\r\n"));
         QVERIFY(!title.timer().isActive());
+    }
+
+    void titlePageIsSkippedByAClickOrAKey_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("click") << true;
+        QTest::newRow("key") << false;
+    }
+
+    void titlePageIsSkippedByAClickOrAKey()
+    {
+        QFETCH(bool, click);
+        Fixture f;
+        f.folders.write(QStringLiteral("LogFile.Txt"), "a line of the last run\r\n");
+        f.storeLogOn(QStringLiteral("True"));
+        int handedOver = 0;
+        TitlePage title(f.state);
+        connect(&title, &TitlePage::finished, this, [&] { ++handedOver; });
+        title.show(); // the timer keeps its second: only the user ends the page early
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QTRY_VERIFY(f.state.activation.activeWindow() == &title && !f.state.activation.isActivating(&title));
+        if (click)
+            QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(100, 60));
+        else
+            QTest::keyClick(&title, Qt::Key_Space);
+
+        QCOMPARE(handedOver, 1);
+        QVERIFY(title.isHidden());
+        QVERIFY(!title.timer().isActive());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // The old log went and the trace switch was read before the page went.
+        QCOMPARE(f.folders.read(QStringLiteral("LogFile.Txt")), QByteArray("HMTitlePage FormActivate\r\n"));
+        // A second key finds the page gone.
+        QTest::keyClick(&title, Qt::Key_Space);
+        QCOMPARE(handedOver, 1);
+    }
+
+    // A settings file that is a pipe (its writer gone) must not hold the start: the
+    // title page hands over with the defaults.
+    void settingsFileThatIsAPipeDoesNotHoldTheStart()
+    {
+        Fixture f;
+        QCOMPARE(mkfifo(QFile::encodeName(f.state.settings.fileName(u"Hangman"_s)).constData(), 0600), 0);
+        Watchdog watchdog;
+        TitlePage title(f.state);
+        bool handedOver = false;
+        connect(&title, &TitlePage::finished, this, [&] { handedOver = true; });
+        title.timer().setInterval(20);
+        title.show();
+        QTRY_VERIFY(handedOver);
+        QVERIFY(!f.state.log.LogEnabled);
     }
 
     void titlePageShowsTheBusyPointerUntilItHandsOver()

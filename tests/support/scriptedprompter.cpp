@@ -33,6 +33,14 @@ std::optional<QString> ScriptedPrompter::inputBox(const QString &prompt, const Q
     return m_inputs.dequeue();
 }
 
+std::optional<QString> ScriptedPrompter::checkedInputBox(const QString &prompt, const QString &proposed,
+                                                         const std::function<QString(const QString &)> &remark)
+{
+    std::optional<QString> answer = inputBox(prompt, proposed);
+    m_remarks.append(answer && remark ? remark(*answer) : QString());
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompter::openFile(const FileRequest &request)
 {
     m_fileRequests.append(request);
@@ -66,6 +74,7 @@ void ScriptedPrompter::clear()
     m_inputs.clear();
     m_files.clear();
     m_proposed.clear();
+    m_remarks.clear();
     m_fileRequests.clear();
     m_unscripted.clear();
 }

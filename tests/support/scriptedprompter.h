@@ -26,6 +26,9 @@ public:
     void message(const QString &text, Icon icon = Icon::None) override;
     Answer question(const QString &text, Icon icon = Icon::Question) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
+    // Answers as inputBox, and notes what the box said under the answer given.
+    std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
+                                           const std::function<QString(const QString &)> &remark) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     void beep() override;
 
@@ -43,6 +46,8 @@ public:
     QStringList questions() const { return texts(Kind::Question); }
     // The proposed answers shown by input boxes, in order.
     const QStringList &proposedInputs() const { return m_proposed; }
+    // What each checked input box said under the answer it was given (empty: nothing).
+    const QStringList &remarks() const { return m_remarks; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
     const QStringList &unscripted() const { return m_unscripted; }
     qsizetype beeps() const { return texts(Kind::Beep).size(); }
@@ -56,6 +61,7 @@ private:
     QQueue<std::optional<QString>> m_inputs;
     QQueue<std::optional<QString>> m_files;
     QStringList m_proposed;
+    QStringList m_remarks;
     QList<FileRequest> m_fileRequests;
     QStringList m_unscripted;
 };

@@ -1,12 +1,15 @@
 #include "wordlisttool.h"
 
 #include "support/testfolders.h"
+#include "wordlists/kvtml.h"
 #include "wordlists/wordlistformat.h"
 #include "support/filesizelimit.h"
+#include "support/watchdog.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,15 +72,6 @@ bool isFifo(const QString &path)
     struct stat status {};
     return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
-
-// Ends the test program if a command waits for ever (on a pipe without a writer), so
-// that the fault shows as a failure rather than as a run that never ends.
-class Watchdog
-{
-public:
-    Watchdog() { alarm(20); }
-    ~Watchdog() { alarm(0); }
-};
 
 const QByteArray letter = "Dear parents,\r\nthe school trip is on Friday. Please bring a packed lunch, a rain coat and\r\n"
                           "sturdy shoes. Thank you!\r\nMrs Miller\r\n";
@@ -451,6 +445,38 @@ private Q_SLOTS:
             QVERIFY(isFifo(path));
     }
 
+    // A file of gigabytes whose first lines show it is no list is refused from them, at
+    // once, without filling memory, and left as it is.
+    void aHugeFileThatIsNoListIsRefusedFromItsStart_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"show", "check", "export", "convert", "arithmetic"})
+            QTest::addRow("%s", command) << command;
+    }
+    void aHugeFileThatIsNoListIsRefusedFromItsStart()
+    {
+        QFETCH(QString, command);
+
+        QTemporaryDir folder;
+        TestFolders program;
+        const QString path = folder.filePath(QStringLiteral("ZEROS.DAT"));
+        const qint64 size = qint64(2) << 30;
+        {
+            // Sparse: it takes no room on the disk.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        Watchdog watchdog;
+        const Result result = runTool({command, path}, program.programFolder());
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(path + QStringLiteral(" is not a word list")), qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("ZEROS.DAT")});
+        QVERIFY(QDir(program.programFolder()).isEmpty());
+    }
+
     void standardInputIsReadOnceWhenGivenAsDash()
     {
         QBuffer input;
@@ -630,6 +656,30 @@ private Q_SLOTS:
         QCOMPARE(exported.status, int(WordListTool::Success));
         QCOMPARE(exported.out, QStringLiteral("fig\tsweet and soft\nyew\tA tree.\n"));
         QVERIFY2(exported.err.contains(QStringLiteral("entry 1: a tab")), qPrintable(exported.err));
+    }
+
+    // XML holds no control character: one is left out of the KVTML, and the user is told
+    // which entry lost it, as for a tab in the plain text.
+    void kvtmlExportLeavesOutControlCharactersWithAWarning()
+    {
+        QTemporaryDir folder;
+        const QString list = writeFile(folder, QStringLiteral("controls.DAT"),
+                                       "4\r\n20\r\n3\r\n\"fig\"\r\n\"sweet\x01 and soft\"\r\n\"y\x1b" "ew\"\r\n"
+                                       "\"A tree.\"\r\n\"oak\"\r\n\"A tree\tof acorns.\"\r\n");
+        const Result exported = runTool({QStringLiteral("export"), QStringLiteral("--kvtml"), list});
+        QCOMPARE(exported.status, int(WordListTool::Success));
+        QVERIFY2(exported.err.contains(QStringLiteral("entry 1: a character that KVTML cannot hold")), qPrintable(exported.err));
+        QVERIFY2(exported.err.contains(QStringLiteral("entry 2: a character that KVTML cannot hold")), qPrintable(exported.err));
+        QVERIFY2(!exported.err.contains(QStringLiteral("entry 3")), qPrintable(exported.err));
+
+        const Kvtml::Document document = Kvtml::read(exported.out.toUtf8(), QStringLiteral("export"));
+        QCOMPARE(document.entries.size(), 3);
+        const auto translation = [&](int entry) { return document.entries.at(entry).translations.constFirst(); };
+        QCOMPARE(translation(0).text, QStringLiteral("fig"));
+        QCOMPARE(translation(0).comment, QStringLiteral("sweet and soft"));
+        QCOMPARE(translation(1).text, QStringLiteral("yew"));
+        // A tab is no control character to XML.
+        QCOMPARE(translation(2).comment, QStringLiteral("A tree\tof acorns."));
     }
 
     void helpSaysWhereTheBackupGoesAndVersionIsTheProgramsOwn()
@@ -998,6 +1048,9 @@ private Q_SLOTS:
         QTest::addRow("overflow") << options("--multiplication --from 181 --to 190")
                                   << "the answer of 181 x 182 is outside -32768 to 32767";
         QTest::addRow("nothing_to_divide_by") << options("--division --from 0 --to 0") << "no problem can be made";
+        // Refused for the real reason, not for the overflow of a negative answer it leaves out.
+        QTest::addRow("whole_range_without_negatives") << options("--subtraction --from -32768 --to 32767")
+                                                       << "A word list holds at most 32767 entries.";
         QTest::addRow("unknown_option") << options("--squares") << "Unknown option 'squares'";
         QTest::addRow("value_missing") << options("--to") << "usage: hangman-wordlist arithmetic";
         QTest::addRow("bad_seed") << options("--random 2 --seed -1") << "bad seed -1";

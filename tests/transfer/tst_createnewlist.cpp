@@ -12,15 +12,21 @@
 #include "support/modalwindow.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "support/userfolders.h"
+#include "support/watchdog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using TestLists::ofWords;
@@ -99,6 +105,32 @@ private Q_SLOTS:
         }
     }
 
+    void theNameIsAskedForBesideTheListInUseElseInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("listInUse");
+        QTest::newRow("entering_words_beside_the_list") << 0 << true;
+        QTest::newRow("transferring_words_beside_the_list") << 1 << true;
+        QTest::newRow("entering_words_without_a_list") << 0 << false;
+        QTest::newRow("transferring_words_without_a_list") << 1 << false;
+    }
+
+    void theNameIsAskedForBesideTheListInUseElseInTheDocumentsFolder()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, listInUse);
+        const UserFolders user;
+        NewList n;
+        if (!listInUse) {
+            n.f.state.wordList.CurrentWordList.clear();
+            n.f.state.wordList.InitializeVariables();
+        }
+        n.choose(option, std::nullopt);
+        QCOMPARE(n.f.prompter.fileRequests().size(), 1);
+        const QString folder = n.f.prompter.fileRequests().constFirst().initialPath;
+        QCOMPARE(QDir(folder), QDir(listInUse ? n.f.folders.programFolder() : user.documents()));
+    }
+
     // Entering words empties the editor's box before the message, transferring after it.
     void anExistingListIsAnnouncedAndOpenedUnchanged_data()
     {
@@ -128,6 +160,46 @@ private Q_SLOTS:
             QCOMPARE(n.f.state.wordList.WordCount, 2);
         else
             QCOMPARE(n.f.state.DestinationWordList, existing);
+    }
+
+    // A name that can be no list is refused at once with the reason, and the dialog stays
+    // for another: a pipe must not hold it waiting for a writer.
+    void aNameThatIsNoRegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const int option : {0, 1}) {
+            const char *way = option == 0 ? "entering_words" : "transferring_words";
+            QTest::addRow("%s_pipe", way) << option << u"pipe"_s << u"is not a regular file"_s;
+            QTest::addRow("%s_folder", way) << option << u"folder"_s << u"is a folder"_s;
+        }
+    }
+    void aNameThatIsNoRegularFileIsRefusedAtOnce()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        NewList n;
+        const QString name = n.f.folders.file(u"NEW.DAT"_s);
+        if (kind == u"pipe"_s)
+            QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(name));
+
+        Watchdog watchdog;
+        n.choose(option, name);
+        QCOMPARE(n.f.prompter.messages().size(), 1);
+        QVERIFY2(n.f.prompter.messages().constFirst().startsWith(name + u' ' + reason),
+                 qPrintable(n.f.prompter.messages().constFirst()));
+        QVERIFY(n.dialog.isVisible());
+        QVERIFY(!n.f.state.CreatingNewList);
+        QCOMPARE(n.editor.count() + n.transfer.count(), 0);
+        QVERIFY(n.f.state.DestinationWordList.isEmpty());
+        if (option == 0)
+            QVERIFY(n.f.state.wordList.CurrentWordList.isEmpty());
+        else
+            QCOMPARE(n.f.state.wordList.CurrentWordList, n.gameList);
     }
 
     void cancellingTheFileDialogLeavesTheDialogOpen_data()
@@ -296,9 +368,16 @@ private Q_SLOTS:
         windows.titlePage().timer().setInterval(10);
         windows.start();
         QTRY_VERIFY(windows.mainWindow() && !windows.mainWindow()->firstActivate());
+        // Away from the middle of the screen, where the game was put.
+        windows.mainWindow()->move(10, 20);
+        QTRY_COMPARE(windows.mainWindow()->pos(), QPoint(10, 20));
         control<QAction>(windows.mainWindow(), u"CreateNewMenu"_s)->trigger();
         QVERIFY(windows.createNewList() && windows.createNewList()->isVisible());
         QVERIFY(!windows.createNewList()->isModal());
+        // It comes up over the game, and so do the file dialogs it opens over itself.
+        const QPoint centre = windows.createNewList()->frameGeometry().center();
+        QVERIFY2((centre - windows.mainWindow()->frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(u"%1,%2"_s.arg(centre.x()).arg(centre.y())));
     }
 };
 

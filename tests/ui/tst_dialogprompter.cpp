@@ -105,6 +105,8 @@ private Q_SLOTS:
 
     void inputBoxFitsBesideTheWindowAndSaysWhenItsTextIsNoNumber()
     {
+        static const QString LongNote = u"Not a number: OK leaves the setting as it is, and the hint button "
+                                        u"comes when it came before, at the same number of guesses left."_s;
         DialogPrompter prompter(u"Tamblor Hangman"_s);
         QWidget window;
         window.resize(598, 450);
@@ -117,7 +119,11 @@ private Q_SLOTS:
             int width = 0;
             bool noteForProposedNumber = true;
             QString noteForLetters;
+            QString noteForLargeNumber;
+            int boxHeight = 0;
             bool noteForNumber = true;
+            bool heightKept = false;
+            bool noteWhole = false;
         } seen;
         QTimer answerer;
         connect(&answerer, &QTimer::timeout, this, [&] {
@@ -133,9 +139,16 @@ private Q_SLOTS:
             edit->clear();
             QTest::keyClicks(edit, u"lots"_s);
             seen.noteForLetters = note->isVisible() ? note->text() : QString();
+            seen.noteWhole = note->height() >= note->heightForWidth(note->width())
+                             && box->rect().contains(note->geometry());
+            edit->clear();
+            QTest::keyClicks(edit, u"15"_s);
+            seen.noteForLargeNumber = note->isVisible() ? note->text() : QString();
+            seen.boxHeight = box->height();
             edit->clear();
             QTest::keyClicks(edit, u"2.5"_s);
             seen.noteForNumber = note->isVisible();
+            seen.heightKept = box->height() == seen.boxHeight;
             QTest::keyClicks(edit, u"x"_s);
             QTest::keyClick(edit, Qt::Key_Return);
         });
@@ -143,14 +156,21 @@ private Q_SLOTS:
 
         const std::optional<QString> answer = prompter.checkedInputBox(
             u"How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"_s,
-            u"1"_s, [](const QString &text) { return NumberText::isNumeric(text); }, u"Not a number."_s);
+            u"1"_s, [](const QString &text) {
+                if (!NumberText::isNumeric(text))
+                    return LongNote;
+                return NumberText::toDouble(text).value_or(0) > 10 ? u"At most 10."_s : QString();
+            });
 
         QCOMPARE(answer, std::optional<QString>(u"2.5x"_s));
         QVERIFY2(seen.width > 0 && seen.width <= window.width(), qPrintable(QString::number(seen.width)));
         QVERIFY(seen.width <= window.screen()->availableGeometry().width());
         QVERIFY(!seen.noteForProposedNumber);
-        QCOMPARE(seen.noteForLetters, u"Not a number."_s);
+        QCOMPARE(seen.noteForLetters, LongNote);
+        QVERIFY(seen.noteWhole); // a note of several lines is shown whole
+        QCOMPARE(seen.noteForLargeNumber, u"At most 10."_s);
         QVERIFY(!seen.noteForNumber);
+        QVERIFY(seen.heightKept); // the box keeps its size as the note comes and goes
     }
 };
 

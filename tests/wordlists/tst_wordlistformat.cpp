@@ -1,12 +1,15 @@
 #include "diagnostics/failure.h"
 #include "support/filesizelimit.h"
 #include "support/testfolders.h"
+#include "support/watchdog.h"
 #include "wordlists/gametext.h"
 #include "wordlists/listtable.h"
 #include "wordlists/wordlistformat.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <qplatformdefs.h>
 #include <QCollator>
 #include <QTest>
@@ -42,15 +45,6 @@ QStringList allFields(const Text &text)
         fields.append(*field);
     return fields;
 }
-
-// Ends the test program if a step hangs (a read that waits for ever), so that the fault
-// shows as a failure rather than as a run that never ends.
-class Watchdog
-{
-public:
-    explicit Watchdog(unsigned seconds) { alarm(seconds); }
-    ~Watchdog() { alarm(0); }
-};
 
 WordRecord entry(const QString &word, const QString &definition)
 {
@@ -719,6 +713,81 @@ private Q_SLOTS:
             QCOMPARE(failure.number(), int(Failure::InvalidFileFormat));
             QVERIFY2(failure.description().startsWith(path), qPrintable(failure.description()));
             QVERIFY2(failure.description().contains(message), qPrintable(failure.description()));
+        }
+    }
+
+    // A file larger than a list's start is looked at from its start: what its first
+    // lines show to be no list is refused from them, however large it is, and a list or
+    // an old list is read whole.
+    void largeFileIsJudgedFromItsStart_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("readWhole");
+
+        const int list = int(ListKind::WordList);
+        const int old = int(ListKind::OldList);
+        const int none = int(ListKind::NotAList);
+        const qint64 twoGigabytes = qint64(2) << 30;
+        const QByteArray letter = "Dear parents,\r\nthe trip is on Friday; please bring a packed lunch.\r\n";
+        const QByteArray entry = "\"heron\"\r\n\"A wading bird with long legs.\"\r\n";
+        // Sparse: a file of zeros takes no room on the disk.
+        QTest::newRow("zeros_two_gigabytes") << QByteArray() << twoGigabytes << none << false;
+        QTest::newRow("letter_then_zeros") << letter << twoGigabytes << none << false;
+        QTest::newRow("spreadsheet_export") << QByteArray("word;definition\r\n").repeated(20000) << qint64(0) << none
+                                            << false;
+        QTest::newRow("list_beyond_its_start") << QByteArray(QByteArray("5\r\n28\r\n9000\r\n") + entry.repeated(9000))
+                                               << qint64(0) << list << true;
+        QTest::newRow("old_list_beyond_its_start")
+            << QByteArray(QByteArray("heron").leftJustified(11, ' ') + QByteArray("A bird.").leftJustified(120, ' ') + "\r\n")
+                   .repeated(1000)
+            << qint64(0) << old << true;
+    }
+    void largeFileIsJudgedFromItsStart()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(qint64, size);
+        QFETCH(int, kind);
+        QFETCH(bool, readWhole);
+
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, start);
+        if (size > 0) {
+            QFile file(path);
+            QVERIFY(file.resize(size));
+        }
+        const qint64 fileSize = QFileInfo(path).size();
+        QVERIFY(fileSize > listHeadBytes);
+
+        Watchdog watchdog;
+        const QByteArray bytes = readBytes(path);
+        QCOMPARE(int(listKind(bytes)), kind);
+        QCOMPARE(bytes.size(), readWhole ? fileSize : listHeadBytes);
+
+        // Standard input, as the tool reads it, stops at the same place.
+        QBuffer input;
+        input.setData(start.size() > listHeadBytes ? start : start.leftJustified(listHeadBytes * 4, '\0'));
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        const QByteArray streamed = readListStream(input, u"standard input"_s);
+        QCOMPARE(int(listKind(streamed)), kind);
+        QCOMPARE(streamed.size(), readWhole ? input.size() : listHeadBytes);
+    }
+
+    // An old list cannot hold more records than a list holds entries: such a file is
+    // refused by its size, before it is read.
+    void oldListOfMoreRecordsThanAListHoldsIsRefusedUnread()
+    {
+        TestFolders folders;
+        const QString path = folders.write(u"OLD.DAT"_s, QByteArray(listHeadBytes, 'x'));
+        QFile file(path);
+        QVERIFY(file.resize(qint64(133) * 40000));
+        try {
+            readBytes(path);
+            QFAIL("read");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number(), 6);
+            QVERIFY2(failure.description().contains(u"holds 40000 records"_s), qPrintable(failure.description()));
         }
     }
 

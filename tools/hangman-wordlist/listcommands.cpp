@@ -23,6 +23,34 @@ QString tr(const char *text)
     return QCoreApplication::translate("WordListTool", text);
 }
 
+// XML 1.0 holds no control character but tab and line ends, no U+FFFE or U+FFFF and no
+// half of a surrogate pair: such characters are taken out of a text bound for KVTML.
+// True when text held any.
+bool removeWhatXmlCannotHold(QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    bool removed = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
+        if (control || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
+            removed = true;
+            continue;
+        }
+        kept += c;
+    }
+    if (removed)
+        text = kept;
+    return removed;
+}
+
 int headerNumber(const std::optional<qint16> &value)
 {
     return value.value_or(0);
@@ -99,9 +127,20 @@ int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     const std::optional<QByteArray> bytes = tool.readListBytes(operands.first(), status);
     if (!bytes)
         return status;
-    const QList<std::pair<QString, QString>> pairs = WordListFormat::parse(*bytes).pairs;
+    QList<std::pair<QString, QString>> pairs = WordListFormat::parse(*bytes).pairs;
     if (parser.isSet(QStringLiteral("kvtml"))) {
-        tool.out() << QString::fromUtf8(Kvtml::write(pairs, QFileInfo(operands.first()).completeBaseName()));
+        for (qsizetype i = 0; i < pairs.size(); ++i) {
+            auto &[word, definition] = pairs[i];
+            const bool fromWord = removeWhatXmlCannotHold(word);
+            if (removeWhatXmlCannotHold(definition) || fromWord) {
+                tool.warn(tr("entry %1: a character that KVTML cannot hold (a control character) was left out "
+                             "of its word or definition")
+                              .arg(i + 1));
+            }
+        }
+        QString title = QFileInfo(operands.first()).completeBaseName();
+        removeWhatXmlCannotHold(title);
+        tool.out() << QString::fromUtf8(Kvtml::write(pairs, title));
         return WordListTool::Success;
     }
     const TabbedText::Formatted text = TabbedText::format(pairs);
@@ -197,7 +236,8 @@ ToolCommand exportCommand()
                "inside a word or definition is written as a space (with a\n"
                "warning), since it would split the line on import. --kvtml\n"
                "prints a KVTML 2 document instead: one translation, the\n"
-               "definitions as comments"),
+               "definitions as comments; a control character, which XML cannot\n"
+               "hold, is left out (with a warning)"),
             {QCommandLineOption(QStringLiteral("kvtml"), tr("print KVTML"))}, 1, exportList, {}};
 }
 
