@@ -672,14 +672,14 @@ private Q_SLOTS:
         QVERIFY2(exported.err.contains(QStringLiteral("entry 2: a character that KVTML cannot hold")), qPrintable(exported.err));
         QVERIFY2(!exported.err.contains(QStringLiteral("entry 3")), qPrintable(exported.err));
 
-        const Kvtml::Document document = Kvtml::read(exported.out.toUtf8(), QStringLiteral("export"));
+        const Kvtml::Imported document = Kvtml::read(exported.out.toUtf8(), QStringLiteral("export"));
         QCOMPARE(document.entries.size(), 3);
-        const auto translation = [&](int entry) { return document.entries.at(entry).translations.constFirst(); };
-        QCOMPARE(translation(0).text, QStringLiteral("fig"));
-        QCOMPARE(translation(0).comment, QStringLiteral("sweet and soft"));
-        QCOMPARE(translation(1).text, QStringLiteral("yew"));
+        const auto record = [&](int entry) { return document.entries.at(entry).record; };
+        QCOMPARE(record(0).Word, QStringLiteral("fig"));
+        QCOMPARE(record(0).Definition, QStringLiteral("sweet and soft"));
+        QCOMPARE(record(1).Word, QStringLiteral("yew"));
         // A tab is no control character to XML.
-        QCOMPARE(translation(2).comment, QStringLiteral("A tree\tof acorns."));
+        QCOMPARE(record(2).Definition, QStringLiteral("A tree\tof acorns."));
     }
 
     void helpSaysWhereTheBackupGoesAndVersionIsTheProgramsOwn()

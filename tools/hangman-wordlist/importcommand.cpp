@@ -207,7 +207,8 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
                                  .arg(WordListTool::quoted(parser.value(separatorOption))));
     }
 
-    const std::optional<QByteArray> bytes = tool.readInput(textPath);
+    // A table or a document is no list: it is read whole, whatever its first bytes.
+    const std::optional<QByteArray> bytes = tool.readInput(textPath, true);
     if (!bytes)
         return WordListTool::Error;
 

@@ -169,7 +169,7 @@ int WordListTool::run(const QStringList &arguments)
     return command->run(*this, parser, operands);
 }
 
-std::optional<QByteArray> WordListTool::readInput(const QString &path)
+std::optional<QByteArray> WordListTool::readInput(const QString &path, bool whole)
 {
     try {
         if (path == QStringLiteral("-")) {
@@ -180,9 +180,9 @@ std::optional<QByteArray> WordListTool::readInput(const QString &path)
                     throw Failure::fileAccess(tr("standard input"), standardInput.errorString());
                 input = &standardInput;
             }
-            return WordListFormat::readListStream(*input, tr("standard input"));
+            return WordListFormat::readListStream(*input, tr("standard input"), whole);
         }
-        return WordListFormat::readListFile(path);
+        return WordListFormat::readListFile(path, whole);
     } catch (const Failure &failure) {
         if (failure.number() == Failure::FileNotFound)
             fail(tr("%1: no such file").arg(path));

@@ -57,8 +57,9 @@ public:
 
     // The bytes of path, or of standard input for "-", read once. Empty, with the reason
     // printed, when they cannot be read or are refused (a folder, a device, a pipe given
-    // by name, a file too large for any list).
-    std::optional<QByteArray> readInput(const QString &path);
+    // by name, a file too large for any list). Bytes that show at their start they are
+    // no list are read only that far, unless whole is set.
+    std::optional<QByteArray> readInput(const QString &path, bool whole = false);
     // A word list to read: its bytes, or empty with the reason printed and status set
     // (Error for a file that is no list, OldFormat for an old list).
     std::optional<QByteArray> readListBytes(const QString &path, int &status);
