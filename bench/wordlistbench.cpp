@@ -1,8 +1,11 @@
 // Loading and saving the largest word list the format allows (32767 entries), each
 // measured against the floor of reading the same file's raw bytes. Goal: load and save
-// each at most five times that floor in the same run; importing a KVTML document of as
-// many entries at most three times the load; choosing the tiles a game of the list is
-// played with, which every set-up does, at most a fifth of the load.
+// each at most five times that floor in the same run. The same list with letters that
+// only UTF-8 holds (a list written as UTF-8) loads and saves within 1.3 times the
+// Windows-1252 one. Importing a KVTML document of as many entries takes at most 1.5
+// times a bare pass of Qt's XML reader over the same document. Choosing the tiles a
+// game of the list is played with, which every set-up does, takes at most a fifth of
+// the load.
 //
 // The list, the baseline, the load and BM_SaveList work in a folder on a memory file
 // system when there is one (/dev/shm): there the save's flush to the disk costs nothing,
@@ -32,6 +35,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
@@ -93,6 +97,26 @@ QList<WordRecord> generateEntries()
     return entries;
 }
 
+// The same entries with a letter that Windows-1252 lacks in place of each accented one,
+// so that the list is written as UTF-8 with as many characters of two bytes as the
+// accented letters take in UTF-8.
+QList<WordRecord> generateUtf8Entries()
+{
+    const auto greek = [](QString text) {
+        const QString accented = QStringLiteral("\u00e9\u00e8\u00fc\u00f1\u00e7");
+        const QString letters = QStringLiteral("\u03b1\u03b2\u03b3\u03b4\u03b5");
+        for (qsizetype i = 0; i < accented.size(); ++i)
+            text.replace(accented.at(i), letters.at(i));
+        return text;
+    };
+    QList<WordRecord> entries = generateEntries();
+    for (WordRecord &entry : entries) {
+        entry.Word = greek(entry.Word);
+        entry.Definition = greek(entry.Definition);
+    }
+    return entries;
+}
+
 // A temporary folder on a memory file system when there is one, else the system's.
 std::unique_ptr<QTemporaryDir> memoryFolder()
 {
@@ -122,18 +146,21 @@ std::string fileSystemOf(const QTemporaryDir &folder)
         + " on " + storage.device().toStdString() + ")";
 }
 
-// The generated list, written once per run as the program writes lists.
+// The generated lists, written once per run as the program writes lists.
 struct BenchList
 {
     BenchList()
     {
         const QList<WordRecord> entries = generateEntries();
         WordListFormat::write(path, WordListFormat::headerFor(entries), entries);
+        const QList<WordRecord> utf8Entries = generateUtf8Entries();
+        WordListFormat::write(utf8Path, WordListFormat::headerFor(utf8Entries), utf8Entries);
     }
 
     std::unique_ptr<QTemporaryDir> folder = memoryFolder();
     std::unique_ptr<QTemporaryDir> onDisk = diskFolder();
     QString path = folder->filePath(QStringLiteral("LARGEST.DAT"));
+    QString utf8Path = folder->filePath(QStringLiteral("LARGEST-UTF8.DAT"));
 };
 
 const BenchList &benchList()
@@ -175,12 +202,12 @@ void BM_ReadBaseline(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void BM_LoadDatabase(benchmark::State &state)
+void measureLoad(benchmark::State &state, const QString &path)
 {
     const BenchList &bench = benchList();
     Program program(bench.folder->path());
     WordList &list = program.list;
-    list.CurrentWordList = bench.path;
+    list.CurrentWordList = path;
     for (auto _ : state) {
         list.LoadDatabase();
         list.CloseDatabase(list.CurrentWordList, list.WordListFile);
@@ -190,22 +217,32 @@ void BM_LoadDatabase(benchmark::State &state)
 }
 
 // The largest list loaded as the game loads it, its file closed again.
-void loadLargest(WordList &list)
+void loadLargest(WordList &list, const QString &path)
 {
-    list.CurrentWordList = benchList().path;
+    list.CurrentWordList = path;
     list.LoadDatabase();
     list.CloseDatabase(list.CurrentWordList, list.WordListFile);
 }
 
-// Saves the loaded list in alphabetical order to the file SAVED.DAT in folder, as the
-// word list editor saves: the positions its list box gives, the header, and the safe
-// write (a temporary file, flushed to the disk, renamed over the list).
-void measureSave(benchmark::State &state, const QTemporaryDir &folder)
+void BM_LoadDatabase(benchmark::State &state)
+{
+    measureLoad(state, benchList().path);
+}
+
+void BM_LoadDatabaseUtf8(benchmark::State &state)
+{
+    measureLoad(state, benchList().utf8Path);
+}
+
+// Saves the loaded list at path in alphabetical order to the file SAVED.DAT in folder,
+// as the word list editor saves: the positions its list box gives, the header, and the
+// safe write (a temporary file, flushed to the disk, renamed over the list).
+void measureSave(benchmark::State &state, const QString &path, const QTemporaryDir &folder)
 {
     const BenchList &bench = benchList();
     Program program(bench.folder->path());
     WordList &list = program.list;
-    loadLargest(list);
+    loadLargest(list, path);
 
     const QString savePath = folder.filePath(QStringLiteral("SAVED.DAT"));
     QFile::remove(savePath);
@@ -215,18 +252,23 @@ void measureSave(benchmark::State &state, const QTemporaryDir &folder)
         WordListFormat::write(savePath, WordListFormat::headerFor(list.WordTable, positions), list.WordTable,
                               positions);
     }
-    if (QFileInfo(savePath).size() != QFileInfo(bench.path).size())
+    if (QFileInfo(savePath).size() != QFileInfo(path).size())
         state.SkipWithError("the list was not saved whole");
 }
 
 void BM_SaveList(benchmark::State &state)
 {
-    measureSave(state, *benchList().folder);
+    measureSave(state, benchList().path, *benchList().folder);
+}
+
+void BM_SaveListUtf8(benchmark::State &state)
+{
+    measureSave(state, benchList().utf8Path, *benchList().folder);
 }
 
 void BM_SaveListToDisk(benchmark::State &state)
 {
-    measureSave(state, *benchList().onDisk);
+    measureSave(state, benchList().path, *benchList().onDisk);
 }
 
 // The transfer window's source and destination as it holds them.
@@ -278,22 +320,66 @@ void BM_SaveDestFile(benchmark::State &state)
         state.SkipWithError("the destination was not saved whole");
 }
 
-// Imports a KVTML document of as many entries as the largest list, generated once, into
-// a new list with the list tool's own command, as a teacher would.
-void BM_ImportKvtml(benchmark::State &state)
+// A KVTML document of as many entries as the largest list, generated once.
+struct BenchKvtml
 {
-    const BenchList &bench = benchList();
-    QList<std::pair<QString, QString>> pairs;
-    for (const WordRecord &entry : generateEntries())
-        pairs.append({entry.Word, entry.Definition});
-    const QString source = bench.folder->filePath(QStringLiteral("LARGEST.kvtml"));
+    BenchKvtml()
     {
-        QFile file(source);
-        if (!file.open(QIODevice::WriteOnly) || file.write(Kvtml::write(pairs, QStringLiteral("Largest"))) < 0) {
-            state.SkipWithError("cannot write the KVTML document");
+        QList<std::pair<QString, QString>> pairs;
+        for (const WordRecord &entry : generateEntries())
+            pairs.append({entry.Word, entry.Definition});
+        QFile file(path);
+        written = file.open(QIODevice::WriteOnly) && file.write(Kvtml::write(pairs, QStringLiteral("Largest"))) >= 0;
+    }
+
+    QString path = benchList().folder->filePath(QStringLiteral("LARGEST.kvtml"));
+    bool written = false;
+};
+
+const BenchKvtml &benchKvtml()
+{
+    static const BenchKvtml document;
+    return document;
+}
+
+// The floor of importing the document: reading its bytes and passing Qt's XML reader
+// over every token, keeping nothing.
+void BM_XmlReadBaseline(benchmark::State &state)
+{
+    const BenchKvtml &document = benchKvtml();
+    if (!document.written) {
+        state.SkipWithError("cannot write the KVTML document");
+        return;
+    }
+    qint64 tokens = 0;
+    for (auto _ : state) {
+        QFile file(document.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot open the KVTML document");
             return;
         }
+        QXmlStreamReader xml(file.readAll());
+        tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
     }
+    if (tokens < largestList)
+        state.SkipWithError("the document was not read whole");
+}
+
+// Imports the document into a new list with the list tool's own command, as a teacher
+// would.
+void BM_ImportKvtml(benchmark::State &state)
+{
+    const BenchKvtml &document = benchKvtml();
+    if (!document.written) {
+        state.SkipWithError("cannot write the KVTML document");
+        return;
+    }
+    const BenchList &bench = benchList();
     const QString imported = bench.folder->filePath(QStringLiteral("IMPORTED.DAT"));
     QString out;
     QString err;
@@ -304,7 +390,7 @@ void BM_ImportKvtml(benchmark::State &state)
         out.clear();
         err.clear();
         WordListTool tool(outStream, errStream, bench.folder->path());
-        status = tool.run({QStringLiteral("import"), QStringLiteral("--force"), source, imported});
+        status = tool.run({QStringLiteral("import"), QStringLiteral("--force"), document.path, imported});
     }
     if (status != WordListTool::Success || WordListFormat::read(imported).pairs.size() != largestList)
         state.SkipWithError("the document was not imported whole");
@@ -316,7 +402,7 @@ void BM_TilesOfTheList(benchmark::State &state)
 {
     Program program(benchList().folder->path());
     WordList &list = program.list;
-    loadLargest(list);
+    loadLargest(list, benchList().path);
     TileSet tiles;
     for (auto _ : state) {
         TileSet::Chooser chooser;
@@ -332,10 +418,13 @@ void BM_TilesOfTheList(benchmark::State &state)
 
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDatabaseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveListUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveListToDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransferAddAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDestFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportKvtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TilesOfTheList)->Unit(benchmark::kMillisecond);
 
@@ -375,6 +464,21 @@ public:
                 std::printf("BM_TilesOfTheList: %.3f x BM_LoadDatabase in real time (goal: at most 0.2)\n",
                             tiles->second.first / load->second.first);
         }
+        // A list in UTF-8 against the same list in Windows-1252.
+        for (const auto &[utf8, windows1252] : {std::pair{"BM_LoadDatabaseUtf8", "BM_LoadDatabase"},
+                                                std::pair{"BM_SaveListUtf8", "BM_SaveList"}}) {
+            const auto measured = m_times.find(utf8);
+            const auto against = m_times.find(windows1252);
+            if (measured != m_times.end() && against != m_times.end() && against->second.first > 0)
+                std::printf("%s: %.2f x %s in real time, %.2f x in CPU time (goal: at most 1.3)\n", utf8,
+                            measured->second.first / against->second.first, windows1252,
+                            measured->second.second / against->second.second);
+        }
+        const auto xml = m_times.find("BM_XmlReadBaseline");
+        const auto import = m_times.find("BM_ImportKvtml");
+        if (xml != m_times.end() && import != m_times.end() && xml->second.first > 0)
+            std::printf("BM_ImportKvtml: %.2f x BM_XmlReadBaseline in real time, %.2f x in CPU time (goal: at most 1.5)\n",
+                        import->second.first / xml->second.first, import->second.second / xml->second.second);
         const auto baseline = m_times.find("BM_ReadBaseline");
         if (baseline == m_times.end() || baseline->second.first <= 0 || baseline->second.second <= 0)
             return;
@@ -385,11 +489,6 @@ public:
                             measured->second.first / baseline->second.first,
                             measured->second.second / baseline->second.second);
         }
-        const auto load = m_times.find("BM_LoadDatabase");
-        const auto import = m_times.find("BM_ImportKvtml");
-        if (load != m_times.end() && import != m_times.end() && load->second.first > 0)
-            std::printf("BM_ImportKvtml: %.1f x BM_LoadDatabase in real time (goal: at most 3)\n",
-                        import->second.first / load->second.first);
         const auto save = m_times.find("BM_SaveList");
         const auto toDisk = m_times.find("BM_SaveListToDisk");
         if (toDisk != m_times.end()) {

@@ -1,5 +1,6 @@
-// Fuzzes the word list reader: any bytes must decode, read and load without a crash, and
-// what is read must survive being written and read again under the writer's rules.
+// Fuzzes the word list reader: any bytes must decode, read and load without a crash, as
+// Windows-1252 and as UTF-8 after a byte order mark, and what is read must survive being
+// written and read again under the writer's rules.
 
 #include "fuzzsupport.h"
 
@@ -36,8 +37,7 @@ void checkRoundTrip(const WordListFormat::Contents &contents)
     for (const auto &[word, definition] : contents.pairs)
         records.append(WordRecord{word, definition, false});
     const WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
-    const WordListFormat::Contents again =
-        WordListFormat::parse(WordListFormat::decode(WordListFormat::serialize(header, records)));
+    const WordListFormat::Contents again = WordListFormat::parse(WordListFormat::serialize(header, records));
 
     require(again.header.longestWord == header.longestWord);
     require(again.header.longestDefinition == header.longestDefinition);
@@ -102,5 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         && WordListFormat::listKind(bytes.first(WordListFormat::listHeadBytes)) == WordListFormat::ListKind::NotAList;
     if (WordListFormat::hasNumericFirstField(text) && !startIsNoList)
         checkLoad(folder.path(), bytes, contents);
+
+    // The same bytes as a list saved in UTF-8: read as Qt decodes UTF-8, written back.
+    const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + bytes;
+    const WordListFormat::Contents utf8Contents = WordListFormat::parse(utf8);
+    require(utf8Contents.pairs.size() == WordListFormat::parse(QString::fromUtf8(bytes)).pairs.size());
+    checkRoundTrip(utf8Contents);
+    if (WordListFormat::hasNumericFirstField(utf8))
+        checkLoad(folder.path(), utf8, utf8Contents);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "gameboard.h"
+#include "wordlists/gametext.h"
 
 #include "endscreens.h"
 #include "hintscreen.h"
@@ -77,7 +78,7 @@ void GameBoard::SetUpGameWord()
         // the program: what it left stands.
         if (!stillGame(game))
             return;
-        WordLength = int(Letters::length(GameWord));
+        WordLength = int(GameText::length(GameWord));
     }
 
     if (WordLength > SlotCount) {

@@ -45,7 +45,7 @@ public:
     QString GameWord;
     QString GameDefinition;
     int WordLength = 0;
-    // The characters of GameWord, as the board gives each a slot (Letters::length).
+    // The characters of GameWord, as the board gives each a slot (GameText::length).
     // Cell j holds the tile cell of character j + 1 of GameWord (TileSet::cellOf), for j
     // below WordLength.
     std::array<QChar, GameRules::LetterCells> WordLetters{};

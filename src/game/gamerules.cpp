@@ -1,4 +1,5 @@
 #include "gamerules.h"
+#include "wordlists/gametext.h"
 
 #include "wordlists/numbertext.h"
 
@@ -22,7 +23,7 @@ WordLayout layOutWord(const QString &word, const TileSet &tiles)
 {
     WordLayout layout;
     layout.slots.fill(Slot{hiddenSlotCaption(), false}, SlotCount);
-    const QList<QStringView> characters = Letters::characters(word);
+    const QList<QStringView> characters = GameText::characters(word);
     const qsizetype length = std::min<qsizetype>(characters.size(), SlotCount);
     for (qsizetype j = 0; j < length; ++j) {
         const QChar cell = tiles.cellOf(characters.at(j));

@@ -49,7 +49,7 @@ struct WordLayout
 // What a tile tells the player: still to guess, or guessed and in the word or not.
 enum class TileState { NotGuessed, Right, Wrong };
 
-// Lays word out, one slot per character (Letters::characters): a character whose cell is
+// Lays word out, one slot per character (GameText::characters): a character whose cell is
 // a symbol of tiles is hidden; any other character is shown (a space as a gap: a hidden
 // slot with a space caption) and counts as found.
 WordLayout layOutWord(const QString &word, const TileSet &tiles);

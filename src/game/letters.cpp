@@ -1,7 +1,5 @@
 #include "letters.h"
 
-#include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <tuple>
 
@@ -57,38 +55,6 @@ char16_t latinBaseOf(char16_t c)
     case u'Ŧ': return u'T';
     case u'Ƶ': return u'Z';
     default: return 0;
-    }
-}
-
-// Whether every unit of text is a character on its own, whatever stands beside it: no
-// combining mark, joiner or surrogate lies in these ranges (Latin, Greek, Cyrillic).
-bool standsAlone(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x300 || (u >= 0x370 && u < 0x483) || (u >= 0x48A && u < 0x530) || (u >= 0x1E00 && u < 0x2000);
-    });
-}
-
-template<typename Take>
-void forEachCharacter(QStringView text, Take take)
-{
-    if (standsAlone(text)) {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            take(text.sliced(i, 1));
-        return;
-    }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), qsizetype(text.size()));
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        const QStringView cluster = text.sliced(start, end - start);
-        if (cluster == u"\r\n") {
-            take(cluster.first(1));
-            take(cluster.sliced(1));
-        } else {
-            take(cluster);
-        }
-        start = end;
     }
 }
 
@@ -175,23 +141,6 @@ std::tuple<int, int, int> placeOf(QChar letter)
 }
 
 } // namespace
-
-QList<QStringView> characters(QStringView text)
-{
-    QList<QStringView> found;
-    found.reserve(text.size());
-    forEachCharacter(text, [&found](QStringView character) { found.append(character); });
-    return found;
-}
-
-qsizetype length(QStringView text)
-{
-    if (standsAlone(text))
-        return text.size();
-    qsizetype count = 0;
-    forEachCharacter(text, [&count](QStringView) { ++count; });
-    return count;
-}
 
 QChar tileLetter(QStringView character, const Folding &folding)
 {

@@ -9,8 +9,8 @@
 // is guessed with, how a found character shows in its slot, the order of the tiles on
 // the board and the letters a script's board always shows.
 //
-// A character is what a reader sees as one (an extended grapheme cluster): "e" followed
-// by a combining acute is one character, as a precomposed "é" is.
+// A character is one as the game counts them (GameText::characters): "e" followed by a
+// combining acute is one character, as a precomposed "é" is.
 namespace Letters {
 
 // How the letters of a list are matched, beyond upper and lower case being one.
@@ -23,12 +23,6 @@ struct Folding
     bool dottedI = false;
     friend bool operator==(const Folding &, const Folding &) = default;
 };
-
-// The characters of text, each given one slot: extended grapheme clusters, except that a
-// carriage return and a line feed are one each.
-QList<QStringView> characters(QStringView text);
-// How many characters text has (the size of characters(text)); at most text.size().
-qsizetype length(QStringView text);
 
 // The tile a character of a word is guessed with: its letter in capitals, folded as
 // folding says, or a null QChar when the character is no letter (or one beyond 16 bits,

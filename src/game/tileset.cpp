@@ -1,4 +1,5 @@
 #include "tileset.h"
+#include "wordlists/gametext.h"
 
 #include "gamerules.h"
 
@@ -90,7 +91,7 @@ QChar TileSet::cellOf(QStringView character) const
 
 bool TileSet::guesses(QStringView word) const
 {
-    const QList<QStringView> characters = Letters::characters(word);
+    const QList<QStringView> characters = GameText::characters(word);
     return std::any_of(characters.begin(), characters.end(),
                        [this](QStringView character) { return contains(cellOf(character)); });
 }
@@ -127,7 +128,7 @@ void TileSet::Chooser::add(QStringView word)
         word = word.sliced(1);
     while (word.endsWith(u' '))
         word.chop(1);
-    if (word.size() > GameRules::SlotCount && Letters::length(word) > GameRules::SlotCount)
+    if (word.size() > GameRules::SlotCount && GameText::length(word) > GameRules::SlotCount)
         return;
     bool marks = false;
     for (const QChar c : word) {
@@ -136,7 +137,7 @@ void TileSet::Chooser::add(QStringView word)
     }
     if (!marks)
         return;
-    for (const QStringView character : Letters::characters(word)) {
+    for (const QStringView character : GameText::characters(word)) {
         if (character.size() > 1)
             m_clusters.insert(character.toString());
     }

@@ -72,7 +72,7 @@ public:
     // The tile of a word's cell, or -1 when the cell is not guessed (shown from the start).
     int indexOf(QChar cell) const { return int(m_symbols.indexOf(cell)); }
     bool contains(QChar cell) const { return m_symbols.contains(cell); }
-    // The cell of a character of a word (see Letters::characters): the tile letter of a
+    // The cell of a character of a word (see GameText::characters): the tile letter of a
     // letter, any other character upper-cased.
     QChar cellOf(QStringView character) const;
     // How character shows in its slot (see Letters::shown).

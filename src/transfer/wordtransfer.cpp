@@ -1,7 +1,6 @@
 #include "wordtransfer.h"
 
 #include "wordlists/fieldreader.h"
-#include "wordlists/listkind.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
@@ -34,11 +33,6 @@ void readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
 void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
 {
     // A list saved as UTF-8 with a byte order mark is read as such, as the game reads it.
-    if (WordListFormat::startsWithUtf8ByteOrderMark(bytes)) {
-        WordListFormat::FieldReader reader(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
-        readAll(reader, table, box);
-        return;
-    }
     WordListFormat::ByteFieldReader reader(bytes);
     readAll(reader, table, box);
 }

@@ -1,90 +1,48 @@
 #include "alphabeticalorder.h"
 
+#include "collation.h"
 #include "wordlistformat_p.h"
 
 #include <algorithm>
 #include <array>
-#include <numeric>
-#include <string>
-#include <string_view>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace WordListFormat {
 
 namespace {
 
-// Words are compared as QString::compare compares them ignoring case: each UTF-16 unit
-// folded on its own, except that a low surrogate after a high one stands for their whole
-// code point, folded.
-char32_t foldedUnit(char16_t unit, char16_t previous)
+// The collation of locale, made once per thread while the locale stays the same.
+Collation &collationFor(const QLocale &locale)
 {
-    if (unit < 0x80) {
-        // ASCII folds to lower case and nothing else; no table is needed.
-        return (unit >= u'A' && unit <= u'Z') ? char32_t(unit + (u'a' - u'A')) : char32_t(unit);
-    }
-    if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
-        return QChar::toCaseFolded(QChar::surrogateToUcs4(previous, unit));
-    return QChar::toCaseFolded(char32_t(unit));
+    thread_local std::unique_ptr<Collation> cached;
+    if (!cached || cached->name() != locale.bcp47Name())
+        cached = std::make_unique<Collation>(locale);
+    return *cached;
 }
 
-std::u32string folded(QStringView word)
-{
-    std::u32string result(word.size(), U'\0');
-    char16_t previous = 0;
-    for (qsizetype u = 0; u < word.size(); ++u) {
-        result[u] = foldedUnit(word[u].unicode(), previous);
-        previous = word[u].unicode();
-    }
-    return result;
-}
-
-// What the sort goes by: a key of the first four folded units, 16 bits each (a word's end
-// counts as 0, at or below every character), and the word's position. A unit of 0xFFFF
-// or more (a folded surrogate pair) counts as 0xFFFF and ends the key.
+// What a sort goes by first: 64 bits taken from the start of a word's key, and the
+// word's position.
 struct SortItem
 {
     quint64 key = 0;
     int index = 0;
 };
 
-constexpr int keyUnits = 4;
-
-// The key of word; whether the key is the whole folded word, so that words with equal
-// whole keys are equal. It is not when the word is longer than the key, holds a unit the
-// key cannot tell apart (0xFFFF or more), or a character 0, which the key cannot tell
-// from the word's end.
-quint64 keyOf(QStringView word, bool *whole)
-{
-    quint64 key = 0;
-    bool ended = false;
-    *whole = word.size() <= keyUnits;
-    char16_t previous = 0;
-    for (int u = 0; u < keyUnits; ++u) {
-        quint64 part = 0;
-        if (!ended && u < word.size()) {
-            part = std::min<char32_t>(foldedUnit(word[u].unicode(), previous), 0xFFFF);
-            previous = word[u].unicode();
-            ended = part == 0xFFFF;
-            if (part == 0 || part == 0xFFFF)
-                *whole = false;
-        }
-        key = (key << 16) | part;
-    }
-    return key;
-}
+constexpr int keyBytes = sizeof(quint64);
 
 // Sorts items by key, keeping the order of items with equal keys: a radix sort, a byte
 // at a time from the lowest, leaving out the bytes in which all keys agree.
 void sortByKey(QList<SortItem> &items)
 {
-    constexpr int bytes = sizeof(quint64);
-    std::array<std::array<qsizetype, 256>, bytes> counts{};
+    std::array<std::array<qsizetype, 256>, keyBytes> counts{};
     for (const SortItem &item : items) {
-        for (int b = 0; b < bytes; ++b)
+        for (int b = 0; b < keyBytes; ++b)
             ++counts[b][(item.key >> (8 * b)) & 0xFF];
     }
     QList<SortItem> other(items.size());
-    for (int b = 0; b < bytes; ++b) {
+    for (int b = 0; b < keyBytes; ++b) {
         std::array<qsizetype, 256> &count = counts[b];
         if (std::find(count.cbegin(), count.cend(), items.size()) != count.cend())
             continue;
@@ -97,7 +55,101 @@ void sortByKey(QList<SortItem> &items)
     }
 }
 
+// Sorts items by key and then, within each run of equal keys that isKeyWhole does not
+// settle, by less; the order of items that neither tells apart is kept.
+template<typename IsKeyWhole, typename Less>
+void sortItems(QList<SortItem> &items, IsKeyWhole isKeyWhole, Less less)
+{
+    sortByKey(items);
+    for (qsizetype first = 0; first < items.size();) {
+        qsizetype last = first + 1;
+        bool allWhole = isKeyWhole(items.at(first).index);
+        while (last < items.size() && items.at(last).key == items.at(first).key) {
+            allWhole = allWhole && isKeyWhole(items.at(last).index);
+            ++last;
+        }
+        if (!allWhole && last - first > 1)
+            std::stable_sort(items.begin() + first, items.begin() + last, less);
+        first = last;
+    }
+}
+
+// The order of the words at positions, by the collation's own sort keys: ICU's keys
+// compare byte by byte as the words do.
+QList<SortItem> orderedByCollationKeys(const Collation &collation, const QList<QStringView> &words,
+                                       const QList<int> &positions)
+{
+    QByteArray keys;
+    keys.reserve(4 * positions.size() * keyBytes);
+    QList<qsizetype> keyStart(words.size() + 1);
+    for (const int i : positions) {
+        keyStart[i] = keys.size();
+        collation.appendSortKey(words.at(i), keys);
+    }
+    const auto keyOf = [&](int index) { return keys.constData() + keyStart.at(index); };
+
+    QList<SortItem> items;
+    items.reserve(positions.size());
+    for (const int i : positions) {
+        // The key's first bytes; the key ends with its only 0 byte, and 0 follows it.
+        quint64 first = 0;
+        bool ended = false;
+        for (int b = 0; b < keyBytes; ++b) {
+            const quint8 byte = ended ? 0 : quint8(keyOf(i)[b]);
+            ended = ended || byte == 0;
+            first = (first << 8) | byte;
+        }
+        items.append({first, i});
+    }
+    sortItems(
+        items, [&](int index) { return std::strlen(keyOf(index)) < keyBytes; },
+        [&](const SortItem &a, const SortItem &b) { return std::strcmp(keyOf(a.index), keyOf(b.index)) < 0; });
+    return items;
+}
+
+// Sorts the items of table-keyed words.
+void sortByTable(const Collation &collation, const QList<QStringView> &words, QList<SortItem> &items)
+{
+    constexpr qsizetype primariesInKey = keyBytes / 2;
+    sortItems(
+        items, [](int) { return false; },
+        [&](const SortItem &a, const SortItem &b) {
+            return collation.compareByTable(words.at(a.index), words.at(b.index), primariesInKey) < 0;
+        });
+}
+
+// Interleaves two sorted runs into one, by the collation, equal words by their positions.
+QList<SortItem> merged(const Collation &collation, const QList<QStringView> &words, const QList<SortItem> &a,
+                       const QList<SortItem> &b)
+{
+    // The shorter run's words are placed among the longer's by halving: few comparisons
+    // when one run is short, as when a list holds a handful of words the table does not key.
+    const QList<SortItem> &shorter = a.size() <= b.size() ? a : b;
+    const QList<SortItem> &longer = a.size() <= b.size() ? b : a;
+    const auto before = [&](const SortItem &x, const SortItem &y) {
+        const int order = collation.compare(words.at(x.index), words.at(y.index));
+        return order < 0 || (order == 0 && x.index < y.index);
+    };
+    QList<SortItem> all;
+    all.reserve(a.size() + b.size());
+    auto from = longer.cbegin();
+    for (const SortItem &item : shorter) {
+        const auto at = std::lower_bound(from, longer.cend(), item, before);
+        all.append(QList<SortItem>(from, at));
+        all.append(item);
+        from = at;
+    }
+    all.append(QList<SortItem>(from, longer.cend()));
+    return all;
+}
+
 } // namespace
+
+QLocale collationLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
 
 QList<int> alphabeticalOrder(const QStringList &words)
 {
@@ -110,48 +162,46 @@ QList<int> alphabeticalOrder(const QStringList &words)
 
 QList<int> alphabeticalOrder(const QList<QStringView> &words)
 {
-    // Most words are told apart by their first four folded units; the sort by those keys
-    // keeps the words' order among equal keys. Where equal keys are not whole words, the
-    // words are compared whole, folded once each, equal words by their position.
-    QList<SortItem> items(words.size());
-    QList<bool> whole(words.size());
+    return alphabeticalOrder(words, collationLocale());
+}
+
+QList<int> alphabeticalOrder(const QList<QStringView> &words, const QLocale &locale)
+{
+    Collation &collation = collationFor(locale);
+    // Nearly every word of a list is made of letters the collation's table keys; those
+    // are sorted by the table, the few others by the collation's own keys, and the two
+    // runs merged.
+    QList<SortItem> byTable;
+    QList<int> byKeys;
+    byTable.reserve(words.size());
     for (int i = 0; i < words.size(); ++i) {
-        // The words lie apart in memory: those ahead are asked for while this one is keyed.
         if (i + prefetchDistance < words.size())
             __builtin_prefetch(words.at(i + prefetchDistance).data());
-        bool isWhole = false;
-        items[i] = {keyOf(words.at(i), &isWhole), i};
-        whole[i] = isWhole;
+        quint64 key = 0;
+        if (collation.tableKey(words.at(i), key))
+            byTable.append({key, i});
+        else
+            byKeys.append(i);
     }
-    sortByKey(items);
-
-    for (qsizetype first = 0; first < items.size();) {
-        qsizetype last = first + 1;
-        bool allWhole = whole.at(items.at(first).index);
-        while (last < items.size() && items.at(last).key == items.at(first).key) {
-            allWhole = allWhole && whole.at(items.at(last).index);
-            ++last;
-        }
-        if (!allWhole && last - first > 1) {
-            QList<std::u32string> foldedWords(last - first);
-            for (qsizetype i = first; i < last; ++i)
-                foldedWords[i - first] = folded(words.at(items.at(i).index));
-            QList<int> run(last - first);
-            std::iota(run.begin(), run.end(), 0);
-            std::stable_sort(run.begin(), run.end(),
-                             [&](int a, int b) { return foldedWords.at(a).compare(foldedWords.at(b)) < 0; });
-            const QList<SortItem> unsorted(items.cbegin() + first, items.cbegin() + last);
-            for (qsizetype i = 0; i < run.size(); ++i)
-                items[first + i] = unsorted.at(run.at(i));
-        }
-        first = last;
+    if (!collation.tableAgreesWithCollation()) {
+        for (const SortItem &item : std::as_const(byTable))
+            byKeys.append(item.index);
+        byTable.clear();
+        std::sort(byKeys.begin(), byKeys.end());
     }
+    sortByTable(collation, words, byTable);
+    const QList<SortItem> items = merged(collation, words, byTable, orderedByCollationKeys(collation, words, byKeys));
 
     QList<int> order;
     order.reserve(items.size());
     for (const SortItem &item : items)
         order.append(item.index);
     return order;
+}
+
+int compareAlphabetically(QStringView a, QStringView b)
+{
+    return collationFor(collationLocale()).compare(a, b);
 }
 
 } // namespace WordListFormat

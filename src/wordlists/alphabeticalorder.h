@@ -1,15 +1,27 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <QStringView>
 
 namespace WordListFormat {
 
-// The positions of words in alphabetical order: ascending, ignoring case, equal
-// words keeping their relative order.
+// The language whose alphabet orders the lists: the user's (QLocale()), or English when
+// that is the C locale, which knows no alphabet.
+QLocale collationLocale();
+
+// The positions of words in alphabetical order as the language has it: an accented
+// letter sorts with its plain letter ("éclair" among the E words), each script in its
+// own order; case is ignored, and equal words keep their relative order.
 QList<int> alphabeticalOrder(const QStringList &words);
 // The same over views of texts held elsewhere (a list box's), so none is copied.
 QList<int> alphabeticalOrder(const QList<QStringView> &words);
+// In the order of locale's language.
+QList<int> alphabeticalOrder(const QList<QStringView> &words, const QLocale &locale);
+
+// Compares two words in that order: below, at or above 0 as a sorts before, with or
+// after b.
+int compareAlphabetically(QStringView a, QStringView b);
 
 } // namespace WordListFormat

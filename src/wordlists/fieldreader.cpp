@@ -1,8 +1,10 @@
 #include "fieldreader.h"
 
 #include "listfile.h"
+#include "listkind.h"
 #include "numbertext.h"
 #include "windows1252.h"
+#include "wordlistformat_p.h"
 
 
 #include <algorithm>
@@ -76,14 +78,15 @@ qsizetype indexOfAny(const QByteArray &bytes, qsizetype from, char a, char b, ch
 }
 
 // The text of the field that lies from begin to end.
-QString fieldText(const QString &text, qsizetype begin, qsizetype end)
+QString fieldText(const QString &text, qsizetype begin, qsizetype end, bool)
 {
     return text.mid(begin, end - begin);
 }
 
-QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end)
+QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end, bool utf8)
 {
-    return decode(QByteArrayView(bytes).sliced(begin, end - begin));
+    const QByteArrayView field = QByteArrayView(bytes).sliced(begin, end - begin);
+    return utf8 ? decodeUtf8(field) : decode(field);
 }
 
 } // namespace
@@ -92,6 +95,12 @@ template<typename Text>
 BasicFieldReader<Text>::BasicFieldReader(Text text)
     : m_text(std::move(text))
 {
+    if constexpr (std::is_same_v<Text, QByteArray>) {
+        if (startsWithUtf8ByteOrderMark(m_text)) {
+            m_pos = utf8ByteOrderMark.size();
+            m_utf8 = true;
+        }
+    }
 }
 
 template<typename Text>
@@ -164,7 +173,7 @@ std::optional<QString> BasicFieldReader<Text>::readField()
             ++pos;
     }
     m_pos = pos;
-    return fieldText(m_text, begin, end);
+    return fieldText(m_text, begin, end, m_utf8);
 }
 
 template<typename Text>
@@ -242,9 +251,6 @@ Contents parse(const QString &text)
 
 Contents parse(const QByteArray &bytes)
 {
-    // A list saved as UTF-8 text with a byte order mark.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return parseText(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
     return parseText(bytes);
 }
 

@@ -30,10 +30,11 @@ struct Contents
 // that are blank, are skipped; a field that starts at a line end after a comma is empty.
 // A line end is CR LF, a lone LF or a lone CR.
 //
-// Text is either decoded characters (QString) or the file's Windows-1252 bytes
-// (QByteArray). Both are read by the same rules: every character that delimits a field
-// is ASCII and the code page holds one character per byte, so the bytes are split as
-// they are and only each field's text is decoded.
+// Text is either decoded characters (QString) or the file's bytes (QByteArray): UTF-8
+// after a UTF-8 byte order mark, which is skipped, Windows-1252 otherwise. Both are read
+// by the same rules: every character that delimits a field is ASCII, and ASCII bytes
+// stand for themselves in both encodings (in UTF-8 never inside another character), so
+// the bytes are split as they are and only each field's text is decoded.
 template<typename Text>
 class BasicFieldReader
 {
@@ -64,6 +65,8 @@ private:
     // Const, so that reading it never detaches (and copies) a shared text.
     const Text m_text;
     qsizetype m_pos = 0;
+    // The bytes are UTF-8: they began with its byte order mark.
+    bool m_utf8 = false;
     // The last field ended at a comma: the next one starts on the same line.
     bool m_midLine = false;
 };
@@ -89,7 +92,7 @@ Contents read(const QString &path);
 QByteArray readBytes(const QString &path);
 
 // Reads a file's text or bytes: the header, then word and definition pairs up to the end.
-// Bytes that begin with a UTF-8 byte order mark are read as UTF-8 text.
+// Bytes that begin with a UTF-8 byte order mark are read as UTF-8.
 Contents parse(const QString &text);
 Contents parse(const QByteArray &bytes);
 

@@ -1,5 +1,7 @@
 #include "findword.h"
 
+#include "alphabeticalorder.h"
+
 #include <algorithm>
 
 namespace WordLists {
@@ -17,30 +19,8 @@ int middle(int low, int high)
     return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
 }
 
-// QStringView::compare ignoring case, with a fast path for the ASCII letters that most
-// words are made of: they fold to lower case and nothing else. At the first difference
-// outside ASCII the whole texts are compared by Qt, so surrogate pairs fold as one.
-int compareIgnoringCase(QStringView a, QStringView b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x == y)
-            continue;
-        if (x >= 0x80 || y >= 0x80)
-            return a.compare(b, Qt::CaseInsensitive);
-        if (x >= u'A' && x <= u'Z')
-            x += u'a' - u'A';
-        if (y >= u'A' && y <= u'Z')
-            y += u'a' - u'A';
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Whether text begins with prefix, ignoring case as compareIgnoringCase does.
+// Whether text begins with prefix, ignoring case: ASCII letters fold to lower case and
+// nothing else; at the first difference outside ASCII Qt compares the whole texts.
 bool startsWithIgnoringCase(QStringView text, QStringView prefix)
 {
     if (text.size() < prefix.size())
@@ -78,7 +58,7 @@ int FindWordInList(QStringView text, const QList<WordListModel::Item> &items)
     int high = int(items.size()) - 1;
     while (high >= low) {
         const int mid = middle(low, high);
-        const int order = compareIgnoringCase(target, QStringView(items.at(mid).text).trimmed());
+        const int order = WordListFormat::compareAlphabetically(target, QStringView(items.at(mid).text).trimmed());
         if (order == 0)
             return mid;
         if (order < 0)

@@ -8,8 +8,8 @@
 namespace WordLists {
 
 // Looks text up in items by halving, as in a list in ascending order: both sides are
-// compared with their blanks at both ends removed and case ignored, the comparison of
-// the alphabetical save. Returns the position of an equal item, or -1. The middle of
+// compared with their blanks at both ends removed, in the order of the alphabetical save
+// (WordListFormat::compareAlphabetically, which ignores case). Returns the position of an equal item, or -1. The middle of
 // low and high is rounded to the nearest position, a half to the even one, so on a list
 // out of order the result is still determined (and may miss a word that is present).
 int FindWordInList(QStringView text, const QList<WordListModel::Item> &items);

@@ -127,7 +127,7 @@ void checkListFile(const QString &path)
     ::close(lookAt(path).fd);
 }
 
-QByteArray readListFile(QFile &file, const QString &path)
+QByteArray readListFile(QFile &file, const QString &path, bool whole)
 {
     file.close();
     const auto [fd, status] = lookAt(path);
@@ -154,7 +154,7 @@ QByteArray readListFile(QFile &file, const QString &path)
     }
     QByteArray bytes = file.read(listHeadBytes);
     if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
-        && !headShowsNoList(bytes, path, status.st_size)) {
+        && (whole || !headShowsNoList(bytes, path, status.st_size))) {
         // Read in blocks rather than to the end at once: a file that another program
         // makes grow while it is read is given up as soon as it is larger than any list.
         bytes.reserve(qsizetype(status.st_size) + 1);
@@ -170,13 +170,13 @@ QByteArray readListFile(QFile &file, const QString &path)
     return bytes;
 }
 
-QByteArray readListFile(const QString &path)
+QByteArray readListFile(const QString &path, bool whole)
 {
     QFile file;
-    return readListFile(file, path);
+    return readListFile(file, path, whole);
 }
 
-QByteArray readListStream(QIODevice &device, const QString &name)
+QByteArray readListStream(QIODevice &device, const QString &name, bool whole)
 {
     // A read waits for the next bytes and comes back empty only at the end (or on an
     // error), so the stream is read once, in blocks, and given up as soon as it grows
@@ -189,7 +189,7 @@ QByteArray readListStream(QIODevice &device, const QString &name)
         if (bytes.size() > largestListBytes)
             throw streamTooLarge(name);
         // Looked at from its start, as a file is: what is no list is not read to its end.
-        if (!looked && bytes.size() > listHeadBytes) {
+        if (!whole && !looked && bytes.size() > listHeadBytes) {
             looked = true;
             QByteArray head = bytes.first(listHeadBytes);
             if (listKind(head) == ListKind::NotAList)

@@ -31,9 +31,10 @@ constexpr qint64 listHeadBytes = 64 * 1024;
 // FileNotFound when the file does not exist in a folder that does, PathNotFound when its
 // folder does not exist, InvalidFileFormat for a file that is refused, the overflow of
 // OldListConverter::checkRecordCount(), and a failure named after the system's error for
-// any other.
-QByteArray readListFile(QFile &file, const QString &path);
-QByteArray readListFile(const QString &path);
+// any other. With whole set, a file is read to its end whatever its first bytes show
+// (a table or a document to import, which is no list).
+QByteArray readListFile(QFile &file, const QString &path, bool whole = false);
+QByteArray readListFile(const QString &path, bool whole = false);
 
 // Looks at path as readListFile() does before it reads a byte, and throws as it does for
 // a file that is missing, is no regular file or is too large; reads nothing.
@@ -41,8 +42,8 @@ void checkListFile(const QString &path);
 
 // Reads a stream (standard input) once, to its end, under the same size limit, and as a
 // file stops after the first listHeadBytes bytes when they show it is no list; name
-// stands for it in messages.
-QByteArray readListStream(QIODevice &device, const QString &name);
+// stands for it in messages (not with whole set).
+QByteArray readListStream(QIODevice &device, const QString &name, bool whole = false);
 
 // Throws InvalidFileFormat when path exists and is not a regular file (a folder, a
 // device, a pipe): a save must never put a file in the place of one of those.

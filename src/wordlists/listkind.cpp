@@ -9,15 +9,14 @@ namespace WordListFormat {
 
 bool startsWithUtf8ByteOrderMark(QByteArrayView bytes)
 {
-    return bytes.startsWith("\xEF\xBB\xBF");
+    return bytes.startsWith(utf8ByteOrderMark);
 }
 
 ListKind listKind(const QByteArray &bytes)
 {
     if (startsWithUtf8ByteOrderMark(bytes)) {
-        // A list saved as UTF-8 by another program; an old list never began so.
-        return hasNumericFirstField(QString::fromUtf8(QByteArrayView(bytes).sliced(3))) ? ListKind::WordList
-                                                                                         : ListKind::NotAList;
+        // A list saved as UTF-8; an old list never began so. The reader skips the mark.
+        return hasNumericFirstField(bytes) ? ListKind::WordList : ListKind::NotAList;
     }
     if (hasNumericFirstField(bytes))
         return ListKind::WordList;

@@ -17,6 +17,7 @@ enum class ListKind {
 ListKind listKind(const QByteArray &bytes);
 
 // Whether bytes begin with the UTF-8 byte order mark: such a list is UTF-8 text.
+inline constexpr QByteArrayView utf8ByteOrderMark{"\xEF\xBB\xBF"};
 bool startsWithUtf8ByteOrderMark(QByteArrayView bytes);
 
 // The one message for a file of kind NotAList.

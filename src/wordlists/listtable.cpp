@@ -34,10 +34,7 @@ ListTable readWith(BasicFieldReader<Text> &reader)
 
 ListTable readListTable(QByteArray bytes)
 {
-    if (startsWithUtf8ByteOrderMark(bytes)) {
-        FieldReader reader(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
-        return readWith(reader);
-    }
+    // The reader takes a list in UTF-8 after its byte order mark as well.
     ByteFieldReader reader(std::exchange(bytes, {}));
     return readWith(reader);
 }

@@ -2,12 +2,18 @@
 
 #include "wordlistformat_p.h"
 
+#include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace WordListFormat {
 
@@ -138,12 +144,10 @@ char *encodeInto(char *out, QStringView text, char16_t (*rule)(char16_t))
     if (!narrowed(out, units, size))
         return out + size;
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = rule(units[i]);
-        // A character outside the 16-bit range is one character, so it becomes one "?".
-        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
-            ++i;
-        const int byte = byteFor(c);
-        *out++ = byte < 0 ? '?' : char(byte);
+        const int byte = byteFor(rule(units[i]));
+        if (byte < 0)
+            return nullptr;
+        *out++ = char(byte);
     }
     return out;
 }
@@ -163,17 +167,54 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
-QByteArray encode(const QString &text)
+std::optional<QByteArray> encode(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     const char *end = encodeInto(bytes.data(), text, unchanged);
+    if (!end)
+        return std::nullopt;
     bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
-bool canEncode(const QString &text)
+bool canEncode(QStringView text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return byteFor(c.unicode()) >= 0; });
+}
+
+QString unholdableCharacters(const QList<QStringView> &texts, qsizetype most)
+{
+    QSet<char32_t> seen;
+    QStringList named;
+    qsizetype others = 0;
+    for (const QStringView text : texts) {
+        // Nearly every text is held whole: only one that is not is looked at closely.
+        if (canEncode(text))
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t code = text[i].unicode();
+            if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            if ((code < 0x10000 && byteFor(char16_t(code)) >= 0) || seen.contains(code))
+                continue;
+            seen.insert(code);
+            if (named.size() == most) {
+                ++others;
+                continue;
+            }
+            const QString number = u"U+"_s + QString::number(code, 16).toUpper().rightJustified(4, u'0');
+            // A lone half of a surrogate pair is no character to show.
+            named << (QChar::isSurrogate(code) ? number : u"\"%1\" (%2)"_s.arg(QString::fromUcs4(&code, 1), number));
+        }
+    }
+    QString text = named.join(u", "_s);
+    if (others == 1)
+        text += QCoreApplication::translate("WordListFormat", " and 1 other");
+    else if (others > 1)
+        text += QCoreApplication::translate("WordListFormat", " and %1 others").arg(others);
+    return text;
 }
 
 } // namespace WordListFormat

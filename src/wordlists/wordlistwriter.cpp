@@ -2,6 +2,7 @@
 
 #include "diagnostics/failure.h"
 #include "filename.h"
+#include "gametext.h"
 #include "listfile.h"
 #include "wordlistformat_p.h"
 
@@ -49,18 +50,6 @@ QStringView keptByWriter(QStringView text)
 // The bytes a string field takes around its text: two quotes and CR LF.
 constexpr qsizetype stringFieldFrame = 4;
 
-// Writes text as a string field under the writer's rules, line end included; returns
-// the end of what was written.
-char *writeStringField(char *out, const QString &text)
-{
-    *out++ = '"';
-    out = encodeInto(out, keptByWriter(text), underWriterRules);
-    *out++ = '"';
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
-}
-
 QString withWriterRules(const QString &text)
 {
     const QStringView kept = keptByWriter(text);
@@ -73,6 +62,104 @@ QString withWriterRules(const QString &text)
 qint16 clampedLength(qsizetype length)
 {
     return qint16(std::min<qsizetype>(length, std::numeric_limits<qint16>::max()));
+}
+
+// The two encodings of a list's texts. Windows-1252 holds one byte per UTF-16 unit at
+// most and fails on a character it cannot hold; UTF-8 holds every text.
+struct Windows1252Text
+{
+    static constexpr qsizetype mostBytesPerUnit = 1;
+    static constexpr QByteArrayView start{};
+    static char *encode(char *out, QStringView text) { return encodeInto(out, text, underWriterRules); }
+};
+
+struct Utf8Text
+{
+    static constexpr qsizetype mostBytesPerUnit = mostUtf8BytesPerUnit;
+    // The byte order mark that tells every reader of lists that the file is UTF-8.
+    static constexpr QByteArrayView start{"\xEF\xBB\xBF"};
+    static char *encode(char *out, QStringView text) { return encodeUtf8Into(out, text, underWriterRules); }
+};
+
+// Writes text as a string field under the writer's rules, line end included; returns
+// the end of what was written, or null when the encoding cannot hold the text.
+template<typename Encoding>
+char *writeStringField(char *out, const QString &text)
+{
+    *out++ = '"';
+    out = Encoding::encode(out, keptByWriter(text));
+    if (!out)
+        return nullptr;
+    *out++ = '"';
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+template<typename Encoding>
+char *writeEntry(char *out, const WordRecord &entry)
+{
+    out = writeStringField<Encoding>(out, entry.Word);
+    return out ? writeStringField<Encoding>(out, entry.Definition) : nullptr;
+}
+
+// The most bytes an entry can take.
+template<typename Encoding>
+qsizetype mostBytesOf(const WordRecord &entry)
+{
+    return (entry.Word.size() + entry.Definition.size()) * Encoding::mostBytesPerUnit + 2 * stringFieldFrame;
+}
+
+// Bytes written straight into one array that grows as needed: room for the most an
+// entry can take is made before it is written.
+class Output
+{
+public:
+    explicit Output(qsizetype capacity)
+        : m_bytes(capacity, Qt::Uninitialized)
+    {
+    }
+
+    char *end() { return m_bytes.data() + m_size; }
+    const char *constData() const { return m_bytes.constData(); }
+    qsizetype size() const { return m_size; }
+
+    // Makes room for more bytes after end().
+    void reserveMore(qsizetype more)
+    {
+        if (m_size + more > m_bytes.size())
+            m_bytes.resize(std::max(m_size + more, 2 * m_bytes.size()));
+    }
+    void append(QByteArrayView bytes)
+    {
+        reserveMore(bytes.size());
+        m_size = std::copy(bytes.begin(), bytes.end(), end()) - m_bytes.constData();
+    }
+    // Takes the end of what was written after end(); false when it is null.
+    bool advanceTo(const char *to)
+    {
+        if (!to)
+            return false;
+        m_size = to - m_bytes.constData();
+        return true;
+    }
+    QByteArray take() &&
+    {
+        m_bytes.truncate(m_size);
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
+
+// What an encoding first takes room for: all of it for Windows-1252, whose bound is
+// close; for UTF-8 as much as a text mostly of ASCII takes, grown as its entries need.
+template<typename Encoding>
+qsizetype firstCapacity(qsizetype mostOneByteEach)
+{
+    return Encoding::mostBytesPerUnit == 1 ? mostOneByteEach : mostOneByteEach + mostOneByteEach / 4;
 }
 
 } // namespace
@@ -104,31 +191,102 @@ QByteArray headerBytes(const WriteHeader &header)
         + QByteArray::number(header.count) + "\r\n";
 }
 
-// The most bytes an entry can take: a field's text takes one byte per UTF-16 unit at
-// most, exactly one unless the writer trims it or it holds characters outside the
-// 16-bit range.
-qsizetype mostBytesOf(const WordRecord &entry)
+// The longest of texts as the game counts them. A text is counted only when it has more
+// UTF-16 units than the longest so far, since it counts no more than its units.
+class Longest
 {
-    return entry.Word.size() + entry.Definition.size() + 2 * stringFieldFrame;
+public:
+    void take(const QString &text)
+    {
+        if (text.size() > m_length)
+            m_length = std::max(m_length, GameText::length(text));
+    }
+    qsizetype length() const { return m_length; }
+
+private:
+    qsizetype m_length = 0;
+};
+
+template<typename Encoding>
+std::optional<QByteArray> serializeIn(const WriteHeader &header, const QList<WordRecord> &entries)
+{
+    qsizetype oneByteEach = 0;
+    for (const WordRecord &entry : entries)
+        oneByteEach += mostBytesOf<Windows1252Text>(entry);
+    const QByteArray head = headerBytes(header);
+    Output output(Encoding::start.size() + head.size() + firstCapacity<Encoding>(oneByteEach));
+    output.append(Encoding::start);
+    output.append(head);
+    for (const WordRecord &entry : entries) {
+        output.reserveMore(mostBytesOf<Encoding>(entry));
+        if (!output.advanceTo(writeEntry<Encoding>(output.end(), entry)))
+            return std::nullopt;
+    }
+    return std::move(output).take();
 }
 
-char *writeEntry(char *out, const WordRecord &entry)
+template<typename Encoding>
+std::optional<QByteArray> serializeIn(const WriteHeader &header, const QList<WordRecord> &table,
+                                      const QList<int> &positions)
 {
-    out = writeStringField(out, entry.Word);
-    return writeStringField(out, entry.Definition);
+    // Entries saved in another order than the table's (alphabetically) lie scattered in
+    // memory, and encoding them in the file's order would wait on memory for every text.
+    // So the entries listed are encoded in the table's order, which reads the texts
+    // straight through, and their bytes are then copied in the file's order.
+    QList<bool> listed(table.size());
+    qsizetype oneByteEach = 0;
+    for (const int position : positions) {
+        if (!listed.at(position)) {
+            listed[position] = true;
+            oneByteEach += mostBytesOf<Windows1252Text>(table.at(position));
+        }
+    }
+    Output encoded(firstCapacity<Encoding>(oneByteEach));
+    // The bytes of slot are encoded[pieceStart[slot], pieceStart[slot + 1]) when listed.
+    QList<qsizetype> pieceStart(table.size() + 1);
+    for (qsizetype slot = 0; slot < table.size(); ++slot) {
+        pieceStart[slot] = encoded.size();
+        if (listed.at(slot)) {
+            encoded.reserveMore(mostBytesOf<Encoding>(table.at(slot)));
+            if (!encoded.advanceTo(writeEntry<Encoding>(encoded.end(), table.at(slot))))
+                return std::nullopt;
+        }
+    }
+    pieceStart[table.size()] = encoded.size();
+
+    const QByteArray head = headerBytes(header);
+    qsizetype size = Encoding::start.size() + head.size();
+    for (const int position : positions)
+        size += pieceStart.at(position + 1) - pieceStart.at(position);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *to = std::copy(Encoding::start.begin(), Encoding::start.end(), bytes.data());
+    to = std::copy(head.cbegin(), head.cend(), to);
+    const char *pieces = encoded.constData();
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        // The pieces lie apart: those ahead are asked for from memory while this one is copied.
+        if (i + prefetchDistance < positions.size()) {
+            const char *next = pieces + pieceStart.at(positions.at(i + prefetchDistance));
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+            __builtin_prefetch(next + 128);
+        }
+        const int position = positions.at(i);
+        to = std::copy(pieces + pieceStart.at(position), pieces + pieceStart.at(position + 1), to);
+    }
+    return bytes;
 }
 
 } // namespace
 
 WriteHeader headerFor(const QList<WordRecord> &entries)
 {
-    qsizetype longestWord = 0;
-    qsizetype longestDefinition = 0;
+    Longest word;
+    Longest definition;
     for (const WordRecord &entry : entries) {
-        longestWord = std::max(longestWord, entry.Word.size());
-        longestDefinition = std::max(longestDefinition, entry.Definition.size());
+        word.take(entry.Word);
+        definition.take(entry.Definition);
     }
-    return headerWith(longestWord, longestDefinition, entries.size());
+    return headerWith(word.length(), definition.length(), entries.size());
 }
 
 WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &positions)
@@ -138,76 +296,37 @@ WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &position
     QList<bool> listed(table.size());
     for (const int position : positions)
         listed[position] = true;
-    qsizetype longestWord = 0;
-    qsizetype longestDefinition = 0;
+    Longest word;
+    Longest definition;
     for (qsizetype slot = 0; slot < table.size(); ++slot) {
         if (listed.at(slot)) {
-            longestWord = std::max(longestWord, table.at(slot).Word.size());
-            longestDefinition = std::max(longestDefinition, table.at(slot).Definition.size());
+            word.take(table.at(slot).Word);
+            definition.take(table.at(slot).Definition);
         }
     }
-    return headerWith(longestWord, longestDefinition, positions.size());
+    return headerWith(word.length(), definition.length(), positions.size());
 }
 
+// A list is written in Windows-1252 whenever that holds its texts, so the lists of old
+// copies of the program keep their bytes; the first text it cannot hold sends the whole
+// list to UTF-8.
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries)
 {
-    const QByteArray head = headerBytes(header);
-    qsizetype capacity = head.size();
-    for (const WordRecord &entry : entries)
-        capacity += mostBytesOf(entry);
-    // Written straight into one array sized for the whole file.
-    QByteArray bytes(capacity, Qt::Uninitialized);
-    char *out = std::copy(head.cbegin(), head.cend(), bytes.data());
-    for (const WordRecord &entry : entries)
-        out = writeEntry(out, entry);
-    bytes.truncate(out - bytes.constData());
-    return bytes;
+    if (std::optional<QByteArray> bytes = serializeIn<Windows1252Text>(header, entries))
+        return *std::move(bytes);
+    return *serializeIn<Utf8Text>(header, entries);
 }
 
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions)
 {
-    // Entries saved in another order than the table's (alphabetically) lie scattered in
-    // memory, and encoding them in the file's order would wait on memory for every text.
-    // So the entries listed are encoded in the table's order, which reads the texts
-    // straight through, and their bytes are then copied in the file's order.
-    QList<bool> listed(table.size());
-    qsizetype capacity = 0;
-    for (const int position : positions) {
-        if (!listed.at(position)) {
-            listed[position] = true;
-            capacity += mostBytesOf(table.at(position));
-        }
-    }
-    QByteArray encoded(capacity, Qt::Uninitialized);
-    // The bytes of slot are encoded[pieceStart[slot], pieceStart[slot + 1]) when listed.
-    QList<qsizetype> pieceStart(table.size() + 1);
-    char *out = encoded.data();
-    for (qsizetype slot = 0; slot < table.size(); ++slot) {
-        pieceStart[slot] = out - encoded.constData();
-        if (listed.at(slot))
-            out = writeEntry(out, table.at(slot));
-    }
-    pieceStart[table.size()] = out - encoded.constData();
+    if (std::optional<QByteArray> bytes = serializeIn<Windows1252Text>(header, table, positions))
+        return *std::move(bytes);
+    return *serializeIn<Utf8Text>(header, table, positions);
+}
 
-    const QByteArray head = headerBytes(header);
-    qsizetype size = head.size();
-    for (const int position : positions)
-        size += pieceStart.at(position + 1) - pieceStart.at(position);
-    QByteArray bytes(size, Qt::Uninitialized);
-    char *to = std::copy(head.cbegin(), head.cend(), bytes.data());
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        // The pieces lie apart: those ahead are asked for from memory while this one is copied.
-        if (i + prefetchDistance < positions.size()) {
-            const char *next = encoded.constData() + pieceStart.at(positions.at(i + prefetchDistance));
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
-            __builtin_prefetch(next + 128);
-        }
-        const int position = positions.at(i);
-        const char *piece = encoded.constData() + pieceStart.at(position);
-        to = std::copy(piece, encoded.constData() + pieceStart.at(position + 1), to);
-    }
-    return bytes;
+std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, const QList<WordRecord> &entries)
+{
+    return serializeIn<Windows1252Text>(header, entries);
 }
 
 namespace {

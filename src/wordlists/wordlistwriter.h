@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace WordListFormat {
 
 // The most entries a list can hold: its header counts them in 16 bits.
@@ -17,8 +19,9 @@ QString tooManyEntriesMessage(qsizetype count);
 // returns and line feeds become spaces, spaces at both ends are removed.
 WordRecord applyWriterRules(const WordRecord &record);
 
-// Header lengths measured on the texts as held (before the writer's rules), count exact;
-// each capped at 32767, the largest header number.
+// Header lengths measured on the texts as held (before the writer's rules), in
+// characters as the game counts them (GameText::length); count exact; each capped at
+// 32767, the largest header number.
 struct WriteHeader
 {
     qint16 longestWord = 0;
@@ -29,7 +32,12 @@ WriteHeader headerFor(const QList<WordRecord> &entries);
 
 // The file's bytes: the header, then each entry with the writer's rules applied. Every
 // entry given is written (the Deleted flag and blank words are the caller's to filter).
+// The file is Windows-1252 when that holds every text, byte for byte what older copies
+// of the program write; otherwise it is UTF-8 after a byte order mark, which every
+// reader of lists reads. No character is ever replaced.
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries);
+// The same file in Windows-1252 only; empty when it cannot hold a text.
+std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, const QList<WordRecord> &entries);
 
 // Writes safely: to a temporary file in the same folder, renamed over the old file
 // only when complete, so a failed save leaves the previous file intact. The new file

@@ -616,6 +616,29 @@ private Q_SLOTS:
         QCOMPARE(f.box().text(0), alphabetical ? u"apple"_s : u"pear"_s);
     }
 
+    // A list in any alphabet is saved whole, in the order its language has: as UTF-8
+    // where Windows-1252 cannot hold it, without a letter turned into another.
+    void saveKeepsEveryAlphabetInTheOrderOfTheLanguage()
+    {
+        Fixture f({});
+        const auto add = [&](const QString &word, const QString &definition) {
+            f.click(u"AddButton"_s);
+            f.wordBox()->setText(word);
+            f.definitionBox()->setPlainText(definition);
+            f.click(u"OKButton"_s);
+        };
+        add(u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s, u"\u03a4\u03bf \u03c4\u03b5\u03bb\u03b5\u03c5\u03c4\u03b1\u03af\u03bf."_s);
+        add(u"zebra"_s, u"Striped."_s);
+        add(u"\u00e9clair"_s, u"A cake."_s);
+        add(u"\u0386\u03bb\u03c6\u03b1"_s, u"\u03a4\u03bf \u03c0\u03c1\u03ce\u03c4\u03bf."_s);
+        f.menu(u"SaveMenu"_s)->trigger();
+        const QString expected = u"6\r\n13\r\n4\r\n\"\u00e9clair\"\r\n\"A cake.\"\r\n\"zebra\"\r\n\"Striped.\"\r\n"
+                                 "\"\u0386\u03bb\u03c6\u03b1\"\r\n\"\u03a4\u03bf \u03c0\u03c1\u03ce\u03c4\u03bf.\"\r\n"
+                                 "\"\u03c9\u03bc\u03ad\u03b3\u03b1\"\r\n\"\u03a4\u03bf \u03c4\u03b5\u03bb\u03b5\u03c5\u03c4\u03b1\u03af\u03bf.\"\r\n"_s;
+        QCOMPARE(f.file(), QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
+        QCOMPARE(f.box().text(3), u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s);
+    }
+
     void aListWithoutWordsIsNotSaved()
     {
         Fixture f({{"ox", "Pulls."}});

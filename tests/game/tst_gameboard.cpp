@@ -1,6 +1,7 @@
 #include "game/endscreens.h"
 #include "game/gameboard.h"
 #include "game/letters.h"
+#include "wordlists/gametext.h"
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
@@ -527,7 +528,7 @@ private Q_SLOTS:
 
         Game game({word + u"=x"_s, word + u"=y"_s});
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.WordLength, Letters::length(word));
+        QCOMPARE(game.board.WordLength, GameText::length(word));
         for (qsizetype i = 0; i < keys.size(); ++i) {
             game.board.keyPress(keys.at(i).unicode());
             QCOMPARE(game.slots(), afterEachKey.at(i));

@@ -106,32 +106,6 @@ private Q_SLOTS:
         QCOMPARE(Letters::shown(character, folding), shown);
     }
 
-    void wordHasOneSlotPerCharacterAReaderSees_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QStringList>("characters");
-
-        QTest::newRow("plain") << u"fig"_s << QStringList{u"f"_s, u"i"_s, u"g"_s};
-        QTest::newRow("sharp_s") << u"stra\u00dfe"_s
-                                 << QStringList{u"s"_s, u"t"_s, u"r"_s, u"a"_s, u"\u00df"_s, u"e"_s};
-        QTest::newRow("combining_accent") << u"cafe\u0301"_s
-                                          << QStringList{u"c"_s, u"a"_s, u"f"_s, u"e\u0301"_s};
-        QTest::newRow("greek") << u"\u03bb\u03cc\u03b3\u03bf\u03c2"_s
-                               << QStringList{u"\u03bb"_s, u"\u03cc"_s, u"\u03b3"_s, u"\u03bf"_s, u"\u03c2"_s};
-        QTest::newRow("cr_lf_two") << u"a\r\nb\u0301"_s << QStringList{u"a"_s, u"\r"_s, u"\n"_s, u"b\u0301"_s};
-    }
-
-    void wordHasOneSlotPerCharacterAReaderSees()
-    {
-        QFETCH(QString, word);
-        QFETCH(QStringList, characters);
-        QStringList found;
-        for (const QStringView character : Letters::characters(word))
-            found << character.toString();
-        QCOMPARE(found, characters);
-        QCOMPARE(Letters::length(word), characters.size());
-    }
-
     void listIsPlayedWithTheLettersOfItsAlphabet_data()
     {
         QTest::addColumn<QStringList>("words");

@@ -97,6 +97,18 @@ QString copyInto(const QTemporaryDir &folder, const QString &name)
     return path;
 }
 
+// text in UTF-16 after its byte order mark, as spreadsheets save "Unicode text".
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 QStringList entriesOf(const QTemporaryDir &folder)
 {
     return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -301,7 +313,8 @@ private Q_SLOTS:
         const Result result = runTool({QStringLiteral("--help")});
         QCOMPARE(result.status, int(WordListTool::Success));
         QVERIFY(result.err.isEmpty());
-        for (const char *text : {"show [--json] FILE", "convert FILE", "import [--force] [--translation ID] FILE LIST.DAT",
+        for (const char *text : {"show [--json] FILE", "convert [--windows-1252] FILE",
+                                 "import [--force] [--separator S] [--translation ID] FILE LIST.DAT",
                                  "export [--kvtml] LIST.DAT", "check FILE", "arithmetic [OPTIONS] LIST.DAT", "--random N",
                                  "  3  "})
             QVERIFY2(result.out.contains(QLatin1StringView(text)), text);
@@ -550,11 +563,10 @@ private Q_SLOTS:
         QTest::addRow("no_words") << "no-words.txt"
                                   << QStringList{QStringLiteral(
                                          "This word list does not contain any words. It will not be saved.")};
-        QTest::addRow("text_windows_1252_cannot_hold")
-            << "unencodable.txt"
-            << QStringList{QStringLiteral("line 2: a word list cannot hold \"\u0150\" (U+0150)"),
-                           QStringLiteral("line 3: a word list cannot hold \"\u2192\" (U+2192)")};
         QTest::addRow("not_utf8") << "not-utf8.txt" << QStringList{QStringLiteral("line 2: not UTF-8 text")};
+        QTest::addRow("one_column") << "one-column.txt" << QStringList{QStringLiteral("one-column.txt has one column")};
+        QTest::addRow("quote_never_closed")
+            << "unclosed-quote.csv" << QStringList{QStringLiteral("line 2: a double quote opens a field here that is never closed")};
     }
 
     void importRefusesAndWritesNothing()
@@ -590,7 +602,8 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("good.dat")});
     }
 
-    // Lines the game will not play as meant are written all the same, with a warning.
+    // Lines the game will not play as meant are written all the same, with a warning; a
+    // first line of column names is left out, with a note.
     void importWarnsAboutEntriesTheGameWillNotPlayAsMeant()
     {
         QTemporaryDir folder;
@@ -598,22 +611,38 @@ private Q_SLOTS:
                                        "Word\tDefinition\n"
                                        "otter\tA river animal.\n"
                                        "internationalisations\tToo long to play.\n"
-                                       "?!\tNothing to guess.\n"
+                                       "\xC3\x9F\tA letter of its own.\n"
+                                       "1984\tA year, played on digit tiles.\n"
+                                       "+ -\tSigns alone.\n"
                                        "OTTER\tThe same word again.\n");
         const QString list = folder.filePath(QStringLiteral("LIST.DAT"));
         const Result result = runTool({QStringLiteral("import"), text, list});
         QCOMPARE(result.status, int(WordListTool::Success));
-        const QStringList warnings = result.err.split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(warnings.size(), 4);
-        for (const QString &warning : warnings)
+        const QStringList lines = result.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QStringLiteral("hangman-wordlist: note: ") + text
+                     + QStringLiteral(", line 1: \"Word\" and \"Definition\" are taken for the names of the columns and left out"));
+        for (const QString &warning : lines.mid(1))
             QVERIFY2(warning.startsWith(QStringLiteral("hangman-wordlist: warning: ") + text + QStringLiteral(", line ")),
                      qPrintable(warning));
-        QVERIFY(warnings.at(0).contains(QStringLiteral("line 1: \"Word\" looks like the column names")));
-        QVERIFY(warnings.at(1).contains(QStringLiteral("line 3: \"internationalisations\" has more than 20 characters")));
-        QVERIFY(warnings.at(2).contains(QStringLiteral("line 4: \"?!\" has no letter and no digit")));
-        QVERIFY(warnings.at(3).contains(QStringLiteral("line 5: \"OTTER\" is the word of line 2 again")));
-        QCOMPARE(WordListFormat::read(list).pairs.size(), 5);
-        QCOMPARE(result.out, list + QStringLiteral(": 5 entries written\n"));
+        QVERIFY(lines.at(1).contains(QStringLiteral("line 3: \"internationalisations\" has more than 20 characters")));
+        QVERIFY(lines.at(2).contains(QStringLiteral("line 6: \"+ -\" has no letter and no digit")));
+        QVERIFY(lines.at(3).contains(QStringLiteral("line 7: \"OTTER\" is the word of line 2 again")));
+        QCOMPARE(WordListFormat::read(list).pairs.size(), 6);
+        QCOMPARE(result.out, list + QStringLiteral(": 6 entries written\n"));
+    }
+
+    // A text of any length from a file is quoted short in a message, with its length.
+    void messagesQuoteLongTextsShort()
+    {
+        QTemporaryDir folder;
+        const QByteArray word = QByteArray(30, 'a') + QByteArray(70, 'b');
+        const QString text = writeFile(folder, QStringLiteral("long.tsv"), word + "\tA long word.\nfig\tA fruit.\n");
+        const Result result = runTool({QStringLiteral("import"), text, folder.filePath(QStringLiteral("LIST.DAT"))});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY2(result.err.contains(QStringLiteral("\"") + QString(30, u'a') + QString(10, u'b') + QStringLiteral("\u2026\" (100 characters) has more than 20")),
+                 qPrintable(result.err));
+        QVERIFY(!result.err.contains(QString(11, u'b')));
     }
 
     // A tab inside a word or definition would split the line on import: it is written
@@ -643,14 +672,14 @@ private Q_SLOTS:
         QVERIFY2(exported.err.contains(QStringLiteral("entry 2: a character that KVTML cannot hold")), qPrintable(exported.err));
         QVERIFY2(!exported.err.contains(QStringLiteral("entry 3")), qPrintable(exported.err));
 
-        const Kvtml::Document document = Kvtml::read(exported.out.toUtf8(), QStringLiteral("export"));
+        const Kvtml::Imported document = Kvtml::read(exported.out.toUtf8(), QStringLiteral("export"));
         QCOMPARE(document.entries.size(), 3);
-        const auto translation = [&](int entry) { return document.entries.at(entry).translations.constFirst(); };
-        QCOMPARE(translation(0).text, QStringLiteral("fig"));
-        QCOMPARE(translation(0).comment, QStringLiteral("sweet and soft"));
-        QCOMPARE(translation(1).text, QStringLiteral("yew"));
+        const auto record = [&](int entry) { return document.entries.at(entry).record; };
+        QCOMPARE(record(0).Word, QStringLiteral("fig"));
+        QCOMPARE(record(0).Definition, QStringLiteral("sweet and soft"));
+        QCOMPARE(record(1).Word, QStringLiteral("yew"));
         // A tab is no control character to XML.
-        QCOMPARE(translation(2).comment, QStringLiteral("A tree\tof acorns."));
+        QCOMPARE(record(2).Definition, QStringLiteral("A tree\tof acorns."));
     }
 
     void helpSaysWhereTheBackupGoesAndVersionIsTheProgramsOwn()
@@ -763,6 +792,15 @@ private Q_SLOTS:
             << QByteArray("21\r\n9\r\n3\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n\"50%2\"\r\n\"y\"\r\n")
             << QStringList{QStringLiteral("entry 1: \"longer than twenty %3\" has 21 characters"),
                            QStringLiteral("duplicate word \"50%2\" at entries 2, 3"), QStringLiteral("3 problems found.")};
+        // Beyond the 16-bit lengths of the header: the file holds what no list can.
+        QTest::addRow("text_longer_than_a_list_holds")
+            << QByteArray("3\r\n32767\r\n2\r\n\"fig\"\r\n\"") + QByteArray(33000, 'x') + "\"\r\n\"yew\"\r\n\"A tree.\"\r\n"
+            << QStringList{QStringLiteral("entry 1: the definition has 33000 characters; a word list holds texts of at most 32767"),
+                           QStringLiteral("1 problem found.")};
+        QTest::addRow("word_longer_than_a_list_holds_counted_as_the_game_counts")
+            << QByteArray("\xEF\xBB\xBF" "3\r\n3\r\n2\r\n\"") + QByteArray(32768 * 2, 'x').replace("xx", "\xCE\xB1") + "\"\r\n\"\"\r\n\"yew\"\r\n\"A tree.\"\r\n"
+            << QStringList{QStringLiteral("entry 1: the word has 32768 characters; a word list holds texts of at most 32767"),
+                           QStringLiteral("has 32768 characters; the game plays words of at most 20"), QStringLiteral("2 problems found.")};
         QTest::addRow("one_pair_beyond_the_count")
             << QByteArray("3\r\n9\r\n2\r\n\"fig\"\r\n\"x\"\r\n\"yew\"\r\n\"y\"\r\n\"oak\"\r\n\"z\"\r\n")
             << QStringList{QStringLiteral("entry count 2 but the file holds 3 pairs; the game never plays the last one"),
@@ -903,12 +941,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
 
         QTest::addRow("malformed_xml") << "malformed.kvtml" << QStringList{} << "line 8: not well-formed XML";
-        QTest::addRow("another_version") << "version1.kvtml" << QStringList{} << "KVTML of version 1";
+        QTest::addRow("not_the_utf8_it_says_it_is") << "latin1.kvtml" << QStringList{}
+                                                 << "latin1.kvtml, line 5: not UTF-8 text, though the document says it is";
+        QTest::addRow("another_version") << "version3.kvtml" << QStringList{} << "KVTML of version 3.0; versions 1 and 2 are read";
         QTest::addRow("translation_the_file_lacks")
             << "animals.kvtml" << QStringList{QStringLiteral("--translation"), QStringLiteral("7")}
             << "has no translation \"7\"; it has \"0\", \"1\"";
-        QTest::addRow("character_windows_1252_lacks")
-            << "greek.kvtml" << QStringList{} << "entry 1 (line 8): a word list cannot hold \"\u03B2\" (U+03B2)";
         QTest::addRow("translation_of_a_text") << "words.txt" << QStringList{QStringLiteral("--translation"), QStringLiteral("0")}
                                               << "--translation chooses a translation of a KVTML document";
     }
@@ -1056,6 +1094,236 @@ private Q_SLOTS:
         QVERIFY2(result.err.contains(QStringLiteral("old fixed-record format")), qPrintable(result.err));
         QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("old-format.dat"))));
         QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("old-format.dat")});
+    }
+
+    // Texts in any alphabet are imported and kept: a list that Windows-1252 cannot hold
+    // is written as UTF-8 after a byte order mark, which every reader of lists reads.
+    void importKeepsTextOfEveryAlphabet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Pairs>("pairs");
+
+        QTest::addRow("tab_separated") << "unencodable.txt"
+                                       << Pairs{{QStringLiteral("otter"), QStringLiteral("A river animal.")},
+                                                {QStringLiteral("\u0150rs\u00e9g"), QStringLiteral("A region, in Hungarian: \u0150rs\u00e9g.")},
+                                                {QStringLiteral("arrow"), QStringLiteral("Points this way: \u2192")}};
+        QTest::addRow("kvtml") << "greek.kvtml"
+                               << Pairs{{QStringLiteral("alpha"), QStringLiteral("The first letter.")},
+                                        {QStringLiteral("beta"), QStringLiteral("Written \u03b2 in Greek.")}};
+    }
+    void importKeepsTextOfEveryAlphabet()
+    {
+        QFETCH(QString, file);
+        QFETCH(Pairs, pairs);
+
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("LIST.DAT"));
+        const Result result = runTool({QStringLiteral("import"), fixture(file), list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        const QByteArray bytes = bytesOf(list);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!bytes.contains('?'));
+        QCOMPARE(WordListFormat::read(list).pairs, pairs);
+        const Result checked = runTool({QStringLiteral("check"), list});
+        QVERIFY2(checked.out.contains(QStringLiteral("No problems found.")), qPrintable(checked.out));
+    }
+
+    // What spreadsheets save is read: CSV with commas or semicolons (RFC 4180: quotes
+    // around a field, a doubled quote for one, separators and line breaks inside quotes),
+    // tab-separated text, UTF-8 or UTF-16 text; a first row of column names is left out.
+    void importReadsWhatSpreadsheetsSave_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<Pairs>("pairs");
+        QTest::addColumn<QString>("note");
+
+        const Pairs figYew{{QStringLiteral("fig"), QStringLiteral("A sweet fruit.")}, {QStringLiteral("yew"), QStringLiteral("A tree.")}};
+        QTest::addRow("comma_separated") << QByteArray("fig,A sweet fruit.\r\nyew,A tree.\r\n") << QStringList() << figYew << QString();
+        QTest::addRow("quotes_around_fields_removed")
+            << QByteArray("\"caf\xC3\xA9\",\"A small restaurant.\"\n\"fig\", \"A fruit, sweet.\"\n") << QStringList()
+            << Pairs{{QStringLiteral("caf\u00e9"), QStringLiteral("A small restaurant.")}, {QStringLiteral("fig"), QStringLiteral("A fruit, sweet.")}}
+            << QString();
+        QTest::addRow("doubled_quote_inside")
+            << QByteArray("say,\"What a photographer says: \"\"cheese\"\".\"\nyew,A tree.\n") << QStringList()
+            << Pairs{{QStringLiteral("say"), QStringLiteral("What a photographer says: 'cheese'.")}, {QStringLiteral("yew"), QStringLiteral("A tree.")}}
+            << QString();
+        QTest::addRow("line_break_inside_quotes")
+            << QByteArray("fig,\"A sweet\r\nfruit.\"\r\nyew,A tree.\r\n") << QStringList()
+            << Pairs{{QStringLiteral("fig"), QStringLiteral("A sweet  fruit.")}, {QStringLiteral("yew"), QStringLiteral("A tree.")}}
+            << QString();
+        QTest::addRow("semicolons_with_commas_in_definitions")
+            << QByteArray("chat;Un animal, domestique.\nchien;Un animal fid\xC3\xA8le.\n") << QStringList()
+            << Pairs{{QStringLiteral("chat"), QStringLiteral("Un animal, domestique.")}, {QStringLiteral("chien"), QStringLiteral("Un animal fid\u00e8le.")}}
+            << QString();
+        QTest::addRow("header_in_german")
+            << QByteArray("Wort;Bedeutung\nfig;A sweet fruit.\nyew;A tree.\n") << QStringList() << figYew
+            << QStringLiteral("line 1: \"Wort\" and \"Bedeutung\" are taken for the names of the columns and left out");
+        QTest::addRow("header_in_greek_quoted")
+            << QByteArray("\"\xCE\x9B\xCE\xAD\xCE\xBE\xCE\xB7\",\"\xCE\x9F\xCF\x81\xCE\xB9\xCF\x83\xCE\xBC\xCF\x8C\xCF\x82\"\nfig,A sweet fruit.\nyew,A tree.\n")
+            << QStringList() << figYew << QStringLiteral("are taken for the names of the columns");
+        QTest::addRow("utf16_little_endian") << utf16(QStringLiteral("fig\tA sweet fruit.\r\nyew\tA tree.\r\n"), false)
+                                             << QStringList() << figYew << QString();
+        QTest::addRow("utf16_big_endian") << utf16(QStringLiteral("fig,A sweet fruit.\nyew,A tree."), true) << QStringList()
+                                          << figYew << QString();
+        QTest::addRow("separator_named") << QByteArray("fig;A sweet, ripe fruit.\nyew;A tree.\n")
+                                         << QStringList{QStringLiteral("--separator"), QStringLiteral("comma")}
+                                         << Pairs{{QStringLiteral("fig;A sweet"), QStringLiteral("ripe fruit.")},
+                                                  {QStringLiteral("yew;A tree."), QString()}}
+                                         << QString();
+        QTest::addRow("fields_after_the_definition_kept")
+            << QByteArray("fig,A sweet, ripe fruit.\nyew,A tree.\n") << QStringList()
+            << Pairs{{QStringLiteral("fig"), QStringLiteral("A sweet, ripe fruit.")}, {QStringLiteral("yew"), QStringLiteral("A tree.")}}
+            << QStringLiteral("1 line has more than two fields; the fields after the word are taken together as its definition");
+    }
+    void importReadsWhatSpreadsheetsSave()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, options);
+        QFETCH(Pairs, pairs);
+        QFETCH(QString, note);
+
+        QTemporaryDir folder;
+        const QString text = writeFile(folder, QStringLiteral("words.csv"), bytes);
+        const QString list = folder.filePath(QStringLiteral("LIST.DAT"));
+        const Result result = runTool(QStringList{QStringLiteral("import")} + options + QStringList{text, list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        if (note.isEmpty())
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        else
+            QVERIFY2(result.err.contains(note), qPrintable(result.err));
+        QCOMPARE(WordListFormat::read(list).pairs, pairs);
+    }
+
+    void importRefusesABadSeparator()
+    {
+        QTemporaryDir folder;
+        const Result result = runTool({QStringLiteral("import"), QStringLiteral("--separator"), QStringLiteral("pipe"),
+                                       fixture(QStringLiteral("words.txt")), folder.filePath(QStringLiteral("L.DAT"))});
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(QStringLiteral("--separator takes tab, comma or semicolon")), qPrintable(result.err));
+        QVERIFY(entriesOf(folder).isEmpty());
+    }
+
+    // KVTML of version 1, whose entries hold an original and its translations, is read
+    // as version 2 is: the original is translation "0".
+    void importKvtmlVersion1_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<Pairs>("pairs");
+        QTest::addRow("original") << QStringList() << Pairs{{QStringLiteral("otter"), QString()}};
+        QTest::addRow("translation") << QStringList{QStringLiteral("--translation"), QStringLiteral("1")}
+                                     << Pairs{{QStringLiteral("loutre"), QString()}};
+    }
+    void importKvtmlVersion1()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(Pairs, pairs);
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("OLD.DAT"));
+        const Result result = runTool(QStringList{QStringLiteral("import")} + options + QStringList{fixture(QStringLiteral("version1.kvtml")), list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QCOMPARE(WordListFormat::read(list).pairs, pairs);
+    }
+
+    // A document built to exhaust the reader is refused where the reader gets to the
+    // fault, with the line, and nothing is written: elements nested without end, entities
+    // that expand a few bytes into many, a text or a list longer than a list can hold.
+    void importKvtmlRefusesWhatNoListHolds_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("message");
+
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+                                "<identifiers><identifier id=\"0\"/></identifiers>\n<entries>\n";
+        const QByteArray tail = "</entries>\n</kvtml>\n";
+        const auto entry = [](const QByteArray &text) -> QByteArray {
+            return "<entry id=\"0\"><translation id=\"0\"><text>" + text + "</text></translation></entry>\n";
+        };
+        QByteArray nested;
+        for (int i = 0; i < 100000; ++i)
+            nested += "<b>";
+        QTest::addRow("nested_100000_deep_in_a_text")
+            << head + "<entry id=\"0\"><translation id=\"0\"><text>" + nested << "line 5: elements nested more than 256 deep";
+        QTest::addRow("entities")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>\n" + head.mid(head.indexOf('\n') + 1)
+                   + entry(QByteArray("&big;").repeated(1000)) + tail
+            << "line 2: the document type declares entities";
+        QTest::addRow("text_longer_than_a_list_holds")
+            << head + entry(QByteArray(40000, 'x')) + tail << "line 5: a text of more than 32767 characters";
+        // Refused from the bytes, before the XML reader holds the text whole: the text of
+        // this document has no end for the reader to find.
+        QTest::addRow("text_longer_than_a_list_holds_refused_before_its_end")
+            << head + "<entry id=\"0\"><translation id=\"0\"><text>" + QByteArray(400000, 'x')
+            << "line 5: more than 327670 bytes without markup; a word list holds no text so long";
+        QByteArray many;
+        for (int i = 0; i < 32768; ++i)
+            many += entry("w");
+        QTest::addRow("entries_more_than_a_list_holds")
+            << head + many + tail << "line 32772: entry 0 is one more than a word list holds: at most 32767 entries";
+    }
+    void importKvtmlRefusesWhatNoListHolds()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, message);
+
+        QTemporaryDir folder;
+        const QString source = writeFile(folder, QStringLiteral("hostile.kvtml"), document);
+        const QString list = folder.filePath(QStringLiteral("L.DAT"));
+        const Result result = runTool({QStringLiteral("import"), source, list});
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(message), qPrintable(result.err.left(500)));
+        // A message stays short, whatever the document holds.
+        QVERIFY(result.err.size() < 1000);
+        QVERIFY(!QFile::exists(list));
+    }
+
+    // check judges letters of every alphabet as the game plays them.
+    void checkJudgesLettersOfEveryAlphabet()
+    {
+        QTemporaryDir folder;
+        const QByteArray utf8 = "\xEF\xBB\xBF" "9\r\n6\r\n3\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"Greek.\"\r\n"
+                                "\"\xD1\x91\xD0\xB6\"\r\n\"Russian.\"\r\n\"Stra\xC3\x9F" "e\"\r\n\"German.\"\r\n";
+        const Result result = runTool({QStringLiteral("check"), writeFile(folder, QStringLiteral("LIST.DAT"), utf8)});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY2(result.out.endsWith(QStringLiteral("No problems found.\n")), qPrintable(result.out));
+    }
+
+    // convert --windows-1252 rewrites a UTF-8 list for older copies of the program, when
+    // the code page holds it; otherwise it names what cannot go, and changes nothing.
+    void convertToWindows1252WhenTheCodePageHoldsTheList()
+    {
+        QTemporaryDir folder;
+        const QString latin = writeFile(folder, QStringLiteral("LATIN.DAT"),
+                                        "\xEF\xBB\xBF" "4\r\n5\r\n2\r\n\"caf\xC3\xA9\"\r\n\"\xE2\x82\xAC" "5 a cup\"\r\n\"fig\"\r\n\"\"\r\n");
+        const Result converted = runTool({QStringLiteral("convert"), QStringLiteral("--windows-1252"), latin});
+        QCOMPARE(converted.status, int(WordListTool::Success));
+        QCOMPARE(bytesOf(latin), QByteArray("4\r\n8\r\n2\r\n\"caf\xE9\"\r\n\"\x80" "5 a cup\"\r\n\"fig\"\r\n\"\"\r\n"));
+
+        const QByteArray greekBytes = "\xEF\xBB\xBF" "5\r\n8\r\n1\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"A letter\"\r\n";
+        const QString greek = writeFile(folder, QStringLiteral("GREEK.DAT"), greekBytes);
+        const Result refused = runTool({QStringLiteral("convert"), QStringLiteral("--windows-1252"), greek});
+        QCOMPARE(refused.status, int(WordListTool::Error));
+        QVERIFY2(refused.err.contains(QStringLiteral("cannot: \"\u03c9\" (U+03C9), \"\u03bc\" (U+03BC), \"\u03ad\" (U+03AD), "
+                                                     "\"\u03b3\" (U+03B3), \"\u03b1\" (U+03B1); nothing was changed")),
+                 qPrintable(refused.err));
+        QCOMPARE(bytesOf(greek), greekBytes);
+    }
+
+    // The generator appends to a list in any alphabet without changing a character.
+    void arithmeticKeepsTheTextOfTheList()
+    {
+        QTemporaryDir folder;
+        const QString list = writeFile(folder, QStringLiteral("GREEK.DAT"),
+                                       "\xEF\xBB\xBF" "5\r\n8\r\n1\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"A letter\"\r\n");
+        const Result result = runTool({QStringLiteral("arithmetic"), QStringLiteral("--division"), QStringLiteral("--to"),
+                                       QStringLiteral("2"), list});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        const QByteArray bytes = bytesOf(list);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "5\r\n8\r\n4\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n"));
+        QVERIFY(bytes.contains("\"1 \xC3\xB7 1\""));
+        QVERIFY(!bytes.contains('?'));
     }
 
     void aListNameThatIsNoUtf8IsWrittenUnderItsOwnBytes()

@@ -459,6 +459,21 @@ private Q_SLOTS:
         QCOMPARE(t.f.state.wordList.WordCount, 1);
     }
 
+    // Words of any alphabet are copied and saved whole, in the order of the language.
+    void theSaveKeepsEveryAlphabet()
+    {
+        const QByteArray greek = "\xEF\xBB\xBF" "5\r\n8\r\n2\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"Last.\"\r\n"
+                                 "\"\xCE\xAC\xCE\xBB\xCF\x86\xCE\xB1\"\r\n\"First.\"\r\n";
+        Transfer t(greek, TestLists::of({{"zebra", "z"}}));
+        clickRow(t.source(), 0);
+        clickRow(t.source(), 1, Qt::ShiftModifier);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QVERIFY(t.window->SaveDestFile());
+        QCOMPARE(t.destinationBytes(), QByteArray("\xEF\xBB\xBF" "5\r\n6\r\n3\r\n\"zebra\"\r\n\"z\"\r\n"
+                                                  "\"\xCE\xAC\xCE\xBB\xCF\x86\xCE\xB1\"\r\n\"First.\"\r\n"
+                                                  "\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"Last.\"\r\n"));
+    }
+
     void theSaveCleansTextsButMeasuresThemAsHeld()
     {
         Transfer t(QByteArray("9\r\n40\r\n2\r\n\" owl \",\"says \"\"hoo\"\"\"\r\n\"ant\",\"two\r\nlines\"\r\n"), std::nullopt);

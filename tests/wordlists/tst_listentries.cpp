@@ -144,6 +144,11 @@ private Q_SLOTS:
         QTest::newRow("absent, after all") << sorted << u"zucchini"_s << -1;
         QTest::newRow("accented, case ignored")
             << QStringList{u"apple"_s, u"\u00c9mile"_s, u"zoo"_s} << u"\u00e9MILE"_s << 1;
+        // The list in the order of the alphabetical save, which the search follows.
+        QTest::newRow("after an accented word")
+            << QStringList{u"apple"_s, u"\u00e9clair"_s, u"zebra"_s} << u"zebra"_s << 2;
+        QTest::newRow("greek") << QStringList{u"\u03b1\u03bb\u03c6\u03b1"_s, u"\u03b2\u03ae\u03c4\u03b1"_s, u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s}
+                               << u"\u03a9\u039c\u0388\u0393\u0391"_s << 2;
         QTest::newRow("digits and signs") << QStringList{u"1 + 1"_s, u"2 x 3"_s, u"9 - 4"_s} << u"2 X 3"_s << 1;
         QTest::newRow("blank text") << sorted << u"   "_s << -1;
         // Out of order: the first probe is item 1 (a); b sorts after it, so the search

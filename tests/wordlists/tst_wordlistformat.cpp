@@ -2,6 +2,7 @@
 #include "support/filesizelimit.h"
 #include "support/testfolders.h"
 #include "support/watchdog.h"
+#include "wordlists/gametext.h"
 #include "wordlists/listtable.h"
 #include "wordlists/wordlistformat.h"
 
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <qplatformdefs.h>
+#include <QCollator>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <numeric>
@@ -94,7 +97,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, fields);
-        QCOMPARE(allFields(encode(text)), fields);
+        QCOMPARE(allFields(*encode(text)), fields);
     }
 
     // Bytes are searched several at a time: delimiters at every place of fields of every
@@ -209,7 +212,7 @@ private Q_SLOTS:
         const QString text = decode(bytes);
         QCOMPARE(text.size(), 256);
         QVERIFY(canEncode(text));
-        QCOMPARE(encode(text), bytes);
+        QCOMPARE(encode(text), std::optional<QByteArray>(bytes));
 
         QCOMPARE(text.at(0x80), QChar(0x20AC)); // euro sign
         QCOMPARE(text.at(0x81), QChar(0x81));   // undefined: kept as the C1 control
@@ -219,11 +222,12 @@ private Q_SLOTS:
 
     // Texts are decoded and encoded several characters at a time: every byte, characters
     // the code page cannot hold and those the writer's rules change come out right at
-    // every place of texts of every short length.
+    // every place of texts of every short length, in Windows-1252 and in UTF-8.
     void everyCharacterEncodesAtEveryPlace()
     {
-        const QList<QChar> unholdable{QChar(0x100), QChar(0x80), QChar(0x8000), QChar(0xFFFF), QChar(0x4E2D)};
-        for (qsizetype length = 1; length <= 25; ++length) {
+        const QList<QChar> unholdable{QChar(0x100), QChar(0x80), QChar(0x3B1), QChar(0x7FF), QChar(0x800),
+                                      QChar(0x8000), QChar(0xFFFF), QChar(0x4E2D)};
+        for (qsizetype length = 1; length <= 40; ++length) {
             for (qsizetype place = 0; place < length; ++place) {
                 QByteArray bytes(length, 'a');
                 for (int b = 0; b < 256; ++b) {
@@ -236,27 +240,110 @@ private Q_SLOTS:
                     QString text(length, u'a');
                     text[place] = c;
                     const WordRecord record = entry(text, text);
-                    const QByteArray field = '"' + encode(applyWriterRules(record).Word) + "\"\r\n";
+                    const QByteArray field = '"' + *encode(applyWriterRules(record).Word) + "\"\r\n";
                     if (!serialize(headerFor({record}), {record}).endsWith(QByteArray(field + field)))
                         QFAIL(qPrintable(u"U+%1 at %2 of %3 written"_s.arg(int(c.unicode()), 4, 16, QChar(u'0')).arg(place).arg(length)));
                 }
-                bytes[place] = '?';
+                // A character the code page cannot hold sends the text to UTF-8, beside
+                // ASCII, a letter of two bytes and the rules' characters.
                 for (const QChar c : unholdable) {
-                    QString text(length, u'a');
+                    QString text = QString(length, u'a');
+                    for (qsizetype i = 0; i < length; i += 3)
+                        text[i] = i % 2 ? QChar(0x3B2) : QChar(u'"');
                     text[place] = c;
-                    if (encode(text) != bytes)
+                    const WordRecord record = entry(u"w"_s + text + u"w"_s, text);
+                    const QByteArray expected = '"' + applyWriterRules(record).Word.toUtf8() + "\"\r\n\""
+                        + applyWriterRules(record).Definition.toUtf8() + "\"\r\n";
+                    const QByteArray written = serialize(headerFor({record}), {record});
+                    if (encode(text) || !written.startsWith("\xEF\xBB\xBF") || !written.endsWith(expected))
                         QFAIL(qPrintable(u"U+%1 at %2 of %3"_s.arg(int(c.unicode()), 4, 16, QChar(u'0')).arg(place).arg(length)));
                 }
             }
         }
     }
 
-    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    // UTF-8 is decoded several bytes at a time: text of every short length with
+    // characters of one to four bytes, and bytes that are no UTF-8, at every place,
+    // decode as Qt decodes them, whole or with U+FFFD where they are not UTF-8.
+    void utf8DecodesAsQtDecodesIt()
     {
-        const QString text = u"a\u4E2D\U0001F600b\u0080"_s;
-        QVERIFY(!canEncode(text));
-        QCOMPARE(encode(text), QByteArray("a??b?"));
-        QVERIFY(canEncode(u"caf\u00E9 \u20AC \u00DF"_s));
+        const QList<QByteArray> pieces{"\xC3\xA9", "\xCE\xB1", "\xDF\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                       "\x80", "\xC3", "\xC0\xAF", "\xC1\xBF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                                       "\xF4\x90\x80\x80", "\xFF", "\xCE\xB1\xCE"};
+        for (qsizetype length = 0; length <= 40; ++length) {
+            for (qsizetype place = 0; place <= length; ++place) {
+                for (const QByteArray &piece : pieces) {
+                    QByteArray bytes(length, 'a');
+                    for (qsizetype i = 1; i < length; i += 5)
+                        bytes.replace(i, 1, "\xCE\xB2");
+                    bytes.insert(std::min(place, bytes.size()), piece);
+                    const QByteArray field = "1\r\n1\r\n1\r\n\"" + bytes + "\"\r\n\"x\"\r\n";
+                    const Contents contents = parse(QByteArray("\xEF\xBB\xBF") + field);
+                    if (contents.pairs.size() != 1 || contents.pairs.first().first != QString::fromUtf8(bytes))
+                        QFAIL(qPrintable(u"%1 at %2 of %3"_s.arg(QString::fromLatin1(piece.toHex())).arg(place).arg(length)));
+                }
+            }
+        }
+    }
+
+    // A list that Windows-1252 cannot hold is written as UTF-8 after a byte order mark,
+    // whole: no character becomes another, and every reader reads it back.
+    void listsTheCodePageCannotHoldAreWrittenAsUtf8_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+
+        QTest::newRow("greek") << u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s << u"\u03a4\u03bf \u03c4\u03b5\u03bb\u03b5\u03c5\u03c4\u03b1\u03af\u03bf."_s;
+        QTest::newRow("cyrillic") << u"\u0451\u0436\u0438\u043a"_s << u"\u0417\u0432\u0435\u0440\u044c, \"\u043a\u043e\u043b\u044e\u0447\u0438\u0439\"."_s;
+        QTest::newRow("polish") << u"\u017c\u00f3\u0142w"_s << u"Wolno chodzi."_s;
+        QTest::newRow("beyond_16_bits") << u"smile"_s << u"\U0001F600 and \U00010400"_s;
+        QTest::newRow("c1_control_the_code_page_puts_elsewhere") << u"a\u0080b"_s << QString();
+        QTest::newRow("lone_surrogate_becomes_the_replacement_character") << u"x"_s << QString(QChar(0xD800)) + u"y"_s;
+    }
+    void listsTheCodePageCannotHoldAreWrittenAsUtf8()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        const QList<WordRecord> entries{entry(u"caf\u00e9"_s, u"Coffee."_s), entry(word, definition)};
+        const QByteArray bytes = serialize(headerFor(entries), entries);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!bytes.contains('?'));
+        QCOMPARE(bytes.count("\r\n"), 3 + 2 * 2);
+        QCOMPARE(listKind(bytes), ListKind::WordList);
+
+        QString expected = applyWriterRules(entries.at(1)).Definition;
+        expected.replace(QChar(0xD800), QChar::ReplacementCharacter);
+        const Contents contents = parse(bytes);
+        QCOMPARE(contents.header.count, std::optional<qint16>(2));
+        const QList<std::pair<QString, QString>> pairs{{u"caf\u00e9"_s, u"Coffee."_s},
+                                                       {applyWriterRules(entries.at(1)).Word, expected}};
+        QCOMPARE(contents.pairs, pairs);
+        // The table of the game and the editor reads it the same.
+        const ListTable table = readListTable(bytes);
+        QCOMPARE(table.table.at(1).Word, pairs.at(1).first);
+        QCOMPARE(table.items.at(1).text, pairs.at(1).first);
+        // Whatever the code page held is still written in it.
+        QVERIFY(serialize(headerFor(entries.first(1)), entries.first(1)).startsWith("4\r\n7\r\n1\r\n\"caf\xE9\"\r\n"));
+    }
+
+    // Where the older form is asked for, nothing is written when it cannot hold a text,
+    // and the characters that cannot go are named, each once, in the order met.
+    void theCodePageNamesWhatItCannotHold()
+    {
+        const QList<WordRecord> entries{entry(u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s, u"caf\u00e9 \u03c9 \U0001F600"_s)};
+        QVERIFY(!serializeAsWindows1252(headerFor(entries), entries));
+        QVERIFY(serializeAsWindows1252(headerFor({entry(u"caf\u00e9"_s, u"\u20ac"_s)}), {entry(u"caf\u00e9"_s, u"\u20ac"_s)}));
+        const QList<QStringView> texts{entries.first().Word, entries.first().Definition};
+        QCOMPARE(unholdableCharacters(texts),
+                 u"\"\u03c9\" (U+03C9), \"\u03bc\" (U+03BC), \"\u03ad\" (U+03AD), \"\u03b3\" (U+03B3), \"\u03b1\" (U+03B1), "
+                 "\"\U0001F600\" (U+1F600)"_s);
+        QCOMPARE(unholdableCharacters(texts, 2), u"\"\u03c9\" (U+03C9), \"\u03bc\" (U+03BC) and 4 others"_s);
+        QCOMPARE(unholdableCharacters({u"caf\u00e9"_s}), QString());
+        // However many different characters a text holds, the message stays short.
+        QString many;
+        for (char16_t c = 0x4E00; c < 0x4E00 + 20000; ++c)
+            many += QChar(c);
+        QVERIFY(unholdableCharacters({many}).endsWith(u" and 19990 others"_s));
     }
 
     void trimmingRemovesOnlySpaces_data()
@@ -313,9 +400,6 @@ private Q_SLOTS:
         QTest::newRow("plain") << u"fig"_s << QByteArray("fig");
         QTest::newRow("latin1_letters") << u"caf\u00E9 \u00FC\u00FF"_s << QByteArray("caf\xE9 \xFC\xFF");
         QTest::newRow("characters_of_0x80_to_0x9F") << u"\u20AC5 \u2030\u0081\u0178"_s << QByteArray("\x80" "5 \x89\x81\x9F");
-        QTest::newRow("c1_control_the_code_page_puts_elsewhere") << u"a\u0080b"_s << QByteArray("a?b");
-        QTest::newRow("outside_the_code_page_one_mark_each") << u"a\u4E2D\U0001F600b"_s << QByteArray("a??b");
-        QTest::newRow("lone_surrogate") << QString(QChar(0xD800)) + u"x"_s << QByteArray("?x");
         QTest::newRow("quotes_and_line_breaks_inside") << u"say \"hi\"\r\nnow"_s << QByteArray("say 'hi'  now");
         QTest::newRow("breaks_and_spaces_at_ends") << u"\r\n  yew \n"_s << QByteArray("yew");
         QTest::newRow("quote_at_the_end_kept_as_apostrophe") << u"rock\" "_s << QByteArray("rock'");
@@ -339,7 +423,7 @@ private Q_SLOTS:
             + QByteArray::number(header.longestDefinition) + "\r\n2\r\n" + quoted + quoted + "\"x\"\r\n" + quoted;
         QCOMPARE(serialize(header, entries), expected);
         // The rules on their own give the same text.
-        QCOMPARE(encode(applyWriterRules(entry(text, text)).Word), field);
+        QCOMPARE(encode(applyWriterRules(entry(text, text)).Word), std::optional<QByteArray>(field));
     }
 
     void headerLengthsCountSpacesHeldAtEnds()
@@ -352,8 +436,69 @@ private Q_SLOTS:
         QVERIFY(serialize(header, entries).startsWith("6\r\n7\r\n2\r\n\"fig\"\r\n\"fruit\"\r\n"));
     }
 
+    // The header counts characters as the game counts them, whatever their bytes or
+    // UTF-16 units: a letter with its accents is one, and so is a character beyond 16
+    // bits; a carriage return and a line feed are two, as the two spaces they become.
+    void headerLengthsCountCharactersAsTheGameDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("characters");
+
+        QTest::newRow("plain") << u"fig"_s << 3 << QStringList{u"f"_s, u"i"_s, u"g"_s};
+        QTest::newRow("greek_nine_letters") << u"\u03b1\u03bb\u03c6\u03ac\u03b2\u03b7\u03c4\u03bf\u03c2"_s << 9
+                                            << QStringList{u"\u03b1"_s, u"\u03bb"_s, u"\u03c6"_s, u"\u03ac"_s, u"\u03b2"_s,
+                                                           u"\u03b7"_s, u"\u03c4"_s, u"\u03bf"_s, u"\u03c2"_s};
+        QTest::newRow("sharp_s_one_letter") << u"Stra\u00dfe"_s << 6 << QStringList{u"S"_s, u"t"_s, u"r"_s, u"a"_s, u"\u00df"_s, u"e"_s};
+        QTest::newRow("accent_as_a_combining_mark") << u"cafe\u0301"_s << 4 << QStringList{u"c"_s, u"a"_s, u"f"_s, u"e\u0301"_s};
+        QTest::newRow("two_marks_on_one_letter") << u"e\u0302\u0303x"_s << 2 << QStringList{u"e\u0302\u0303"_s, u"x"_s};
+        QTest::newRow("beyond_16_bits") << u"a\U0001F600b"_s << 3 << QStringList{u"a"_s, u"\U0001F600"_s, u"b"_s};
+        QTest::newRow("crlf_two") << u"a\r\nb"_s << 4 << QStringList{u"a"_s, u"\r"_s, u"\n"_s, u"b"_s};
+        QTest::newRow("crlf_beside_a_mark") << u"\u0301\r\n"_s << 3 << QStringList{u"\u0301"_s, u"\r"_s, u"\n"_s};
+        QTest::newRow("hangul_jamo") << u"\u1100\u1161\u11A8"_s << 1 << QStringList{u"\u1100\u1161\u11A8"_s};
+        QTest::newRow("empty") << QString() << 0 << QStringList();
+    }
+    void headerLengthsCountCharactersAsTheGameDoes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(QStringList, characters);
+
+        QCOMPARE(GameText::length(text), length);
+        QStringList found;
+        for (const QStringView character : GameText::characters(text))
+            found << character.toString();
+        QCOMPARE(found, characters);
+        const QList<WordRecord> entries{entry(text, text + u"x"_s)};
+        QCOMPARE(headerFor(entries).longestWord, length);
+        QCOMPARE(headerFor(entries).longestDefinition, length + 1);
+        QCOMPARE(headerFor(entries, {0}).longestWord, length);
+    }
+
+    // Most texts are counted a unit at a time, without the full rules of Unicode: for
+    // every unit, beside a letter and beside itself, the count is the rules' own.
+    void everyUnitCountsAsTheFullRulesCountIt()
+    {
+        const auto byTheRules = [](const QString &text) {
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+            qsizetype clusters = text.count(u"\r\n"_s); // CR LF counts two
+            while (finder.toNextBoundary() > 0)
+                ++clusters;
+            return clusters;
+        };
+        for (char32_t code = 0; code < 0x10000; ++code) {
+            if (QChar::isSurrogate(code))
+                continue;
+            const QChar c{char16_t(code)};
+            for (const QString &text : QStringList{u"a"_s + c + u"a"_s, QString(c) + c, QString(c) + u'\r' + c}) {
+                if (GameText::length(text) != byTheRules(text))
+                    QFAIL(qPrintable(u"U+%1 in %2"_s.arg(int(code), 4, 16, QChar(u'0')).arg(text.size())));
+            }
+        }
+    }
+
     // The table of the tests below: words the writer trims, definitions with quotes,
-    // accents, a character beyond 16 bits (written as one "?") and lengths that grow.
+    // accents, a character beyond 16 bits (which only UTF-8 holds) and lengths that grow.
     static QList<WordRecord> positionsTable()
     {
         QList<WordRecord> table;
@@ -402,13 +547,26 @@ private Q_SLOTS:
         QCOMPARE(serialize(header, table, positions), serialize(listedHeader, listed));
     }
 
+    void entriesAtPositionsAreWrittenUnderTheRules_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("windows_1252") << QList<int>{39, 31}
+                                      << "9\r\n" + QByteArray::number(23 + 39) + "\r\n2\r\n\"word39\"\r\n\"'Definition' 39, caf\xE9 \x80"
+                + QByteArray(39, 'x') + "\"\r\n\"word31\"\r\n\"'Definition' 31, caf\xE9 \x80" + QByteArray(31, 'x') + "\"\r\n";
+        // A character beyond 16 bits counts one in the header, and sends the list to UTF-8.
+        QTest::newRow("utf8") << QList<int>{39, 30}
+                              << "\xEF\xBB\xBF" "9\r\n" + QByteArray::number(23 + 39) + "\r\n2\r\n\"word39\"\r\n\"'Definition' 39, caf\xC3\xA9 \xE2\x82\xAC"
+                + QByteArray(39, 'x') + "\"\r\n\"word30\"\r\n\"'Definition' 30, caf\xC3\xA9 \xE2\x82\xAC" + QByteArray(30, 'x')
+                + " \xF0\x9F\x98\x80\"\r\n";
+    }
     void entriesAtPositionsAreWrittenUnderTheRules()
     {
+        QFETCH(QList<int>, positions);
+        QFETCH(QByteArray, bytes);
         const QList<WordRecord> table = positionsTable();
-        const QByteArray bytes = serialize(headerFor(table, {39, 30}), table, {39, 30});
-        QCOMPARE(bytes,
-                 "9\r\n" + QByteArray::number(std::max(table.at(39).Definition.size(), table.at(30).Definition.size())) + "\r\n2\r\n\"word39\"\r\n\"'Definition' 39, caf\xE9 \x80"
-                     + QByteArray(39, 'x') + "\"\r\n\"word30\"\r\n\"'Definition' 30, caf\xE9 \x80" + QByteArray(30, 'x') + " ?\"\r\n");
+        QCOMPARE(serialize(headerFor(table, positions), table, positions), bytes);
     }
 
     void figAndYewAreWrittenByteForByte()
@@ -823,59 +981,117 @@ private Q_SLOTS:
         QCOMPARE(WordListFormat::savedPositions(box, table, SaveOrder::Entry), (QList<int>{1, 2, 0}));
     }
 
-    void alphabeticalOrder_data()
+    // Alphabetical order is the language's, not the character codes': an accented
+    // letter sorts with its plain letter, each alphabet in its own order and with its own
+    // letters; case is ignored and equal words keep their order.
+    void alphabeticalOrderFollowsTheLanguage_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QList<int>>("order");
 
-        QTest::newRow("pear_apple_fig") << QStringList{u"pear"_s, u"apple"_s, u"fig"_s} << QList<int>{1, 2, 0};
-        QTest::newRow("case_ignored") << QStringList{u"pear"_s, u"Apple"_s, u"banana"_s} << QList<int>{1, 2, 0};
-        QTest::newRow("equal_words_keep_their_order") << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s, u"a"_s} << QList<int>{1, 2, 4, 0, 3};
-        QTest::newRow("empty") << QStringList() << QList<int>();
+        QTest::newRow("pear_apple_fig") << u"en"_s << QStringList{u"pear"_s, u"apple"_s, u"fig"_s} << QList<int>{1, 2, 0};
+        QTest::newRow("case_ignored") << u"en"_s << QStringList{u"pear"_s, u"Apple"_s, u"banana"_s} << QList<int>{1, 2, 0};
+        QTest::newRow("equal_words_keep_their_order")
+            << u"en"_s << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s, u"a"_s} << QList<int>{1, 2, 4, 0, 3};
+        QTest::newRow("eclair_among_the_e_words")
+            << u"en"_s << QStringList{u"zebra"_s, u"\u00e9clair"_s, u"apple"_s, u"Eagle"_s, u"egg"_s} << QList<int>{2, 3, 1, 4, 0};
+        QTest::newRow("accent_only_after_the_plain_word")
+            << u"en"_s << QStringList{u"r\u00e9sum\u00e9"_s, u"resume"_s, u"Resumes"_s} << QList<int>{1, 0, 2};
+        QTest::newRow("spaces_and_signs_before_letters")
+            << u"en"_s << QStringList{u"icecap"_s, u"ice-cold"_s, u"ice cream"_s, u"42"_s} << QList<int>{3, 2, 1, 0};
+        QTest::newRow("german_umlaut_with_its_letter")
+            << u"de"_s << QStringList{u"Zug"_s, u"\u00c4pfel"_s, u"Bad"_s, u"Apfel"_s} << QList<int>{3, 1, 2, 0};
+        QTest::newRow("swedish_a_ring_after_z")
+            << u"sv"_s << QStringList{u"\u00f6dla"_s, u"apa"_s, u"\u00e5sna"_s, u"zebra"_s} << QList<int>{1, 3, 2, 0};
+        QTest::newRow("czech_ch_after_h")
+            << u"cs"_s << QStringList{u"ihned"_s, u"chata"_s, u"hrad"_s, u"cukr"_s} << QList<int>{3, 2, 1, 0};
+        QTest::newRow("polish_l_stroke_after_l")
+            << u"pl"_s << QStringList{u"\u017caba"_s, u"\u0142\u00f3d\u017a"_s, u"zebra"_s, u"lody"_s, u"mak"_s}
+            << QList<int>{3, 1, 4, 2, 0};
+        QTest::newRow("greek_in_its_order")
+            << u"el"_s << QStringList{u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s, u"\u03b2\u03ae\u03c4\u03b1"_s,
+                                      u"\u0386\u03bb\u03c6\u03b1"_s, u"\u03b3\u03ac\u03bc\u03bc\u03b1"_s}
+            << QList<int>{2, 1, 3, 0};
+        QTest::newRow("russian_yo_with_ye")
+            << u"ru"_s << QStringList{u"\u0436\u0443\u043a"_s, u"\u0451\u0436"_s, u"\u0430\u0440\u0431\u0443\u0437"_s, u"\u0435\u043b\u044c"_s}
+            << QList<int>{2, 1, 3, 0};
+        QTest::newRow("turkish_dotless_i_first")
+            << u"tr"_s << QStringList{u"ikna"_s, u"\u0131l\u0131k"_s, u"hal"_s} << QList<int>{2, 1, 0};
+        QTest::newRow("empty") << u"en"_s << QStringList() << QList<int>();
     }
-    void alphabeticalOrder()
+    void alphabeticalOrderFollowsTheLanguage()
     {
+        QFETCH(QString, locale);
         QFETCH(QStringList, words);
         QFETCH(QList<int>, order);
-        QCOMPARE(WordListFormat::alphabeticalOrder(words), order);
+        QList<QStringView> views(words.cbegin(), words.cend());
+        QCOMPARE(WordListFormat::alphabeticalOrder(views, QLocale(locale)), order);
     }
 
-    // The order is QString::compare's ignoring case, equal words in their list order,
-    // for words of any script: letters whose folding is special, words that share long
-    // beginnings, one a beginning of another, characters beyond 16 bits.
-    void alphabeticalOrderFoldsCaseAsCompareDoes()
+    // The user's language orders the lists; where that is the C locale, English does.
+    void alphabeticalOrderTakesTheUsersLanguage()
     {
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(collationLocale().language(), QLocale::English);
+        QCOMPARE(WordListFormat::alphabeticalOrder(QStringList{u"zebra"_s, u"\u00e9clair"_s}), (QList<int>{1, 0}));
+        QLocale::setDefault(QLocale(u"sv"_s));
+        QCOMPARE(WordListFormat::alphabeticalOrder(QStringList{u"\u00e5sna"_s, u"zebra"_s}), (QList<int>{1, 0}));
+        QCOMPARE(WordListFormat::compareAlphabetically(u"\u00e5sna", u"zebra"), 1);
+        QLocale::setDefault(before);
+    }
+
+    // The order is QCollator's, ignoring case, equal words in their list order: for words
+    // of many scripts in many languages, with letters that sort as two, contractions,
+    // marks, signs, and characters beyond 16 bits, in lists of all kinds of mixes.
+    void alphabeticalOrderIsTheCollatorsOwn_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"en", "de", "sv", "da", "cs", "es", "pl", "tr", "el", "ru", "fr_CA", "lt", "hu"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+    void alphabeticalOrderIsTheCollatorsOwn()
+    {
+        QFETCH(QString, locale);
         const QStringList pieces{
-            u"a"_s, u"A"_s, u"b"_s, u"Z"_s, u"z"_s, u"0"_s, u" "_s, u"'"_s, u"-"_s, QString(QChar(0)),
-            u"\u00E9"_s, u"\u00C9"_s, u"\u00DF"_s, u"ss"_s, u"\u1E9E"_s, u"\u00FF"_s, u"\u0178"_s,
-            u"\u03A3"_s, u"\u03C3"_s, u"\u03C2"_s, u"\u0130"_s, u"\u0131"_s, u"i"_s, u"I"_s, u"\u212A"_s, u"k"_s,
-            u"\uFF21"_s, u"\uFF41"_s, u"\U00010400"_s, u"\U00010428"_s, u"\U0001F600"_s, QString(QChar(0xDC00)),
-            QString(QChar(0xD801)), u"\uE000"_s, u"\uFFFF"_s,
+            u"a"_s, u"A"_s, u"b"_s, u"c"_s, u"h"_s, u"l"_s, u"z"_s, u"Z"_s, u"0"_s, u" "_s, u"'"_s, u"-"_s,
+            u"\u00e9"_s, u"\u00c9"_s, u"\u00e5"_s, u"\u00e4"_s, u"\u00f6"_s, u"\u00df"_s, u"ss"_s, u"\u00e6"_s, u"\u0142"_s,
+            u"\u017c"_s, u"\u0131"_s, u"\u0130"_s, u"i"_s, u"\u03c3"_s, u"\u03c2"_s, u"\u03a3"_s, u"\u03ac"_s,
+            u"\u0436"_s, u"\u0451"_s, u"\u0435"_s, u"e\u0301"_s, u"\u0301"_s, u"\u4e2d"_s, u"\U0001F600"_s,
+            u"\U00010400"_s, u"ch"_s, u"aa"_s, u"l\u00b7"_s, u"dzs"_s, u"y"_s, QString(QChar(0xD801)),
         };
         std::mt19937 random(4711);
         std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
-        std::uniform_int_distribution<int> length(0, 7);
-        QStringList words{u"abcdx"_s, u"ABCDy"_s, u"abcd"_s, u"abc"_s, u"ABC"_s, QString(), u"abcdX"_s};
-        for (int i = 0; i < 3000; ++i) {
-            // Common beginnings, so that many words tie on their first characters.
-            QString word = (i % 3 == 0) ? u"Abc"_s : (i % 3 == 1 ? u"aB"_s : QString());
-            for (int n = length(random); n > 0; --n)
-                word += pieces.at(piece(random));
-            words.append(word);
-        }
-
-        const QList<int> order = WordListFormat::alphabeticalOrder(words);
-        QCOMPARE(order.size(), words.size());
-        QList<int> sorted = order;
-        std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < sorted.size(); ++i)
-            QCOMPARE(sorted.at(i), i);
-        for (int i = 1; i < order.size(); ++i) {
-            const QString &before = words.at(order.at(i - 1));
-            const QString &after = words.at(order.at(i));
-            const int compared = QString::compare(before, after, Qt::CaseInsensitive);
-            QVERIFY2(compared < 0 || (compared == 0 && order.at(i - 1) < order.at(i)),
-                     qPrintable(u"%1 (%2) before %3 (%4)"_s.arg(before).arg(order.at(i - 1)).arg(after).arg(order.at(i))));
+        std::uniform_int_distribution<int> length(0, 6);
+        // Lists of words of Latin letters only, Latin with Greek and Cyrillic (which some
+        // languages put first), and of everything.
+        const QList<qsizetype> alphabets{13, 33, pieces.size()};
+        for (const qsizetype alphabet : alphabets) {
+            std::uniform_int_distribution<qsizetype> limited(0, alphabet - 1);
+            QStringList words;
+            for (int i = 0; i < 1500; ++i) {
+                QString word = (i % 3 == 0) ? u"Abc"_s : (i % 3 == 1 ? u"aB"_s : QString());
+                for (int n = length(random); n > 0; --n)
+                    word += pieces.at(limited(random));
+                words.append(word);
+            }
+            const QList<QStringView> views(words.cbegin(), words.cend());
+            const QList<int> order = WordListFormat::alphabeticalOrder(views, QLocale(locale));
+            QCOMPARE(order.size(), words.size());
+            QList<int> sorted = order;
+            std::sort(sorted.begin(), sorted.end());
+            for (int i = 0; i < sorted.size(); ++i)
+                QCOMPARE(sorted.at(i), i);
+            QCollator collator{QLocale(locale)};
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            for (int i = 1; i < order.size(); ++i) {
+                const QString &before = words.at(order.at(i - 1));
+                const QString &after = words.at(order.at(i));
+                const int compared = collator.compare(before, after);
+                QVERIFY2(compared < 0 || (compared == 0 && order.at(i - 1) < order.at(i)),
+                         qPrintable(u"%1 (%2) before %3 (%4)"_s.arg(before).arg(order.at(i - 1)).arg(after).arg(order.at(i))));
+            }
         }
     }
 };

@@ -1,13 +1,15 @@
-// import: writes a word list from a text of "word<TAB>definition" lines or from a KVTML
-// document, told apart by their content.
+// import: writes a word list from a table of words and definitions (tab-separated text or
+// CSV, as spreadsheets save them) or from a KVTML document, told apart by their content.
 
+#include "columnnames.h"
+#include "delimitedtext.h"
 #include "listchecker.h"
-#include "tabbedtext.h"
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
 #include "game/tileset.h"
 #include "wordlists/filestamp.h"
+#include "wordlists/gametext.h"
 #include "wordlists/kvtml.h"
 
 #include <QCommandLineParser>
@@ -20,18 +22,20 @@ QString tr(const char *text)
     return QCoreApplication::translate("WordListTool", text);
 }
 
-// The most entries a header's 16-bit count can describe.
+// The most entries a header's 16-bit count can describe, and the longest text.
 constexpr qsizetype maximumEntries = 32767;
+constexpr qsizetype longestText = 32767;
 constexpr int longestPlayableWord = 20;
 
 const QString forceOption = QStringLiteral("force");
 const QString translationOption = QStringLiteral("translation");
+const QString separatorOption = QStringLiteral("separator");
 
-// One entry to write, and where it came from: a line of a text, or a KVTML entry (its
+// One entry to write, and where it came from: a row of a table, or a KVTML entry (its
 // identifier) and the line it starts on.
 struct ImportEntry
 {
-    QString id; // null for a line of a text
+    QString id; // null for a row of a table
     qint64 line = 0;
     WordRecord record;
 };
@@ -43,34 +47,6 @@ QString placeOf(const ImportEntry &entry)
     return entry.id.isNull() ? tr("line %1").arg(entry.line) : tr("entry %1 (line %2)").arg(entry.id).arg(entry.line);
 }
 
-// The characters of text that Windows-1252 has no code for, each named once.
-QString unencodableCharacters(const QString &text)
-{
-    // Nearly every text is whole: it is looked at character by character only when not.
-    if (WordListFormat::canEncode(text))
-        return QString();
-    QStringList found;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        if (WordListFormat::canEncode(character))
-            continue;
-        const char32_t code = character.toUcs4().value(0);
-        const QString name = QStringLiteral("\"%1\" (U+%2)").arg(character, QString::number(code, 16).toUpper().rightJustified(4, u'0'));
-        if (!found.contains(name))
-            found << name;
-    }
-    return found.join(QStringLiteral(", "));
-}
-
-bool isAny(const QString &text, std::initializer_list<const char *> names)
-{
-    const QString trimmed = text.trimmed();
-    return std::any_of(names.begin(), names.end(),
-                       [&](const char *name) { return trimmed.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0; });
-}
-
 // Warnings about entries that are written all the same: words the game plays as one,
 // words it never plays.
 void warnAboutEntries(WordListTool &tool, const QString &source, const QList<ImportEntry> &entries)
@@ -80,19 +56,20 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
         chooser.add(WordListFormat::trimSpaces(entry.record.Word));
     const TileSet tiles = chooser.tileSet();
     QHash<QString, qsizetype> first;
+    first.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ImportEntry &entry = entries.at(i);
         const QString word = WordListFormat::trimSpaces(entry.record.Word);
-        if (word.size() > longestPlayableWord)
-            tool.warn(tr("%1, %2: \"%3\" has more than %4 characters; the game never plays it")
-                          .arg(source, placeOf(entry), word, QString::number(longestPlayableWord)));
+        if (GameText::length(word) > longestPlayableWord)
+            tool.warn(tr("%1, %2: %3 has more than %4 characters; the game never plays it")
+                          .arg(source, placeOf(entry), WordListTool::quoted(word), QString::number(longestPlayableWord)));
         else if (!tiles.guesses(word))
-            tool.warn(tr("%1, %2: \"%3\" has no letter and no digit; no game can guess it")
-                          .arg(source, placeOf(entry), word));
+            tool.warn(tr("%1, %2: %3 has no letter and no digit; no game can guess it")
+                          .arg(source, placeOf(entry), WordListTool::quoted(word)));
         const QString key = ListChecker::duplicateKey(word, entry.record.Definition);
         if (const auto seen = first.constFind(key); seen != first.cend())
-            tool.warn(tr("%1, %2: \"%3\" is the word of %4 again")
-                          .arg(source, placeOf(entry), word, placeOf(entries.at(*seen))));
+            tool.warn(tr("%1, %2: %3 is the word of %4 again")
+                          .arg(source, placeOf(entry), WordListTool::quoted(word), placeOf(entries.at(*seen))));
         else
             first.insert(key, i);
     }
@@ -106,28 +83,79 @@ bool startsWithXmlDeclaration(const QByteArray &bytes)
     return text.trimmed().startsWith("<?xml");
 }
 
-// The entries of a text of "word<TAB>definition" lines; errors gets the lines that
-// cannot be taken.
-QList<ImportEntry> entriesOfText(WordListTool &tool, const QString &source, const QByteArray &bytes, QStringList &errors)
+// The errors of a table that keep it from being read at all.
+QStringList unreadable(const QString &source, const DelimitedText::Table &table)
 {
-    const TabbedText::Parsed parsed = TabbedText::parse(bytes);
-    for (const int number : parsed.invalidLines)
+    QStringList errors;
+    for (const int number : table.invalidLines)
         errors << tr("%1, line %2: not UTF-8 text").arg(source, QString::number(number));
+    if (table.unclosedQuoteLine > 0)
+        errors << tr("%1, line %2: a double quote opens a field here that is never closed")
+                      .arg(source, QString::number(table.unclosedQuoteLine));
+    const bool twoColumns = std::any_of(table.rows.cbegin(), table.rows.cend(),
+                                        [](const DelimitedText::Row &row) { return row.fields.size() > 1; });
+    if (errors.isEmpty() && !table.rows.isEmpty() && !twoColumns) {
+        errors << tr("%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its "
+                     "definition (a line may leave the definition out when others have one)")
+                      .arg(source);
+    }
+    return errors;
+}
+
+// The entries of a table of words and definitions; errors gets what keeps it from being
+// read.
+QList<ImportEntry> entriesOfTable(WordListTool &tool, const QString &source, const DelimitedText::Table &table,
+                                  QStringList &errors, QString &note)
+{
+    errors << unreadable(source, table);
+    if (!errors.isEmpty())
+        return {};
+    if (table.separator != DelimitedText::Separator::Tab)
+        note = tr(" (columns separated by %1s)").arg(DelimitedText::nameOf(table.separator));
+
+    QList<DelimitedText::Row> rows = table.rows;
+    if (!rows.isEmpty() && rows.first().fields.size() == 2 && ColumnNames::isColumnName(rows.first().fields.at(0))
+        && ColumnNames::isColumnName(rows.first().fields.at(1))) {
+        tool.note(tr("%1, line %2: %3 and %4 are taken for the names of the columns and left out")
+                      .arg(source, QString::number(rows.first().line), WordListTool::quoted(rows.first().fields.at(0).trimmed()),
+                           WordListTool::quoted(rows.first().fields.at(1).trimmed())));
+        rows.removeFirst();
+    }
+
+    const QString separator = table.separator == DelimitedText::Separator::Tab
+        ? QStringLiteral("\t")
+        : (table.separator == DelimitedText::Separator::Comma ? QStringLiteral(",") : QStringLiteral(";"));
     QList<ImportEntry> entries;
-    for (const TabbedText::Line &line : parsed.lines) {
+    entries.reserve(rows.size());
+    int joined = 0;
+    for (const DelimitedText::Row &row : std::as_const(rows)) {
+        WordRecord record;
+        record.Word = row.fields.value(0);
+        // Fields after the definition are part of it: an unquoted separator in a
+        // definition typed by hand is text, and nothing the user typed is dropped.
+        record.Definition = row.fields.mid(1).join(separator);
+        joined += row.fields.size() > 2;
         // The editor's save leaves out an entry whose word is empty once its spaces are removed.
-        if (WordListFormat::isBlank(line.record.Word)) {
-            if (!WordListFormat::isBlank(line.record.Definition))
-                tool.warn(tr("%1, line %2: no word; the line is left out").arg(source, QString::number(line.number)));
+        if (WordListFormat::isBlank(record.Word)) {
+            if (!WordListFormat::isBlank(record.Definition))
+                tool.warn(tr("%1, line %2: no word; the line is left out").arg(source, QString::number(row.line)));
             continue;
         }
-        entries.append({QString(), line.number, line.record});
+        entries.append({QString(), row.line, record});
+    }
+    if (joined > 0) {
+        tool.warn(source + u": "
+                  + WordListTool::counted(joined,
+                                          tr("1 line has more than two fields; the fields after the word are taken "
+                                             "together as its definition"),
+                                          tr("%1 lines have more than two fields; the fields after the word are taken "
+                                             "together as the definition")));
     }
     if (!entries.isEmpty()) {
         const WordRecord &first = entries.first().record;
-        if (isAny(first.Word, {"word", "words"}) || isAny(first.Definition, {"definition", "definitions"}))
-            tool.warn(tr("%1, %2: \"%3\" looks like the column names of a spreadsheet; it is written as an entry")
-                          .arg(source, placeOf(entries.first()), WordListFormat::trimSpaces(first.Word)));
+        if (ColumnNames::isColumnName(first.Word) || ColumnNames::isColumnName(first.Definition))
+            tool.warn(tr("%1, %2: %3 looks like the name of a column; it is written as an entry")
+                          .arg(source, placeOf(entries.first()), WordListTool::quoted(WordListFormat::trimSpaces(first.Word))));
     }
     return entries;
 }
@@ -136,15 +164,31 @@ QList<ImportEntry> entriesOfText(WordListTool &tool, const QString &source, cons
 QList<ImportEntry> entriesOfKvtml(const QString &source, const QByteArray &bytes, const QString &translation,
                                   QString &note)
 {
-    const Kvtml::Imported imported = Kvtml::entriesOf(Kvtml::read(bytes, source), translation, source);
+    const Kvtml::Imported imported = Kvtml::read(bytes, source, translation);
     QList<ImportEntry> entries;
     entries.reserve(imported.entries.size());
     for (const Kvtml::Imported::Entry &entry : imported.entries)
-        // An entry without an identifier is still told from a line of a text.
+        // An entry without an identifier is still told from a row of a table.
         entries.append({entry.id.isNull() ? QStringLiteral("") : entry.id, entry.line, entry.record});
     note = tr(" (translation \"%1\"; left out: %2 marked inactive, %3 without text)")
                .arg(imported.translation, QString::number(imported.inactiveSkipped), QString::number(imported.withoutTextSkipped));
     return entries;
+}
+
+// The texts longer than a list holds; the length is counted only for a text with more
+// UTF-16 units than that, since it counts no more.
+QStringList textsTooLong(const QString &source, const QList<ImportEntry> &entries)
+{
+    QStringList errors;
+    for (const ImportEntry &entry : entries) {
+        const auto tooLong = [](const QString &text) {
+            return text.size() > longestText && GameText::length(text) > longestText;
+        };
+        if (tooLong(entry.record.Word) || tooLong(entry.record.Definition))
+            errors << tr("%1, %2: a text of more than %3 characters; a word list holds none so long")
+                          .arg(source, placeOf(entry), QString::number(longestText));
+    }
+    return errors;
 }
 
 int importList(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
@@ -155,8 +199,16 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     // A list that exists is replaced only when asked to; what is no regular file never.
     if (FileStamp::of(listPath).exists && !parser.isSet(forceOption))
         return tool.fail(tr("%1 exists; give --force to replace it").arg(listPath));
+    std::optional<DelimitedText::Separator> separator;
+    if (parser.isSet(separatorOption)) {
+        separator = DelimitedText::separatorNamed(parser.value(separatorOption));
+        if (!separator)
+            return tool.fail(tr("bad separator %1: --separator takes tab, comma or semicolon")
+                                 .arg(WordListTool::quoted(parser.value(separatorOption))));
+    }
 
-    const std::optional<QByteArray> bytes = tool.readInput(textPath);
+    // A table or a document is no list: it is read whole, whatever its first bytes.
+    const std::optional<QByteArray> bytes = tool.readInput(textPath, true);
     if (!bytes)
         return WordListTool::Error;
 
@@ -164,6 +216,9 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     QList<ImportEntry> entries;
     QString note;
     if (Kvtml::isKvtml(*bytes) || startsWithXmlDeclaration(*bytes)) {
+        if (separator)
+            return tool.fail(tr("--separator tells how the columns of a table are separated; %1 is a KVTML document")
+                                 .arg(source));
         try {
             entries = entriesOfKvtml(source, *bytes, parser.value(translationOption), note);
         } catch (const Failure &failure) {
@@ -172,13 +227,10 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     } else {
         if (parser.isSet(translationOption))
             return tool.fail(tr("--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
-        entries = entriesOfText(tool, source, *bytes, errors);
+        entries = entriesOfTable(tool, source, DelimitedText::parse(*bytes, separator), errors, note);
     }
-    for (const ImportEntry &entry : std::as_const(entries)) {
-        const QString unencodable = unencodableCharacters(entry.record.Word + entry.record.Definition);
-        if (!unencodable.isEmpty())
-            errors << tr("%1, %2: a word list cannot hold %3").arg(source, placeOf(entry), unencodable);
-    }
+    if (errors.isEmpty())
+        errors << textsTooLong(source, entries);
     if (!errors.isEmpty()) {
         for (const QString &error : std::as_const(errors))
             tool.fail(error);
@@ -211,17 +263,22 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 
 ToolCommand importCommand()
 {
-    return {QStringLiteral("import"), QStringLiteral("import [--force] [--translation ID] FILE LIST.DAT"),
-            tr("write LIST.DAT from FILE, in FILE's order: UTF-8 lines\n"
-               "\"word<TAB>definition\" (the definition may be left out), or a\n"
-               "KVTML 2 document (told by its content), whose entries give the\n"
-               "text of one translation as the word and its comment as the\n"
-               "definition; --translation ID chooses it (default: the first of\n"
-               "the file). Entries marked inactive and entries without text are\n"
-               "left out. An existing LIST.DAT is replaced only with --force.\n"
-               "Warns about a first line of column names, duplicate words, and\n"
-               "words the game never plays"),
+    return {QStringLiteral("import"), QStringLiteral("import [--force] [--separator S] [--translation ID] FILE LIST.DAT"),
+            tr("write LIST.DAT from FILE, in FILE's order: a table of words and\n"
+               "their definitions (tab-separated text or CSV as spreadsheets\n"
+               "save them, in UTF-8 or in UTF-16 with its byte order mark; a\n"
+               "first row of column names is left out), or a KVTML document\n"
+               "(version 2 or 1), whose entries give the text of one translation\n"
+               "as the word and its comment as the definition. The columns are\n"
+               "told by the content; --separator tab, comma or semicolon names\n"
+               "them. --translation ID chooses a KVTML translation (default: the\n"
+               "first of the file). Entries marked inactive and entries without\n"
+               "text are left out. Texts in any alphabet are kept: a list that\n"
+               "Windows-1252 cannot hold is written as UTF-8. An existing\n"
+               "LIST.DAT is replaced only with --force. Warns about duplicate\n"
+               "words and words the game never plays"),
             {QCommandLineOption(forceOption, tr("replace LIST.DAT if it exists")),
+             QCommandLineOption(separatorOption, tr("what separates the columns of a table"), tr("S")),
              QCommandLineOption(translationOption, tr("the KVTML translation to import"), tr("ID"))},
             2, importList, {}};
 }

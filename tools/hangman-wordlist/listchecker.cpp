@@ -2,18 +2,20 @@
 
 #include "wordlisttool.h"
 
-#include "game/gamerules.h"
-#include "game/letters.h"
 #include "game/tileset.h"
+#include "wordlists/gametext.h"
 
 #include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int longestPlayableWord = 20;
+// The longest text the header's 16-bit lengths describe.
+constexpr qsizetype longestText = 32767;
 
 QString number(qsizetype value)
 {
@@ -22,11 +24,66 @@ QString number(qsizetype value)
 
 } // namespace
 
+namespace {
+
+// Calls take(code) for each code point of text; a lone half of a surrogate pair is taken
+// as it is.
+template<typename Take>
+void forEachCodePoint(QStringView text, Take take)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        take(code);
+    }
+}
+
+} // namespace
+
+bool ListChecker::hasGuessableLetter(const QString &word)
+{
+    // A letter of any alphabet is guessed; digits, punctuation and spaces are shown.
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t code = word.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < word.size() && word.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(word.at(i), word.at(i + 1));
+        if (QChar::isLetter(code))
+            return true;
+    }
+    return false;
+}
+
+QString ListChecker::gameKey(const QString &word)
+{
+    // Folded a character at a time: "ß" stays one letter, and "Straße" and "STRASSE"
+    // are two words, as they are two games. ASCII folds to lower case and nothing else.
+    QString key(2 * word.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    forEachCodePoint(word, [&](char32_t code) {
+        if (code < 0x80) {
+            *out++ = char16_t(code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code);
+            return;
+        }
+        // A character beyond 16 bits folds to one beyond 16 bits: two units for two.
+        const char32_t folded = QChar::toCaseFolded(code);
+        if (QChar::requiresSurrogates(folded)) {
+            *out++ = QChar::highSurrogate(folded);
+            *out++ = QChar::lowSurrogate(folded);
+        } else {
+            *out++ = char16_t(folded);
+        }
+    });
+    key.truncate(out - reinterpret_cast<const char16_t *>(key.constData()));
+    return key;
+}
+
 QString ListChecker::duplicateKey(const QString &word, const QString &definition)
 {
-    QString key = word;
-    std::transform(key.begin(), key.end(), key.begin(), GameRules::letterCell);
-    if (!TileSet::letters().guesses(word))
+    QString key = gameKey(word);
+    if (!hasGuessableLetter(word))
         key += QChar(u'\0') + WordListFormat::trimSpaces(definition);
     return key;
 }
@@ -89,24 +146,35 @@ void ListChecker::checkHeader(QStringList &problems) const
 void ListChecker::checkWords(QStringList &problems) const
 {
     // The tiles the game plays the list with: a word is guessed on those, so "1984" is
-    // played with digit tiles and "ß" (upper-cased alone, as the game does) with none.
+    // played with digit tiles and "λόγος" with Greek letters.
     TileSet::Chooser chooser;
     for (const auto &pair : m_contents.pairs)
         chooser.add(WordListFormat::trimSpaces(pair.first));
     const TileSet tiles = chooser.tileSet();
 
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
-        const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
+        const auto &[word, definition] = m_contents.pairs.at(i);
         const QString entry = number(i + 1);
-        if (word.isEmpty()) {
+        // The header's lengths cannot describe longer texts, and the game's loader and
+        // editor take none longer.
+        for (const auto &[text, name] : {std::pair{&word, tr("word")}, std::pair{&definition, tr("definition")}}) {
+            if (text->size() > longestText) {
+                if (const qsizetype length = GameText::length(*text); length > longestText)
+                    problems << tr("entry %1: the %2 has %3 characters; a word list holds texts of at most %4")
+                                    .arg(entry, name, number(length), number(longestText));
+            }
+        }
+        const QString trimmed = WordListFormat::trimSpaces(word);
+        if (trimmed.isEmpty()) {
             problems << tr("entry %1: the word is empty").arg(entry);
             continue;
         }
-        if (const qsizetype length = Letters::length(word); length > longestPlayableWord)
-            problems << tr("entry %1: \"%2\" has %3 characters; the game plays words of at most %4")
-                            .arg(entry, word, number(length), number(longestPlayableWord));
-        else if (!tiles.guesses(word))
-            problems << tr("entry %1: \"%2\" has no letter and no digit; no game can guess it").arg(entry, word);
+        if (const qsizetype length = GameText::length(trimmed); length > longestPlayableWord)
+            problems << tr("entry %1: %2 has %3 characters; the game plays words of at most %4")
+                            .arg(entry, WordListTool::quoted(trimmed), number(length), number(longestPlayableWord));
+        else if (!tiles.guesses(trimmed))
+            problems << tr("entry %1: %2 has no letter and no digit; no game can guess it")
+                            .arg(entry, WordListTool::quoted(trimmed));
     }
 }
 
@@ -132,8 +200,8 @@ void ListChecker::checkDuplicates(QStringList &problems) const
         QStringList numbers;
         for (qsizetype entry : entries)
             numbers << number(entry);
-        problems << tr("duplicate word \"%1\" at entries %2")
-                        .arg(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first),
+        problems << tr("duplicate word %1 at entries %2")
+                        .arg(WordListTool::quoted(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first)),
                              numbers.join(QStringLiteral(", ")));
     }
 }

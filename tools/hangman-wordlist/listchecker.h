@@ -7,9 +7,9 @@
 #include <QStringList>
 
 // Looks for what keeps a word list from playing as its author meant: a header that does
-// not match the pairs, words the game cannot use (too long, or with nothing to guess on
-// the tiles the list is played with), duplicates, and bytes that are not Windows-1252
-// text. Each problem is one readable line.
+// not match the pairs, words the game cannot use (too long, or with nothing to guess),
+// texts longer than a list holds, duplicates, and bytes that are not Windows-1252 text.
+// Each problem is one readable line.
 class ListChecker
 {
     Q_DECLARE_TR_FUNCTIONS(ListChecker)
@@ -21,10 +21,14 @@ public:
 
     QStringList problems() const;
 
-    // What makes two entries duplicates: the word as the game lays it out, each character
-    // upper-cased on its own (words with the same key play the same). A word with no
-    // letter, the answer of an arithmetic problem, is one entry per problem: only the same
-    // answer to the same problem (definition) is a duplicate.
+    // Whether word holds a letter of any alphabet, which the game has its players guess.
+    static bool hasGuessableLetter(const QString &word);
+    // word as the game matches its letters, each case-folded on its own: words with the
+    // same key play the same.
+    static QString gameKey(const QString &word);
+    // What makes two entries duplicates: the game key of the word. A word with no letter,
+    // the answer of an arithmetic problem, is one entry per problem: only the same answer
+    // to the same problem (definition) is a duplicate.
     static QString duplicateKey(const QString &word, const QString &definition);
 
 private:

@@ -150,7 +150,38 @@ int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     return WordListTool::Success;
 }
 
-int convert(WordListTool &tool, const QCommandLineParser &, const QStringList &operands)
+// Rewrites a list in Windows-1252, which older copies of the program read, when that
+// holds its texts; otherwise names the characters it cannot hold and writes nothing.
+int convertToWindows1252(WordListTool &tool, const QString &path, const QByteArray &bytes)
+{
+    if (!WordListFormat::startsWithUtf8ByteOrderMark(bytes)) {
+        tool.out() << tr("%1 is already Windows-1252 text; nothing was changed.").arg(path) << '\n';
+        return WordListTool::Success;
+    }
+    const WordListFormat::Contents contents = WordListFormat::parse(bytes);
+    QList<WordRecord> entries;
+    QList<QStringView> texts;
+    entries.reserve(contents.pairs.size());
+    for (const auto &[word, definition] : contents.pairs)
+        entries.append(WordRecord{word, definition, false});
+    for (const WordRecord &entry : std::as_const(entries))
+        texts << entry.Word << entry.Definition;
+    const std::optional<QByteArray> converted =
+        WordListFormat::serializeAsWindows1252(WordListFormat::headerFor(entries), entries);
+    if (!converted) {
+        return tool.fail(tr("%1 holds characters that Windows-1252 cannot: %2; nothing was changed")
+                             .arg(path, WordListFormat::unholdableCharacters(texts)));
+    }
+    try {
+        WordListFormat::writeBytes(path, *converted);
+    } catch (const Failure &failure) {
+        return tool.fail(tr("cannot write %1: %2").arg(path, failure.description()));
+    }
+    tool.out() << tr("Converted %1 to Windows-1252 text").arg(path) << '\n';
+    return WordListTool::Success;
+}
+
+int convert(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
 {
     const QString &path = operands.first();
     if (path == QStringLiteral("-"))
@@ -160,6 +191,8 @@ int convert(WordListTool &tool, const QCommandLineParser &, const QStringList &o
         return WordListTool::Error;
     switch (WordListFormat::listKind(*bytes)) {
     case WordListFormat::ListKind::WordList:
+        if (parser.isSet(QStringLiteral("windows-1252")))
+            return convertToWindows1252(tool, path, *bytes);
         tool.out() << tr("%1 is already in the current format; nothing was changed.").arg(path) << '\n';
         return WordListTool::Success;
     case WordListFormat::ListKind::NotAList:
@@ -190,8 +223,9 @@ ToolCommand checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("check FILE"),
             tr("report problems a game meets: header numbers, too few words,\n"
-               "long words, words with nothing to guess (no letter of any\n"
-               "alphabet, no digit), duplicates, text that is not Windows-1252"),
+               "long words, words with nothing to guess (no letter, no digit),\n"
+               "texts longer than a list holds, duplicates, text that is not\n"
+               "Windows-1252"),
             {}, 1, check, {}};
 }
 
@@ -209,9 +243,13 @@ ToolCommand exportCommand()
 
 ToolCommand convertCommand()
 {
-    return {QStringLiteral("convert"), QStringLiteral("convert FILE"),
+    return {QStringLiteral("convert"), QStringLiteral("convert [--windows-1252] FILE"),
             tr("convert a list of the old fixed-record format in place, as the\n"
                "game does, keeping the old file as the backup named below; a\n"
-               "file that is not an old list is refused and not changed"),
-            {}, 1, convert, {}};
+               "file that is not an old list is refused and not changed.\n"
+               "--windows-1252 rewrites a list saved as UTF-8 in Windows-1252,\n"
+               "for older copies of the program, when that holds all its\n"
+               "characters (else it names those it cannot and changes nothing)"),
+            {QCommandLineOption(QStringLiteral("windows-1252"), tr("rewrite a UTF-8 list in Windows-1252"))}, 1, convert,
+            {}};
 }

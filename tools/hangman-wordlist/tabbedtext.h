@@ -1,32 +1,13 @@
 #pragma once
 
-#include "wordlists/wordrecord.h"
-
-#include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <utility>
 
-// The plain text that the tool exchanges with spreadsheets and scripts: UTF-8 lines
-// "word<TAB>definition", the definition being the rest of the line after the first tab.
+// The plain text that export gives spreadsheets and scripts: UTF-8 lines
+// "word<TAB>definition", which import reads back.
 namespace TabbedText {
-
-struct Line
-{
-    int number = 0; // counted from 1 in the text
-    WordRecord record;
-};
-
-struct Parsed
-{
-    QList<Line> lines;        // every line that is not empty, in text order
-    QList<int> invalidLines;  // numbers of the lines that are not valid UTF-8
-};
-
-// Splits text at LF or CRLF line ends. A UTF-8 byte order mark at the start is
-// dropped; a line without a tab is a word with an empty definition.
-Parsed parse(const QByteArray &utf8);
 
 struct Formatted
 {
@@ -35,7 +16,9 @@ struct Formatted
 };
 
 // One "word<TAB>definition" line per pair, each ended by LF. A tab inside a word or a
-// definition would move the split on import, so it is written as a space.
+// definition would move the split on import, so it is written as a space. A text that
+// begins with a double quote is written in quotes, its quotes doubled, so that import
+// keeps its quotes rather than taking them for a quoted field's.
 Formatted format(const QList<std::pair<QString, QString>> &pairs);
 
 } // namespace TabbedText

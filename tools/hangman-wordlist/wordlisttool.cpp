@@ -1,6 +1,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "wordlists/gametext.h"
 #include "wordlists/oldlistconverter.h"
 
 #include <QCommandLineParser>
@@ -98,6 +99,24 @@ void WordListTool::warn(const QString &message)
     m_err.flush();
 }
 
+void WordListTool::note(const QString &message)
+{
+    m_err << programName << ": " << tr("note: %1").arg(message) << '\n';
+    m_err.flush();
+}
+
+QString WordListTool::quoted(QStringView text)
+{
+    constexpr qsizetype shown = 40;
+    if (text.size() <= shown + 10)
+        return u'"' + text.toString() + u'"';
+    qsizetype cut = shown;
+    // A character beyond 16 bits is not cut in two.
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return tr("\"%1\u2026\" (%2 characters)").arg(text.first(cut).toString(), QString::number(GameText::length(text)));
+}
+
 QString WordListTool::counted(qsizetype count, const QString &one, const QString &many)
 {
     return count == 1 ? one : QString(many).replace(QStringLiteral("%1"), QString::number(count));
@@ -150,7 +169,7 @@ int WordListTool::run(const QStringList &arguments)
     return command->run(*this, parser, operands);
 }
 
-std::optional<QByteArray> WordListTool::readInput(const QString &path)
+std::optional<QByteArray> WordListTool::readInput(const QString &path, bool whole)
 {
     try {
         if (path == QStringLiteral("-")) {
@@ -161,9 +180,9 @@ std::optional<QByteArray> WordListTool::readInput(const QString &path)
                     throw Failure::fileAccess(tr("standard input"), standardInput.errorString());
                 input = &standardInput;
             }
-            return WordListFormat::readListStream(*input, tr("standard input"));
+            return WordListFormat::readListStream(*input, tr("standard input"), whole);
         }
-        return WordListFormat::readListFile(path);
+        return WordListFormat::readListFile(path, whole);
     } catch (const Failure &failure) {
         if (failure.number() == Failure::FileNotFound)
             fail(tr("%1: no such file").arg(path));

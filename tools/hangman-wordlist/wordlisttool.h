@@ -52,17 +52,23 @@ public:
     int fail(const QString &message);
     // Prints "hangman-wordlist: warning: message" on standard error.
     void warn(const QString &message);
+    // Prints "hangman-wordlist: note: message" on standard error.
+    void note(const QString &message);
 
     // The bytes of path, or of standard input for "-", read once. Empty, with the reason
     // printed, when they cannot be read or are refused (a folder, a device, a pipe given
-    // by name, a file too large for any list).
-    std::optional<QByteArray> readInput(const QString &path);
+    // by name, a file too large for any list). Bytes that show at their start they are
+    // no list are read only that far, unless whole is set.
+    std::optional<QByteArray> readInput(const QString &path, bool whole = false);
     // A word list to read: its bytes, or empty with the reason printed and status set
     // (Error for a file that is no list, OldFormat for an old list).
     std::optional<QByteArray> readListBytes(const QString &path, int &status);
 
     // "1 entry", "2 entries": text for one, and the text with %1 for any other count.
     static QString counted(qsizetype count, const QString &one, const QString &many);
+    // text in double quotes for a message; a long text shortened, with its length, so
+    // that a message stays short whatever a file holds.
+    static QString quoted(QStringView text);
 
 private:
     QTextStream &m_out;
