@@ -396,8 +396,8 @@ void BM_ImportKvtml(benchmark::State &state)
         state.SkipWithError("the document was not imported whole");
 }
 
-// The tiles the game chooses at every set-up: each word of the largest list looked at. A
-// list of words without digits is the longest look: the digits are searched for to its end.
+// The tiles the game chooses at every set-up: each word of the largest list looked at,
+// with letters beyond A to Z, so that their alphabet is worked out as well.
 void BM_TilesOfTheList(benchmark::State &state)
 {
     Program program(benchList().folder->path());
@@ -411,8 +411,9 @@ void BM_TilesOfTheList(benchmark::State &state)
         tiles = chooser.tileSet();
         benchmark::DoNotOptimize(tiles);
     }
-    if (tiles != TileSet::letters())
-        state.SkipWithError("the list's tiles are not the letters");
+    // A to Z and the accented letters the words use: Ç, É, È, Ñ and Ü.
+    if (tiles.groups().size() != 1 || tiles.size() != 26 + 5)
+        state.SkipWithError("the list's tiles are not its letters");
 }
 
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);

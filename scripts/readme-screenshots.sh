@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Retakes the README's screenshots (docs/screenshots): the title page, the Welcome chooser, a
 # game with its hint, a generated arithmetic list guessed and won, and the board full screen
-# on a 1920 x 1080 screen. Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import.
+# on a 1920 x 1080 screen, and Greek, Russian and Polish lists guessed on the keyboard. Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HANGMAN_BIN:-$root/build/bin/tamblor-hangman}
@@ -78,6 +78,21 @@ xdotool key 2
 sleep 3
 shot "$main" $out/arithmetic-won.png
 kill $app; wait $app 2>/dev/null; rm -rf $cfg
+
+# Lists in other alphabets: their letters typed as a keyboard of that alphabet types them.
+for alphabet in greek:αοισκ russian:оаклст polish:ołażcę; do
+    name=${alphabet%%:*}
+    letters=${alphabet#*:}
+    cfg=$(mktemp -d)
+    XDG_CONFIG_HOME=$cfg $bin "$root/tests/shell/data/alphabets/$name.DAT" >/dev/null 2>&1 & app=$!
+    sleep 5
+    main=$(visible '^Tamblor Hangman$')
+    xdotool windowactivate --sync $main
+    for ((i = 0; i < ${#letters}; i++)); do xdotool type "${letters:i:1}"; sleep 0.3; done
+    sleep 1
+    shot "$main" $out/alphabet-$name.png
+    kill $app; wait $app 2>/dev/null; rm -rf $cfg
+done
 kill $wm $xv
 
 # Full screen on a 1920 x 1080 screen, as a class sees it on a projector.

@@ -1,4 +1,5 @@
 #include "gameboard.h"
+#include "wordlists/gametext.h"
 
 #include "endscreens.h"
 #include "hintscreen.h"
@@ -77,7 +78,7 @@ void GameBoard::SetUpGameWord()
         // the program: what it left stands.
         if (!stillGame(game))
             return;
-        WordLength = int(GameWord.size());
+        WordLength = int(GameText::length(GameWord));
     }
 
     if (WordLength > SlotCount) {
@@ -90,6 +91,7 @@ void GameBoard::SetUpGameWord()
         const GameRules::WordLayout layout = GameRules::layOutWord(GameWord, m_tileSet);
         for (int j = 0; j < WordLength; ++j) {
             WordLetters.at(std::size_t(j)) = layout.letters.at(j);
+            m_found.at(std::size_t(j)) = layout.found.at(j);
             setSlot(j, layout.slots.at(j));
         }
         LettersShown = qint16(LettersShown + layout.lettersShown);
@@ -170,7 +172,7 @@ void GameBoard::guessTile(int tile)
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
         if (WordLetters.at(std::size_t(j)) != symbol)
             continue;
-        setSlot(j, {QString(symbol), true});
+        setSlot(j, {m_found.at(std::size_t(j)), true});
         letPendingEventsRun();
         if (!stillGame(game))
             return;
@@ -329,6 +331,22 @@ void GameBoard::toggleKeyboardEnabled()
     setKeyboardEnabled(!m_keyboardEnabled);
 }
 
+void GameBoard::togglePlainLetters()
+{
+    m_log.trace(u"Hangman PlainLettersMenu.Click"_s);
+    setPlainLetters(!m_plainLetters);
+    // The word in play was laid out on the other tiles; a guess being revealed or an end
+    // in progress finishes first, and the next game has the new tiles.
+    if (m_phase == Phase::Playing && !m_guessing)
+        SetUpGameWord();
+}
+
+void GameBoard::setPlainLetters(bool ticked)
+{
+    m_plainLetters = ticked;
+    Q_EMIT plainLettersChanged(ticked);
+}
+
 void GameBoard::setHintsEnabled(bool ticked)
 {
     m_hintsEnabled = ticked;
@@ -366,7 +384,7 @@ void GameBoard::hideGallows()
 TileSet GameBoard::tilesOfTheList() const
 {
     // The entries the picks draw from, as they are picked.
-    TileSet::Chooser chooser;
+    TileSet::Chooser chooser(m_plainLetters);
     const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
     for (qsizetype i = 0; i < count; ++i)
         chooser.add(m_wordList.WordTable.at(i).Word);

@@ -45,7 +45,9 @@ public:
     QString GameWord;
     QString GameDefinition;
     int WordLength = 0;
-    // Cell j holds character j + 1 of GameWord in upper case, for j below WordLength.
+    // The characters of GameWord, as the board gives each a slot (GameText::length).
+    // Cell j holds the tile cell of character j + 1 of GameWord (TileSet::cellOf), for j
+    // below WordLength.
     std::array<QChar, GameRules::LetterCells> WordLetters{};
     qint16 LettersShown = 0;
     qint16 MissCount = 0;
@@ -78,11 +80,16 @@ public:
     void toggleHintsEnabled();
     void whenShown();
     void toggleKeyboardEnabled();
+    // "Accented letters count as plain letters": the tick changes, and a game in progress
+    // starts over with a word on the board the changed tiles make.
+    void togglePlainLetters();
 
     // The ticks as restored from the settings at load (no other effect).
     void setHintsEnabled(bool ticked);
     void setKeyboardEnabled(bool ticked);
+    void setPlainLetters(bool ticked);
     bool hintsEnabled() const { return m_hintsEnabled; }
+    bool plainLetters() const { return m_plainLetters; }
     bool keyboardEnabled() const { return m_keyboardEnabled; }
 
     // The tiles of the board: the letters A to Z until a list calls for others, then the
@@ -125,6 +132,7 @@ Q_SIGNALS:
     void hintButtonChanged(bool visible, bool giveFocus);
     void hintsEnabledChanged(bool ticked);
     void keyboardEnabledChanged(bool ticked);
+    void plainLettersChanged(bool ticked);
     // The end of a game is over: its end screen has been closed and the history rule
     // applied, or the game was abandoned (Restart Game, Select Word List) during the
     // pause before its screen, which is then not shown.
@@ -160,10 +168,12 @@ private:
 
     bool m_hintsEnabled = true;
     bool m_keyboardEnabled = true;
+    bool m_plainLetters = false;
     TileSet m_tileSet = TileSet::letters();
     QList<bool> m_tileEnabled = QList<bool>(m_tileSet.size(), false);
     QList<GameRules::TileState> m_tileStates = QList<GameRules::TileState>(m_tileSet.size());
     std::array<GameRules::Slot, SlotCount> m_slots;
+    std::array<QString, SlotCount> m_found; // what each slot of the word shows once found
     std::array<bool, PartCount> m_partVisible{};
     bool m_hintButtonVisible = false;
 

@@ -1,4 +1,5 @@
 #include "gamerules.h"
+#include "wordlists/gametext.h"
 
 #include "wordlists/numbertext.h"
 
@@ -22,16 +23,18 @@ WordLayout layOutWord(const QString &word, const TileSet &tiles)
 {
     WordLayout layout;
     layout.slots.fill(Slot{hiddenSlotCaption(), false}, SlotCount);
-    const qsizetype length = std::min<qsizetype>(word.size(), SlotCount);
+    const QList<QStringView> characters = GameText::characters(word);
+    const qsizetype length = std::min<qsizetype>(characters.size(), SlotCount);
     for (qsizetype j = 0; j < length; ++j) {
-        const QChar cell = letterCell(word.at(j));
+        const QChar cell = tiles.cellOf(characters.at(j));
         layout.letters.append(cell);
+        layout.found.append(tiles.shownAs(characters.at(j)));
         Slot &slot = layout.slots[j];
         slot.visible = true;
         if (tiles.contains(cell))
             continue;
         ++layout.lettersShown;
-        slot.caption = QString(cell);
+        slot.caption = layout.found.at(j);
         if (cell == QLatin1Char(' '))
             slot.visible = false; // a gap between the words of the entry
     }

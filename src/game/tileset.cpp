@@ -1,4 +1,5 @@
 #include "tileset.h"
+#include "wordlists/gametext.h"
 
 #include "gamerules.h"
 
@@ -6,48 +7,62 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// Every group a list can call for, in the order the board shows them. The first is the
-// board of a list whose words call for none.
-const QList<TileSet::Group> &knownGroups()
+QString lettersName()
 {
-    static const QList<TileSet::Group> groups{
-        {QCoreApplication::translate("TileSet", "Letters"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
-        {QCoreApplication::translate("TileSet", "Digits"), QStringLiteral("0123456789")},
-    };
-    return groups;
+    return QCoreApplication::translate("TileSet", "Letters");
 }
 
-// The known group each character of a word calls for, by its code (-1: none), its cell
-// taken as the words are laid out. Worked out once: a list of the largest size is looked
-// through at every set-up, one lookup a character.
-const std::array<qint8, 0x10000> &groupOfCharacter()
+QString digitsName()
 {
-    static const std::array<qint8, 0x10000> table = [] {
-        std::array<qint8, 0x10000> groups{};
-        groups.fill(-1);
-        const QList<TileSet::Group> &known = knownGroups();
-        for (std::size_t code = 0; code < groups.size(); ++code) {
-            const QChar cell = GameRules::letterCell(QChar(char16_t(code)));
-            for (qsizetype g = 0; g < known.size(); ++g) {
-                if (known.at(g).symbols.contains(cell)) {
-                    groups[code] = qint8(g);
-                    break;
-                }
-            }
+    return QCoreApplication::translate("TileSet", "Digits");
+}
+
+const QString &plainLetters()
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return letters;
+}
+
+bool isPlainLetter(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+// The letter tiles of a board: the letters used, the base alphabets of their scripts,
+// in alphabet order, at most MaxLetterTiles. Past that, letters no word uses give way
+// first, from the end; then the last letters in order, which the game then shows from
+// the start.
+QString letterTiles(const QString &used, const Letters::Folding &folding)
+{
+    QString letters = used;
+    QString scriptsDone;
+    for (const QChar c : used) {
+        const QString base = Letters::baseAlphabet(c, folding);
+        if (base.isEmpty() || scriptsDone.contains(base.front()))
+            continue;
+        scriptsDone += base.front();
+        for (const QChar b : base) {
+            if (!letters.contains(b))
+                letters += b;
         }
-        return groups;
-    }();
-    return table;
+    }
+    std::sort(letters.begin(), letters.end(), Letters::before);
+    for (qsizetype i = letters.size() - 1; i >= 0 && letters.size() > TileSet::MaxLetterTiles; --i) {
+        if (!used.contains(letters.at(i)))
+            letters.remove(i, 1);
+    }
+    letters.truncate(TileSet::MaxLetterTiles);
+    return letters;
 }
 
 } // namespace
 
-TileSet::TileSet(QList<Group> groups)
+TileSet::TileSet(QList<Group> groups, Letters::Folding folding)
     : m_groups(std::move(groups))
+    , m_folding(folding)
 {
     for (const Group &group : std::as_const(m_groups))
         m_symbols += group.symbols;
@@ -55,26 +70,35 @@ TileSet::TileSet(QList<Group> groups)
 
 TileSet TileSet::letters()
 {
-    return TileSet({knownGroups().first()});
+    return TileSet({{lettersName(), plainLetters()}});
 }
 
-TileSet TileSet::forWords(const QStringList &words)
+TileSet TileSet::forWords(const QStringList &words, bool plainAccents)
 {
-    Chooser chooser;
+    Chooser chooser(plainAccents);
     for (const QString &word : words)
         chooser.add(word);
     return chooser.tileSet();
 }
 
+QChar TileSet::cellOf(QStringView character) const
+{
+    if (character.isEmpty())
+        return {};
+    const QChar letter = Letters::tileLetter(character, m_folding);
+    return letter.isNull() ? GameRules::letterCell(character.front()) : letter;
+}
+
 bool TileSet::guesses(QStringView word) const
 {
-    return std::any_of(word.begin(), word.end(), [this](QChar c) { return contains(GameRules::letterCell(c)); });
+    const QList<QStringView> characters = GameText::characters(word);
+    return std::any_of(characters.begin(), characters.end(),
+                       [this](QStringView character) { return contains(cellOf(character)); });
 }
 
 int TileSet::tileForKey(QChar typed) const
 {
-    // As the words are laid out: the character upper-cased on its own.
-    return indexOf(GameRules::letterCell(typed));
+    return indexOf(cellOf(QStringView(&typed, 1)));
 }
 
 QString TileSet::description() const
@@ -91,6 +115,11 @@ QString TileSet::description() const
     return joined;
 }
 
+TileSet::Chooser::Chooser(bool plainAccents)
+    : m_plainAccents(plainAccents)
+{
+}
+
 void TileSet::Chooser::add(QStringView word)
 {
     // Spaces trimmed as the game trims the word it picks, without a copy: the largest
@@ -99,32 +128,50 @@ void TileSet::Chooser::add(QStringView word)
         word = word.sliced(1);
     while (word.endsWith(u' '))
         word.chop(1);
-    if (word.size() > GameRules::SlotCount)
+    if (word.size() > GameRules::SlotCount && GameText::length(word) > GameRules::SlotCount)
         return;
-    const qsizetype groups = knownGroups().size();
-    if (m_met.isEmpty())
-        m_met.fill(false, groups);
-    if (m_metCount == groups)
-        return;
-    const std::array<qint8, 0x10000> &groupOf = groupOfCharacter();
+    bool marks = false;
     for (const QChar c : word) {
-        const qint8 g = groupOf[c.unicode()];
-        if (g >= 0 && !m_met.at(g)) {
-            m_met[g] = true;
-            ++m_metCount;
-        }
+        m_seen[c.unicode()] = true;
+        marks = marks || (c.unicode() >= 0x300 && (c.isMark() || c.isSurrogate()));
+    }
+    if (!marks)
+        return;
+    for (const QStringView character : GameText::characters(word)) {
+        if (character.size() > 1)
+            m_clusters.insert(character.toString());
     }
 }
 
 TileSet TileSet::Chooser::tileSet() const
 {
-    const QList<Group> &groups = knownGroups();
-    QList<Group> met;
-    for (qsizetype g = 0; g < m_met.size(); ++g) {
-        if (m_met.at(g))
-            met << groups.at(g);
+    const Letters::Folding folding{m_plainAccents, m_seen[0x130] || m_seen[0x131]};
+    QString used;
+    std::vector<bool> noted(0x10000, false);
+    const auto note = [&](QChar letter) {
+        if (!letter.isNull() && !noted[letter.unicode()]) {
+            noted[letter.unicode()] = true;
+            used += letter;
+        }
+    };
+    for (std::size_t code = 0; code < m_seen.size(); ++code) {
+        if (m_seen[code]) {
+            const QChar c{char16_t(code)};
+            note(Letters::tileLetter(QStringView(&c, 1), folding));
+        }
     }
-    if (met.isEmpty())
-        met << groups.first();
-    return TileSet(std::move(met));
+    for (const QString &character : m_clusters)
+        note(Letters::tileLetter(character, folding));
+    const bool digits = std::any_of(m_seen.begin() + '0', m_seen.begin() + '9' + 1, [](bool seen) { return seen; });
+
+    QList<Group> groups;
+    if (std::all_of(used.begin(), used.end(), isPlainLetter)) {
+        if (!used.isEmpty() || !digits)
+            groups << Group{lettersName(), plainLetters()};
+    } else {
+        groups << Group{lettersName(), letterTiles(used, folding)};
+    }
+    if (digits)
+        groups << Group{digitsName(), QStringLiteral("0123456789")};
+    return TileSet(std::move(groups), folding);
 }

@@ -17,6 +17,7 @@ GameSettings GameSettings::read(const SettingsStore &store)
     const auto guesses = NumberText::toDouble(store.read(SettingKeys::Guesses));
     settings.Guesses = qint16(std::clamp(std::round(guesses.value_or(1)), 0.0, 10.0));
     settings.Keyboard = store.readTruth(SettingKeys::Keyboard);
+    settings.PlainLetters = store.readTruth(SettingKeys::PlainLetters);
     return settings;
 }
 
@@ -26,4 +27,5 @@ void SaveGameSettings(SettingsStore &store, const GameSettings &settings)
     store.write(SettingKeys::ShowHints, SettingsStore::fromTruth(settings.ShowHints));
     store.write(SettingKeys::Guesses, QString::number(settings.Guesses));
     store.write(SettingKeys::Keyboard, SettingsStore::fromTruth(settings.Keyboard));
+    store.write(SettingKeys::PlainLetters, SettingsStore::fromTruth(settings.PlainLetters));
 }

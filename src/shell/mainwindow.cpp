@@ -117,6 +117,10 @@ void MainWindow::createActions()
     EnableKeyboardMenu->setChecked(true);
     connect(EnableKeyboardMenu, &QAction::triggered, m_board, &GameBoard::toggleKeyboardEnabled);
     connect(m_board, &GameBoard::keyboardEnabledChanged, EnableKeyboardMenu, &QAction::setChecked);
+    PlainLettersMenu = newAction(tr("Accented letters count as plain letters"), "PlainLettersMenu");
+    PlainLettersMenu->setCheckable(true);
+    connect(PlainLettersMenu, &QAction::triggered, m_board, &GameBoard::togglePlainLetters);
+    connect(m_board, &GameBoard::plainLettersChanged, PlainLettersMenu, &QAction::setChecked);
 
     // Shortcuts all hold a modifier or are function keys: a letter typed alone is a guess.
     FullScreenMenu = newAction(tr("Full Screen"), "FullScreenMenu");
@@ -165,6 +169,7 @@ void MainWindow::createMenus()
     HintsMenu->addAction(HintsEnabledMenu);
     HintsMenu->addAction(WhenShownMenu);
     game->addAction(EnableKeyboardMenu);
+    game->addAction(PlainLettersMenu);
     game->addAction(FullScreenMenu);
     game->addSeparator();
     game->addAction(ExitMenu);
@@ -190,6 +195,7 @@ void MainWindow::readSettings()
     m_board->HintThreshold = settings.Guesses;
     // The tick of "Enable Keyboard" is the key preview switch.
     m_board->setKeyboardEnabled(settings.Keyboard);
+    m_board->setPlainLetters(settings.PlainLetters);
 }
 
 void MainWindow::readPlacement()
@@ -365,7 +371,7 @@ void MainWindow::endProgram(const QString &label)
     m_board->abandon();
     m_state.log.trace(label);
     const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
-                                m_board->keyboardEnabled()};
+                                m_board->keyboardEnabled(), m_board->plainLetters()};
     SaveGameSettings(m_state.settings, settings);
     writePlacement();
     m_state.wordList.WordListFile.close();

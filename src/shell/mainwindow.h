@@ -89,6 +89,7 @@ private:
     QAction *HintsEnabledMenu = nullptr;
     QAction *WhenShownMenu = nullptr;
     QAction *EnableKeyboardMenu = nullptr;
+    QAction *PlainLettersMenu = nullptr;
     QAction *ExitMenu = nullptr;
     QAction *EditDatabaseMenu = nullptr;
     QAction *TransferToDatabaseMenu = nullptr;

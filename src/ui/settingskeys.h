@@ -22,6 +22,8 @@ inline constexpr SettingKey Words{"Hangman", "Files", "Words", ""};
 inline constexpr SettingKey ShowHints{"Hangman", "Settings", "ShowHints", "True"};
 inline constexpr SettingKey Guesses{"Hangman", "Settings", "Guesses", "1"};
 inline constexpr SettingKey Keyboard{"Hangman", "Settings", "Keyboard", "True"};
+// The tick of "Accented letters count as plain letters".
+inline constexpr SettingKey PlainLetters{"Hangman", "Settings", "PlainLetters", "False"};
 inline constexpr SettingKey LogOn{"Hangman", "LogOptions", "LogOn", "False"};
 // The main window's place and size in its normal state, and whether it was maximised.
 inline constexpr SettingKey WindowLeft{"Hangman", "Window", "Left", ""};

@@ -1,5 +1,7 @@
 #include "game/endscreens.h"
 #include "game/gameboard.h"
+#include "game/letters.h"
+#include "wordlists/gametext.h"
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
@@ -501,6 +503,36 @@ private Q_SLOTS:
         QCOMPARE(game.screens.shown.first().word, answer);
         // A wrong digit was a miss, shown on its tile as one.
         QCOMPARE(game.board.MissCount, keys.contains(u'9') ? 1 : 0);
+    }
+
+    void foundLettersShowAsTheWordWritesThem_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("afterEachKey");
+
+        // σ and ς are one letter; the end of the word keeps its final form.
+        QTest::newRow("greek_final_sigma") << u"\u03c3\u03bf\u03c6\u03cc\u03c2"_s << u"\u03a3\u03bf"_s
+                                           << QStringList{u"\u03a3___\u03c2"_s, u"\u03a3\u039f__\u03c2"_s};
+        QTest::newRow("sharp_s_one_slot") << u"Stra\u00dfe"_s << u"\u00dfs"_s
+                                          << QStringList{u"____\u00df_"_s, u"S___\u00df_"_s};
+        QTest::newRow("turkish_i") << u"\u0131\u015f\u0131k"_s << u"Ii"_s
+                                   << QStringList{u"I_I_"_s, u"I_I_"_s};
+    }
+
+    void foundLettersShowAsTheWordWritesThem()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, afterEachKey);
+
+        Game game({word + u"=x"_s, word + u"=y"_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.WordLength, GameText::length(word));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            game.board.keyPress(keys.at(i).unicode());
+            QCOMPARE(game.slots(), afterEachKey.at(i));
+        }
     }
 
     void wordOfLettersAndDigitsHasBothSetsOfTiles()

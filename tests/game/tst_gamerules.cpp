@@ -52,9 +52,15 @@ private Q_SLOTS:
                                                          << QStringList{u"otter"_s, u"r2-d2"_s};
         QTest::newRow("apostrophe_shown") << u"o'clock"_s << u"_'_____"_s << u"O'CLOCK"_s << 1 << QStringList{};
         // é upper-cases to É, which lies outside A to Z: shown from the start.
-        QTest::newRow("accented_letter_shown") << u"caf\u00e9"_s << u"___\u00c9"_s << u"CAF\u00c9"_s << 1 << QStringList{};
-        // ß has a two-letter capital; the cell keeps one character so the word keeps its length.
-        QTest::newRow("sharp_s_stays_one_cell") << u"stra\u00dfe"_s << u"____\u00df_"_s << u"STRA\u00dfE"_s << 1 << QStringList{};
+        QTest::newRow("accented_letter_guessed") << u"caf\u00e9"_s << u"____"_s << u"CAF\u00c9"_s << 0 << QStringList{};
+        // A letter the list's board has no tile for is shown.
+        QTest::newRow("accented_letter_off_the_board")
+            << u"caf\u00e9"_s << u"___\u00c9"_s << u"CAF\u00c9"_s << 1 << QStringList{u"cafe"_s};
+        // ß has a two-letter capital; it stays one letter, one slot.
+        QTest::newRow("sharp_s_stays_one_slot") << u"Stra\u00dfe"_s << u"______"_s << u"STRA\u00dfE"_s << 0 << QStringList{};
+        QTest::newRow("combining_accent_one_slot") << u"cafe\u0301!"_s << u"____!"_s << u"CAF\u00c9!"_s << 1 << QStringList{};
+        QTest::newRow("greek_final_sigma") << u"\u03bb\u03cc\u03b3\u03bf\u03c2"_s << u"_____"_s
+                                           << u"\u039b\u038c\u0393\u039f\u03a3"_s << 0 << QStringList{};
         QTest::newRow("mixed_case") << u"McDonald"_s << u"________"_s << u"MCDONALD"_s << 0 << QStringList{};
         QTest::newRow("empty_word") << QString() << QString() << QString() << 0 << QStringList{};
         QTest::newRow("twenty_characters_fill_every_slot")
@@ -74,6 +80,29 @@ private Q_SLOTS:
         QCOMPARE(picture(layout.slots), slots);
         QCOMPARE(layout.letters, letters);
         QCOMPARE(layout.lettersShown, lettersShown);
+    }
+
+    void foundSlotShowsTheLetterAsTheWordWritesIt_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("plainAccents");
+        QTest::addColumn<QString>("found"); // the slots' captions once found, joined by '|'
+
+        QTest::newRow("sharp_s") << u"Stra\u00dfe"_s << false << u"S|T|R|A|\u00df|E"_s;
+        QTest::newRow("final_sigma") << u"\u03bb\u03cc\u03b3\u03bf\u03c2"_s << false
+                                     << u"\u039b|\u038c|\u0393|\u039f|\u03c2"_s;
+        QTest::newRow("accents_kept_when_plain") << u"p\u00e8re"_s << true << u"P|\u00c8|R|E"_s;
+    }
+
+    void foundSlotShowsTheLetterAsTheWordWritesIt()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, plainAccents);
+        QFETCH(QString, found);
+        const TileSet tiles = TileSet::forWords({word}, plainAccents);
+        const GameRules::WordLayout layout = GameRules::layOutWord(word, tiles);
+        QCOMPARE(layout.found.join(u'|'), found);
+        QCOMPARE(layout.lettersShown, 0);
     }
 
     void spokenWordReadsTheSlotsAsShown_data()

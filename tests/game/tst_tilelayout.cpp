@@ -56,6 +56,8 @@ private Q_SLOTS:
         QTest::newRow("44_letters_and_digits") << QList<int>{44, 10} << 18.0;
         QTest::newRow("two_alphabets_and_digits") << QList<int>{26, 24, 10} << 17.0;
         QTest::newRow("one_tile") << QList<int>{1} << 24.0;
+        QTest::newRow("most_letter_tiles") << QList<int>{TileSet::MaxLetterTiles} << 17.8;
+        QTest::newRow("most_letter_tiles_and_digits") << QList<int>{TileSet::MaxLetterTiles, 10} << 15.8;
     }
 
     void everySetFitsInRowsOfItsOwn()

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+const QString AtoZ = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
 const QString Digits = u"0123456789"_s;
 
 QString symbolsOf(const TileSet &tiles)
@@ -33,22 +33,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("symbols");
         QTest::addColumn<QString>("description");
 
-        QTest::newRow("words") << QStringList{u"fig"_s, u"yew"_s} << Letters << u"Letters"_s;
+        QTest::newRow("words") << QStringList{u"fig"_s, u"yew"_s} << AtoZ << u"Letters"_s;
         QTest::newRow("arithmetic_answers") << QStringList{u"12"_s, u"-3"_s, u"3 1/2"_s} << Digits << u"Digits"_s;
-        QTest::newRow("words_and_numbers") << QStringList{u"fig"_s, u"1984"_s} << (Letters + Digits)
+        QTest::newRow("words_and_numbers") << QStringList{u"fig"_s, u"1984"_s} << (AtoZ + Digits)
                                            << u"Letters and digits"_s;
-        QTest::newRow("one_word_with_a_digit") << QStringList{u"otter"_s, u"r2-d2"_s} << (Letters + Digits)
+        QTest::newRow("one_word_with_a_digit") << QStringList{u"otter"_s, u"r2-d2"_s} << (AtoZ + Digits)
                                                << u"Letters and digits"_s;
-        // Upper-cased one character at a time, as the words are laid out: é is É, no tile.
-        QTest::newRow("small_and_accented_letters") << QStringList{u"caf\u00e9"_s} << Letters << u"Letters"_s;
+        // An accented letter has a tile of its own, beside its plain letter.
+        QTest::newRow("small_and_accented_letters")
+            << QStringList{u"caf\u00e9"_s} << u"ABCDE\u00c9FGHIJKLMNOPQRSTUVWXYZ"_s << u"Letters"_s;
+        QTest::newRow("sharp_s_is_a_letter") << QStringList{u"\u00df"_s, u"--"_s}
+                                             << u"ABCDEFGHIJKLMNOPQRS\u00dfTUVWXYZ"_s << u"Letters"_s;
         // Nothing to guess anywhere: the usual board, not an empty one.
-        QTest::newRow("nothing_to_guess") << QStringList{u"\u00df"_s, u"--"_s, QString()} << Letters << u"Letters"_s;
-        QTest::newRow("no_words") << QStringList{} << Letters << u"Letters"_s;
+        QTest::newRow("nothing_to_guess") << QStringList{u"--"_s, u"?"_s, QString()} << AtoZ << u"Letters"_s;
+        QTest::newRow("no_words") << QStringList{} << AtoZ << u"Letters"_s;
         // A word the game never plays calls for no tiles.
         QTest::newRow("digits_only_in_a_word_too_long")
-            << QStringList{u"fig"_s, u"123456789012345678901"_s} << Letters << u"Letters"_s;
+            << QStringList{u"fig"_s, u"123456789012345678901"_s} << AtoZ << u"Letters"_s;
         QTest::newRow("twenty_characters_still_count")
-            << QStringList{u"fig"_s, u"12345678901234567890"_s} << (Letters + Digits) << u"Letters and digits"_s;
+            << QStringList{u"fig"_s, u"12345678901234567890"_s} << (AtoZ + Digits) << u"Letters and digits"_s;
     }
 
     void listIsPlayedWithTheGroupsItsWordsCallFor()
@@ -68,7 +71,7 @@ private Q_SLOTS:
     {
         const TileSet tiles = TileSet::forWords({u"a1"_s});
         QCOMPARE(tiles.groups().size(), 2);
-        QCOMPARE(tiles.groups().at(0).symbols, Letters);
+        QCOMPARE(tiles.groups().at(0).symbols, AtoZ);
         QCOMPARE(tiles.groups().at(1).symbols, Digits);
         QCOMPARE(tiles.indexOf(u'A'), 0);
         QCOMPARE(tiles.indexOf(u'0'), 26);
@@ -127,7 +130,9 @@ private Q_SLOTS:
         QTest::newRow("fraction") << QStringList{u"3 1/2"_s} << u"3 1/2"_s << true;
         QTest::newRow("number_among_words") << QStringList{u"fig"_s, u"1984"_s} << u"1984"_s << true;
         QTest::newRow("number_on_a_letter_board") << QStringList{u"fig"_s} << u"1984"_s << false;
-        QTest::newRow("sharp_s") << QStringList{u"fig"_s} << u"\u00df"_s << false;
+        QTest::newRow("sharp_s_on_a_to_z") << QStringList{u"fig"_s} << u"\u00df"_s << false;
+        QTest::newRow("sharp_s_on_its_board") << QStringList{u"fig"_s, u"\u00df"_s} << u"\u00df"_s << true;
+        QTest::newRow("greek") << QStringList{u"\u03c9"_s} << u"\u03c0\u03b9"_s << true;
         QTest::newRow("signs_only") << QStringList{u"fig"_s, u"7"_s} << u"-/"_s << false;
         QTest::newRow("empty") << QStringList{u"fig"_s} << QString() << false;
     }

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -187,6 +189,28 @@ class TestMainWindow : public QObject
         void click(QChar symbol) const { QTest::mouseClick(view().tileOf(symbol), Qt::LeftButton); }
         QAction *menu(const QString &name) const { return control<QAction>(window.get(), name); }
         void type(char key) const { QTest::keyClick(window->windowHandle(), key); }
+        // A key whatever layout types it: its text is the character, its code that of
+        // the character's capital, as a layout of that alphabet sends them.
+        void typeCharacter(QChar character, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+        {
+            const auto code = Qt::Key(character.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, window->windowHandle(), code, QString(character), modifiers);
+            QTest::sendKeyEvent(QTest::Release, window->windowHandle(), code, QString(character), modifiers);
+        }
+        // Loads one of the lists in the test data as the list in use.
+        void storeDataList(const QString &name)
+        {
+            QFile file(QDir(QStringLiteral(TEST_DATA_DIR)).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            storeList(QFileInfo(name).fileName(), file.readAll());
+        }
+        QString tileSymbols() const
+        {
+            QString symbols;
+            for (int i = 0; i < view().tileCount(); ++i)
+                symbols += view().tile(i)->text();
+            return symbols;
+        }
         QString log() const { return QString::fromUtf8(ProgramFixture::log()); }
         // The word slots as the player sees them: '_' still to guess, ' ' a gap.
         QString slots() const
@@ -241,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(bar.at(2)->text(), u"&Help"_s);
         QCOMPARE(menuTexts(bar.at(0)->menu()),
                  (QStringList{u"Create New Word List"_s, u"Select Word List"_s, u"Restart Game"_s, u"-"_s, u"Hints"_s,
-                              u"Enable Keyboard"_s, u"Full Screen"_s, u"-"_s, u"Exit"_s}));
+                              u"Enable Keyboard"_s, u"Accented letters count as plain letters"_s, u"Full Screen"_s,
+                              u"-"_s, u"Exit"_s}));
         QCOMPARE(menuTexts(bar.at(0)->menu()->actions().at(4)->menu()),
                  (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
         QCOMPARE(menuTexts(bar.at(1)->menu()), (QStringList{u"Edit Word List"_s, u"Transfer Words "_s}));
@@ -421,6 +446,104 @@ private Q_SLOTS:
         QVERIFY(won > 0);
         QVERIFY2(log.indexOf(u"Congrats OKButtonClick\r\nHangman Form.Activate\r\nHangman SetUpGameWord\r\n"_s, won) > won, qPrintable(log.mid(won, 300)));
         QVERIFY(log.lastIndexOf(u"Hangman Form.Deactivate\r\n"_s, won) > 0);
+    }
+
+    void listOfAnyAlphabetIsWonByTilesAndByKeys_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<int>("tiles");
+
+        QTest::newRow("greek_tiles") << u"alphabets/greek.DAT"_s << false << 24 + 4;
+        QTest::newRow("greek_keys") << u"alphabets/greek.DAT"_s << true << 24 + 4;
+        QTest::newRow("russian_tiles") << u"alphabets/russian.DAT"_s << false << 33;
+        QTest::newRow("russian_keys") << u"alphabets/russian.DAT"_s << true << 33;
+        QTest::newRow("polish_tiles") << u"alphabets/polish.DAT"_s << false << 26 + 9;
+        QTest::newRow("polish_keys") << u"alphabets/polish.DAT"_s << true << 26 + 9;
+    }
+
+    // Every letter of the word is hidden at first and found by its tile, or by the key
+    // that types it; the word is won with no miss.
+    void listOfAnyAlphabetIsWonByTilesAndByKeys()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, byKeys);
+        QFETCH(int, tiles);
+
+        Fixture f;
+        f.storeDataList(list);
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.board().isPlaying());
+        QCOMPARE(f.view().tileCount(), tiles);
+        const QString word = f.board().GameWord;
+        QCOMPARE(f.slots(), QString(word.size(), u'_'));
+        EndScreenCloser closer(f.state.activation, f.board());
+        for (const QChar c : word) {
+            if (!closer.seen.isEmpty())
+                break;
+            if (byKeys) {
+                f.typeCharacter(c);
+            } else {
+                LetterTile *tile = f.view().tileOf(f.board().tileSet().cellOf(QStringView(&c, 1)));
+                QVERIFY2(tile, qPrintable(QString(c)));
+                if (tile->isEnabled())
+                    QTest::mouseClick(tile, Qt::LeftButton);
+            }
+        }
+        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(closer.seen.first().form, u"Congrats"_s);
+        QCOMPARE(closer.seen.first().word, word);
+        QCOMPARE(closer.seen.first().partsShown, 0);
+    }
+
+    void germanWordShowsOneSlotPerLetter()
+    {
+        Fixture f;
+        f.storeList(u"strasse.DAT"_s, TestLists::of({{"Stra\xdf" "e", "x"}, {"Stra\xdf" "e", "y"}}));
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.board().isPlaying());
+        QCOMPARE(f.board().WordLength, 6);
+        QCOMPARE(f.slots(), u"______"_s);
+        f.typeCharacter(u'\u00df');
+        QCOMPARE(f.slots(), u"____\u00df_"_s);
+        QCOMPARE(f.view().tileOf(u'\u00df')->state(), GameRules::TileState::Right);
+    }
+
+    void accentedLettersCountAsPlainWhenTicked()
+    {
+        Fixture f;
+        f.storeList(u"french.DAT"_s, TestLists::of({{"p\xe8re", "x"}, {"p\xe8re", "y"}}));
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.board().isPlaying());
+        QVERIFY(!f.menu(u"PlainLettersMenu"_s)->isChecked());
+        QCOMPARE(f.tileSymbols(), u"ABCDE\u00c8FGHIJKLMNOPQRSTUVWXYZ"_s);
+
+        // Ticked during a game: the game starts over on the plain board.
+        f.menu(u"PlainLettersMenu"_s)->trigger();
+        QVERIFY(f.menu(u"PlainLettersMenu"_s)->isChecked());
+        QTRY_VERIFY(f.board().isPlaying());
+        QCOMPARE(f.tileSymbols(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s);
+        QCOMPARE(f.slots(), u"____"_s);
+        f.click(u'E');
+        QCOMPARE(f.slots(), u"_\u00c8_E"_s);
+        f.typeCharacter(u'\u00e9'); // é is E too: already guessed
+        QCOMPARE(f.board().MissCount, 0);
+
+        f.menu(u"ExitMenu"_s)->trigger();
+        QCOMPARE(f.stored(SettingKeys::PlainLetters), u"True"_s);
+    }
+
+    void plainLettersTickIsRestoredFromTheSettings()
+    {
+        Fixture f;
+        f.store(SettingKeys::PlainLetters, u"True"_s);
+        f.storeList(u"french.DAT"_s, TestLists::of({{"\xe9t\xe9", "x"}, {"\xe9t\xe9", "y"}}));
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.board().isPlaying());
+        QVERIFY(f.menu(u"PlainLettersMenu"_s)->isChecked());
+        QCOMPARE(f.view().tileCount(), 26);
+        f.typeCharacter(u'e');
+        QCOMPARE(f.slots(), u"\u00c9_\u00c9"_s);
     }
 
     void wholeGameLostAfterTenMissesTyped()

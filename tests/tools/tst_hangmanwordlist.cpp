@@ -785,6 +785,9 @@ private Q_SLOTS:
             << QByteArray("3\r\n9\r\n-2\r\n\"fig\"\r\n\"A fruit.\"\r\n\"yew\"\r\n\"A tree.\"\r\n")
             << QStringList{QStringLiteral("the entry count is -2, below zero, so the game takes the list for empty"),
                            QStringLiteral("1 problem found.")};
+        QTest::addRow("signs_among_greek_words")
+            << QByteArray("\xEF\xBB\xBF" "5\r\n9\r\n2\r\n\"\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\"\r\n\"A word.\"\r\n\"?!\"\r\n\"x\"\r\n")
+            << QStringList{QStringLiteral("entry 2: \"?!\" has no letter and no digit"), QStringLiteral("1 problem found.")};
         QTest::addRow("percent_signs_as_typed")
             << QByteArray("21\r\n9\r\n3\r\n\"longer than twenty %3\"\r\n\"x\"\r\n\"50%2\"\r\n\"y\"\r\n\"50%2\"\r\n\"y\"\r\n")
             << QStringList{QStringLiteral("entry 1: \"longer than twenty %3\" has 21 characters"),
@@ -816,10 +819,10 @@ private Q_SLOTS:
         QVERIFY2(!result.out.contains(QStringLiteral("(s)")), qPrintable(result.out));
     }
 
-    // Numbers are played on digit tiles: a list of answers, or words with a number among
-    // them, is playable. The same answer to different problems is no duplicate; the
+    // Numbers are played on digit tiles and letters of any alphabet on letter tiles: a
+    // list of answers, words with a number among them, or Greek words are playable. The same answer to different problems is no duplicate; the
     // same problem twice is.
-    void checkPlaysNumbersOnDigitTiles_data()
+    void checkPlaysWhatTheBoardGuesses_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines"); // none: no problem found
@@ -827,6 +830,13 @@ private Q_SLOTS:
         QTest::addRow("answers") << QByteArray("5\r\n7\r\n3\r\n\"12\"\r\n\"3 x 4\"\r\n\"-3\"\r\n\"2 - 5\"\r\n"
                                                "\"3 1/2\"\r\n\"7 \xf7 2\"\r\n")
                                  << QStringList{};
+        // Letters of every alphabet are guessed on the board, ß and Greek as much as A to Z.
+        QTest::addRow("sharp_s_alone") << QByteArray("3\r\n9\r\n2\r\n\"\xDF\"\r\n\"A letter.\"\r\n\"yew\"\r\n\"A tree.\"\r\n")
+                                       << QStringList{};
+        QTest::addRow("greek_words")
+            << QByteArray("\xEF\xBB\xBF" "5\r\n9\r\n2\r\n\"\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\"\r\n\"A word.\"\r\n"
+                          "\"\xCF\x80\xCE\xB9\"\r\n\"Pi.\"\r\n")
+            << QStringList{};
         QTest::addRow("year_among_words") << QByteArray("4\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\"\r\n\"1984\"\r\n\"A year\"\r\n")
                                           << QStringList{};
         QTest::addRow("one_answer_to_two_problems")
@@ -840,7 +850,7 @@ private Q_SLOTS:
                            QStringLiteral("1 problem found.")};
     }
 
-    void checkPlaysNumbersOnDigitTiles()
+    void checkPlaysWhatTheBoardGuesses()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);

@@ -63,7 +63,7 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
         if (GameText::length(word) > longestPlayableWord)
             tool.warn(tr("%1, %2: %3 has more than %4 characters; the game never plays it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), QString::number(longestPlayableWord)));
-        else if (!ListChecker::hasGuessableLetter(word) && !tiles.guesses(word))
+        else if (!tiles.guesses(word))
             tool.warn(tr("%1, %2: %3 has no letter and no digit; no game can guess it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word)));
         const QString key = ListChecker::duplicateKey(word, entry.record.Definition);

@@ -145,8 +145,8 @@ void ListChecker::checkHeader(QStringList &problems) const
 
 void ListChecker::checkWords(QStringList &problems) const
 {
-    // The tiles the game plays the list with besides letters: "1984" is played with digit
-    // tiles.
+    // The tiles the game plays the list with: a word is guessed on those, so "1984" is
+    // played with digit tiles and "λόγος" with Greek letters.
     TileSet::Chooser chooser;
     for (const auto &pair : m_contents.pairs)
         chooser.add(WordListFormat::trimSpaces(pair.first));
@@ -172,7 +172,7 @@ void ListChecker::checkWords(QStringList &problems) const
         if (const qsizetype length = GameText::length(trimmed); length > longestPlayableWord)
             problems << tr("entry %1: %2 has %3 characters; the game plays words of at most %4")
                             .arg(entry, WordListTool::quoted(trimmed), number(length), number(longestPlayableWord));
-        else if (!hasGuessableLetter(trimmed) && !tiles.guesses(trimmed))
+        else if (!tiles.guesses(trimmed))
             problems << tr("entry %1: %2 has no letter and no digit; no game can guess it")
                             .arg(entry, WordListTool::quoted(trimmed));
     }

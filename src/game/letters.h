@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The letters of every alphabet as the game plays them: which tile a character of a word
+// is guessed with, how a found character shows in its slot, the order of the tiles on
+// the board and the letters a script's board always shows.
+//
+// A character is one as the game counts them (GameText::characters): "e" followed by a
+// combining acute is one character, as a precomposed "é" is.
+namespace Letters {
+
+// How the letters of a list are matched, beyond upper and lower case being one.
+struct Folding
+{
+    // An accented letter is guessed with its plain letter: é, è and ê with E, ά with Α.
+    bool plainAccents = false;
+    // Turkish I's: i is the small letter of İ and ı that of I. Taken when a list's words
+    // hold ı or İ; otherwise i is the small letter of I.
+    bool dottedI = false;
+    friend bool operator==(const Folding &, const Folding &) = default;
+};
+
+// The tile a character of a word is guessed with: its letter in capitals, folded as
+// folding says, or a null QChar when the character is no letter (or one beyond 16 bits,
+// which has no tile). ß is a letter of its own and its tile is ß (its capital "SS" would
+// be two letters); a final ς is guessed with Σ.
+QChar tileLetter(QStringView character, const Folding &folding);
+
+// How a character shows in its slot: in capitals, with its accents whatever the folding,
+// except where the capital is not the letter the word holds (ß stays ß, a final ς stays ς).
+QString shown(QStringView character, const Folding &folding);
+
+// Whether tile letter a comes before b on the board: Latin, then Greek, then Cyrillic,
+// then other scripts; within a script in the order of its alphabet, a letter with an
+// accent or a stroke right after its plain letter (A Ą Ä B ... L Ł ... S Ś ß, Е Ё Ж).
+bool before(QChar a, QChar b);
+
+// The letters the board shows for the script of tile letter even when no word uses them,
+// so that the tiles give nothing away, folded as folding says: A to Z for Latin, the 24
+// Greek letters, the 33 Russian letters for Cyrillic; empty for any other script.
+QString baseAlphabet(QChar letter, const Folding &folding);
+
+// Whether c is a Turkish I (ı or İ), which tells that a list's i is the small İ.
+inline bool isTurkishI(QChar c)
+{
+    return c == u'\u0131' || c == u'\u0130';
+}
+
+} // namespace Letters
