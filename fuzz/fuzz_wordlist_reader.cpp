@@ -11,6 +11,7 @@
 #include "wordlists/wordlistmodel.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -103,10 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (WordListFormat::hasNumericFirstField(text) && !startIsNoList)
         checkLoad(folder.path(), bytes, contents);
 
-    // The same bytes as a list saved in UTF-8: read as Qt decodes UTF-8, written back.
+    // The same bytes as a list saved in UTF-8: read as Qt decodes UTF-8 (a second byte
+    // order mark is text, as in any other place), written back.
     const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + bytes;
     const WordListFormat::Contents utf8Contents = WordListFormat::parse(utf8);
-    require(utf8Contents.pairs.size() == WordListFormat::parse(QString::fromUtf8(bytes)).pairs.size());
+    const QString utf8Text = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom
+                                                                         | QStringConverter::Flag::Stateless)(bytes);
+    require(utf8Contents.pairs.size() == WordListFormat::parse(utf8Text).pairs.size());
     checkRoundTrip(utf8Contents);
     if (WordListFormat::hasNumericFirstField(utf8))
         checkLoad(folder.path(), utf8, utf8Contents);

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringDecoder>
 
 #include <array>
 #include <bit>
@@ -389,7 +390,9 @@ __attribute__((target("ssse3"))) bool decodeByBlocks(QByteArrayView bytes, char1
 QString decodeUtf8(QByteArrayView bytes)
 {
     // Well-formed text, as a list's nearly always is, is decoded here; text that is not
-    // is left to Qt, whose decoding puts U+FFFD in place of what is not UTF-8.
+    // is left to Qt, whose decoding puts U+FFFD in place of what is not UTF-8. Both keep a
+    // byte order mark at the start as the character it is: the list's own mark is gone
+    // before a field is decoded, so one here is part of the text (a file marked twice).
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *const start = reinterpret_cast<char16_t *>(text.data());
     char16_t *out = start;
@@ -399,7 +402,8 @@ QString decodeUtf8(QByteArrayView bytes)
     const bool decoded = decodeByByte(bytes, 0, out);
 #endif
     if (!decoded)
-        return QString::fromUtf8(bytes);
+        return QStringDecoder(QStringConverter::Utf8,
+                              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless)(bytes);
     text.truncate(out - start);
     return text;
 }

@@ -154,6 +154,27 @@ private Q_SLOTS:
         QCOMPARE(hasNumericFirstField(bytes), hasNumericFirstField(decode(bytes)));
     }
 
+    // Only a list's first byte order mark says how it is written; a second one (a file
+    // marked twice) is text of the field it starts, whether or not that field is
+    // well-formed UTF-8.
+    void secondByteOrderMarkIsText_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("well_formed") << QByteArray("ab") << u"\uFEFFab"_s;
+        QTest::newRow("not_utf8") << QByteArray("a\xE9") << u"\uFEFFa\uFFFD"_s;
+    }
+    void secondByteOrderMarkIsText()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, expected);
+
+        ByteFieldReader reader(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + field + QByteArray(",\"c\"\r\n"));
+        QCOMPARE(reader.readField(), std::optional<QString>(expected));
+        QCOMPARE(reader.readField(), std::optional<QString>(u"c"_s));
+    }
+
     void numberFieldsAreSixteenBitOrUnread_data()
     {
         QTest::addColumn<QString>("text");
