@@ -53,6 +53,9 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     setFont(Fonts::sans(9.75));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(designSize());
+    // A click on the board takes the keyboard back from the menu bar, as it does from a
+    // button; the board takes no tab stop of its own.
+    setFocusPolicy(Qt::ClickFocus);
 
     // The tile box holds the picture the background is tiled with. It is kept out of
     // sight: shown at its place, 4 pixels below the tiling's origin, it would break
