@@ -63,6 +63,7 @@ void GameBoard::SetUpGameWord()
     if (HintThreshold < GameRules::MaxThreshold)
         setHintButton(false, false);
     LettersShown = 0;
+    setQuestion({}, {});
     setTileSet(tilesOfTheList());
     for (int tile = 0; tile < tileCount(); ++tile)
         setTile(tile, true);
@@ -95,6 +96,7 @@ void GameBoard::SetUpGameWord()
             setSlot(j, layout.slots.at(j));
         }
         LettersShown = qint16(LettersShown + layout.lettersShown);
+        setQuestion(GameWord, GameDefinition);
         m_phase = Phase::Playing;
     }
     MissCount = 0;
@@ -365,6 +367,7 @@ void GameBoard::clearBoard()
     m_phase = Phase::NoGame;
     hideGallows();
     LettersShown = 0;
+    setQuestion({}, {});
     for (int tile = 0; tile < tileCount(); ++tile)
         setTile(tile, false);
     for (int index = 0; index < SlotCount; ++index)
@@ -430,5 +433,19 @@ void GameBoard::showPart(int part)
 void GameBoard::setHintButton(bool visible, bool giveFocus)
 {
     m_hintButtonVisible = visible;
-    Q_EMIT hintButtonChanged(visible, giveFocus);
+    Q_EMIT hintButtonChanged(hintButtonVisible(), giveFocus && hintButtonVisible());
+}
+
+void GameBoard::setQuestion(const QString &word, const QString &definition)
+{
+    const bool number = GameRules::isNumber(word);
+    const QString question = GameRules::questionFor(word, definition);
+    if (number == m_numberWord && question == m_question)
+        return;
+    const bool buttonWasVisible = hintButtonVisible();
+    m_numberWord = number;
+    m_question = question;
+    Q_EMIT questionChanged();
+    if (hintButtonVisible() != buttonWasVisible)
+        Q_EMIT hintButtonChanged(hintButtonVisible(), false);
 }

@@ -103,7 +103,12 @@ public:
     // The word as the slots show it, for a screen reader (see GameRules::spokenWord).
     QString spokenWord() const { return GameRules::spokenWord(m_slots, WordLength); }
     bool partVisible(int part) const { return m_partVisible.at(std::size_t(part)); }
-    bool hintButtonVisible() const { return m_hintButtonVisible; }
+    // The hint button as the board shows it: as the hint rules have it, but never for a
+    // number, whose definition is the question and leaves the hint nothing to add.
+    bool hintButtonVisible() const { return m_hintButtonVisible && !m_numberWord; }
+    // What the board asks from the start of the game: the problem of a number (see
+    // GameRules::questionFor); empty for a word and while no game is set up.
+    const QString &question() const { return m_question; }
     // True while a game is in progress and takes guesses.
     bool isPlaying() const { return m_phase == Phase::Playing; }
     // True from the win or loss of a game until its end screen has been closed and the
@@ -130,6 +135,7 @@ Q_SIGNALS:
     void slotChanged(int index);
     void gallowsChanged();
     void hintButtonChanged(bool visible, bool giveFocus);
+    void questionChanged();
     void hintsEnabledChanged(bool ticked);
     void keyboardEnabledChanged(bool ticked);
     void plainLettersChanged(bool ticked);
@@ -152,6 +158,8 @@ private:
     void setSlot(int index, const GameRules::Slot &slot);
     void showPart(int part);
     void setHintButton(bool visible, bool giveFocus);
+    // The question and the hint button for a game of word (none for an empty word).
+    void setQuestion(const QString &word, const QString &definition);
     enum class Ending { Win, Loss };
     void endGame(Ending ending);
     void waitForTimer();
@@ -175,7 +183,9 @@ private:
     std::array<GameRules::Slot, SlotCount> m_slots;
     std::array<QString, SlotCount> m_found; // what each slot of the word shows once found
     std::array<bool, PartCount> m_partVisible{};
-    bool m_hintButtonVisible = false;
+    bool m_hintButtonVisible = false; // as the hint rules have it
+    bool m_numberWord = false;
+    QString m_question;
 
     Phase m_phase = Phase::NoGame;
     quint64 m_game = 0; // changes with every set-up and every clearing of the board

@@ -888,6 +888,61 @@ private Q_SLOTS:
         QVERIFY(!game.board.hintButtonVisible());
     }
 
+    void numberIsAskedFromTheStartAndHasNoHintButton_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("command"); // what would bring the button up for a word
+        QTest::newRow("threshold_9_first_miss") << 9 << u"miss"_s;
+        QTest::newRow("threshold_10_when_shown") << 10 << u"whenShown"_s;
+        QTest::newRow("threshold_10_enable_hints") << 10 << u"enableHints"_s;
+    }
+
+    // The problem is the question from the start; Show Hint would only repeat it. The
+    // hint rules go on beneath: the next game of a word has its button as they have it.
+    void numberIsAskedFromTheStartAndHasNoHintButton()
+    {
+        QFETCH(int, threshold);
+        QFETCH(QString, command);
+        Game game({u"72=9 x 8"_s, u"72=8 x 9"_s});
+        game.board.HintThreshold = qint16(threshold);
+        QSignalSpy question(&game.board, &GameBoard::questionChanged);
+        game.board.SetUpGameWord();
+        QVERIFY(game.board.isPlaying());
+        QCOMPARE(game.board.question(), game.board.GameDefinition);
+        QVERIFY(game.board.question().contains(u" x "_s));
+        QVERIFY(!question.isEmpty());
+        QCOMPARE(game.slots(), u"__"_s);
+
+        QSignalSpy button(&game.board, &GameBoard::hintButtonChanged);
+        if (command == u"miss"_s) {
+            game.miss(1);
+        } else if (command == u"whenShown"_s) {
+            game.prompter.queueInput(u"10"_s);
+            game.board.whenShown();
+        } else {
+            game.board.toggleHintsEnabled();
+            game.board.toggleHintsEnabled();
+        }
+        QVERIFY(!game.board.hintButtonVisible());
+        for (const QList<QVariant> &change : button)
+            QCOMPARE(change.first().toBool(), false);
+
+        // A list of words: no question, and the button as the hint rules have it.
+        game.setWords({u"fig=A fruit."_s, u"fig=A tree."_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.question(), QString());
+        if (threshold == 10)
+            QVERIFY(game.board.hintButtonVisible());
+        game.miss(1);
+        QVERIFY(game.board.hintButtonVisible());
+        // Cleared for a list tool, the board asks nothing.
+        game.setWords({u"72=9 x 8"_s, u"72=8 x 9"_s});
+        game.board.SetUpGameWord();
+        QVERIFY(!game.board.question().isEmpty());
+        game.wordList.InitializeVariables();
+        QCOMPARE(game.board.question(), QString());
+    }
+
     void enableHintsRules_data()
     {
         QTest::addColumn<bool>("tickedBefore");
