@@ -58,6 +58,7 @@ void GameBoard::SetUpGameWord()
     }
 
     const quint64 game = ++m_game;
+    m_aside.reset();
     m_phase = Phase::SettingUp;
     hideGallows();
     if (HintThreshold < GameRules::MaxThreshold)
@@ -337,10 +338,21 @@ void GameBoard::togglePlainLetters()
 {
     m_log.trace(u"Hangman PlainLettersMenu.Click"_s);
     setPlainLetters(!m_plainLetters);
-    // The word in play was laid out on the other tiles; a guess being revealed or an end
-    // in progress finishes first, and the next game has the new tiles.
-    if (m_phase == Phase::Playing && !m_guessing)
-        SetUpGameWord();
+    // A guess being revealed or an end in progress finishes first, and the next game has
+    // the tiles of the new setting.
+    if (m_phase != Phase::Playing || m_guessing)
+        return;
+    // The game in progress goes on when the change leaves its tiles and its word's slots
+    // as they are (a list of A to Z only): it only takes the keys the setting now adds.
+    const TileSet tiles = tilesOfTheList();
+    const GameRules::WordLayout before = GameRules::layOutWord(GameWord, m_tileSet);
+    const GameRules::WordLayout after = GameRules::layOutWord(GameWord, tiles);
+    if (tiles.groups() == m_tileSet.groups() && after.letters == before.letters && after.found == before.found) {
+        m_tileSet = tiles;
+        return;
+    }
+    SetUpGameWord();
+    m_prompter.message(tr("The letters on the board have changed, so a new word has been chosen."));
 }
 
 void GameBoard::setPlainLetters(bool ticked)
@@ -448,4 +460,50 @@ void GameBoard::setQuestion(const QString &word, const QString &definition)
     Q_EMIT questionChanged();
     if (hintButtonVisible() != buttonWasVisible)
         Q_EMIT hintButtonChanged(hintButtonVisible(), false);
+}
+
+void GameBoard::setGameAside()
+{
+    m_aside.reset();
+    if (m_phase != Phase::Playing || m_guessing || m_abandoned)
+        return;
+    const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
+    m_aside = GameAside{m_wordList.CurrentWordList, m_wordList.WordTable.first(std::max<qsizetype>(count, 0)),
+                        GameWord, GameDefinition, WordLength, WordLetters, LettersShown, MissCount,
+                        UsedWords, UsedWordCount, UsedWordChecks, m_tileSet, m_tileEnabled, m_tileStates,
+                        m_slots, m_found, m_partVisible};
+}
+
+bool GameBoard::resumeGameSetAside()
+{
+    std::optional<GameAside> aside = std::exchange(m_aside, std::nullopt);
+    if (!aside || m_phase != Phase::NoGame || m_abandoned)
+        return false;
+    const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
+    if (m_wordList.CurrentWordList != aside->list || count != aside->entries.size()
+        || m_wordList.WordTable.first(std::max<qsizetype>(count, 0)) != aside->entries)
+        return false;
+
+    ++m_game;
+    GameWord = aside->word;
+    GameDefinition = aside->definition;
+    WordLength = aside->wordLength;
+    WordLetters = aside->wordLetters;
+    LettersShown = aside->lettersShown;
+    MissCount = aside->missCount;
+    UsedWords = aside->usedWords;
+    UsedWordCount = aside->usedWordCount;
+    UsedWordChecks = aside->usedWordChecks;
+    setTileSet(aside->tileSet);
+    for (int tile = 0; tile < tileCount(); ++tile)
+        setTile(tile, aside->tileEnabled.at(tile), aside->tileStates.at(tile));
+    m_found = aside->found;
+    for (int index = 0; index < SlotCount; ++index)
+        setSlot(index, aside->slots.at(std::size_t(index)));
+    m_partVisible = aside->partVisible;
+    Q_EMIT gallowsChanged();
+    // The hint button kept its state: clearing the board leaves it.
+    setQuestion(GameWord, GameDefinition);
+    m_phase = Phase::Playing;
+    return true;
 }

@@ -3,6 +3,8 @@
 #include "gamerules.h"
 #include "tileset.h"
 
+#include "wordlists/wordrecord.h"
+
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class EndScreens;
 class HintScreen;
@@ -80,9 +83,18 @@ public:
     void toggleHintsEnabled();
     void whenShown();
     void toggleKeyboardEnabled();
-    // "Accented letters count as plain letters": the tick changes, and a game in progress
-    // starts over with a word on the board the changed tiles make.
+    // "Accented letters count as plain letters": the tick changes; a game in progress whose
+    // tiles the change alters starts over with a new word on the new tiles, and the player
+    // is told so; any other game goes on.
     void togglePlainLetters();
+
+    // A list tool is opening: the game in progress (if any) is kept aside before the tool
+    // clears the board, so that it can go on when the tool changed nothing.
+    void setGameAside();
+    // The game kept aside comes back, as it was, when no game has been set up since and
+    // the list is the one it was played from, entry for entry; true when it has. Either
+    // way nothing is kept aside afterwards.
+    bool resumeGameSetAside();
 
     // The ticks as restored from the settings at load (no other effect).
     void setHintsEnabled(bool ticked);
@@ -149,6 +161,28 @@ Q_SIGNALS:
 private:
     enum class Phase { NoGame, SettingUp, Playing, Over };
 
+    // Everything a game in progress is, with the list it is played from.
+    struct GameAside
+    {
+        QString list;
+        QList<WordRecord> entries;
+        QString word;
+        QString definition;
+        int wordLength = 0;
+        std::array<QChar, GameRules::LetterCells> wordLetters{};
+        qint16 lettersShown = 0;
+        qint16 missCount = 0;
+        std::array<QString, UsedWordCells> usedWords;
+        qint16 usedWordCount = 0;
+        int usedWordChecks = 0;
+        TileSet tileSet;
+        QList<bool> tileEnabled;
+        QList<GameRules::TileState> tileStates;
+        std::array<GameRules::Slot, SlotCount> slots;
+        std::array<QString, SlotCount> found;
+        std::array<bool, PartCount> partVisible{};
+    };
+
     void clearBoard();       // InitializeVariables' steps on the board
     void hideGallows();
     // The tiles the words of the list call for (see TileSet::Chooser).
@@ -192,4 +226,5 @@ private:
     bool m_guessing = false;
     int m_endingDepth = 0;
     bool m_abandoned = false;
+    std::optional<GameAside> m_aside;
 };

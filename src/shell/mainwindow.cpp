@@ -160,6 +160,9 @@ void MainWindow::createActions()
     });
     TransferToDatabaseMenu = newAction(tr("Transfer Words "), "TransferToDatabaseMenu");
     connect(TransferToDatabaseMenu, &QAction::triggered, this, [this] {
+        // Words are copied into another list: the game's own list is changed only by a
+        // save that makes the new list the game's.
+        m_board->setGameAside();
         openListTool(u"Hangman TransferToDatabaseMenu.Click"_s, &MainWindow::transferWordsRequested);
     });
 
@@ -303,7 +306,9 @@ void MainWindow::activate()
         handler.step([&] { list.InitializeVariables(); });
         FirstActivate = false;
     }
-    const bool gameGoesOn = std::exchange(m_gameGoesOn, false) && m_board->isPlaying();
+    // A tool cancelled, or one that left the game's list as it was, lets the game go on.
+    const bool gameGoesOn = (std::exchange(m_gameGoesOn, false) && m_board->isPlaying())
+                            || m_board->resumeGameSetAside();
     handler.step([&] {
         if (m_state.CreatingNewList || gameGoesOn)
             return;

@@ -943,6 +943,50 @@ private Q_SLOTS:
         QCOMPARE(game.board.question(), QString());
     }
 
+    void plainLettersRestartOnlyAGameWhoseTilesChange_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("a_to_z_only") << QStringList{u"fig"_s, u"fig"_s} << false;
+        QTest::newRow("digits") << QStringList{u"72"_s, u"72"_s} << false;
+        QTest::newRow("accented_word") << QStringList{u"p\u00e8re"_s, u"p\u00e8re"_s} << true;
+        // The tiles are the list's: an accent anywhere in it changes the board of every game.
+        QTest::newRow("accent_elsewhere_in_the_list") << QStringList{u"fig"_s, u"p\u00e8re"_s} << true;
+    }
+
+    // Ticked and unticked again in the middle of a game: only when the tiles of the game
+    // change does it start over, and the player is told why.
+    void plainLettersRestartOnlyAGameWhoseTilesChange()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, restarts);
+        for (const bool startTicked : {false, true}) {
+            Game game(words);
+            game.board.setPlainLetters(startTicked);
+            game.board.SetUpGameWord();
+            const QString word = game.board.GameWord;
+            game.miss(1);
+            QCOMPARE(game.board.MissCount, 1);
+            game.board.togglePlainLetters();
+            QCOMPARE(game.board.plainLetters(), !startTicked);
+            QVERIFY(game.board.isPlaying());
+            if (restarts) {
+                QCOMPARE(game.board.MissCount, 0);
+                QCOMPARE(game.prompter.messages(),
+                         QStringList{u"The letters on the board have changed, so a new word has been chosen."_s});
+            } else {
+                QCOMPARE(game.board.GameWord, word);
+                QCOMPARE(game.board.MissCount, 1);
+                QVERIFY(game.prompter.messages().isEmpty());
+                // The game takes the keys the setting now gives it: í is I.
+                if (word == u"fig"_s && !startTicked) {
+                    game.board.keyPress(0xed);
+                    QCOMPARE(game.slots(), u"_I_"_s);
+                }
+            }
+        }
+    }
+
     void enableHintsRules_data()
     {
         QTest::addColumn<bool>("tickedBefore");
