@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QScreen>
+#include <QShortcut>
 
 #include <utility>
 
@@ -202,6 +203,10 @@ void MainWindow::createMenus()
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(EditDatabaseMenu);
     edit->addAction(TransferToDatabaseMenu);
+
+    // F10 opens the first menu, as on every desktop; the arrow keys go on from there.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this, game] { menuBar()->setActiveAction(game->menuAction()); });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(HowToPlayMenu);

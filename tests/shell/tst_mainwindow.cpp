@@ -971,9 +971,14 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.fileRequests().size(), 0);
         QCOMPARE(f.slots(), slots);
         QCOMPARE(f.board().MissCount, misses);
-        // Alt still opens the menus.
+        // Alt and F10 still open the menus.
         QTest::keyClick(f.window->windowHandle(), Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), f.window->menuBar()->actions().at(1)->menu());
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f.window->menuBar()->actions().at(0)->menu());
         QApplication::activePopupWidget()->close();
     }
 
