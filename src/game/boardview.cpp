@@ -66,6 +66,7 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     // A click on the board takes the keyboard back from the menu bar, as it does from a
     // button; the board takes no tab stop of its own.
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("Game board"));
 
     // The tile box holds the picture the background is tiled with. It is kept out of
     // sight: shown at its place, 4 pixels below the tiling's origin, it would break
