@@ -6,11 +6,13 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class BoardView;
 class EndScreenDialogs;
 class GameBoard;
 class QAction;
+class QKeyEvent;
 class QMenu;
 struct ProgramState;
 
@@ -60,6 +62,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The character a key types for the board, or nothing: the window's keys that the
+    // board takes, whatever has the focus.
+    static std::optional<QChar> boardCharacter(const QKeyEvent &key);
+    bool takeTypedKey(const QKeyEvent &key);
     void createActions();
     void createMenus();
     void readSettings();
