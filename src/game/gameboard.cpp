@@ -3,6 +3,7 @@
 
 #include "endscreens.h"
 #include "hintscreen.h"
+#include "wordchooser.h"
 
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
@@ -57,6 +58,8 @@ void GameBoard::SetUpGameWord()
         return;
     }
 
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameGivenUp();
     const quint64 game = ++m_game;
     m_phase = Phase::SettingUp;
     hideGallows();
@@ -98,6 +101,8 @@ void GameBoard::SetUpGameWord()
         m_phase = Phase::Playing;
     }
     MissCount = 0;
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameStarted();
 }
 
 void GameBoard::LoadNextGameWord()
@@ -107,6 +112,15 @@ void GameBoard::LoadNextGameWord()
     // then on it writes neither the game word nor the history.
     const quint64 game = m_game;
     m_log.trace(u"Hangman LoadNextGameWord"_s);
+    if (m_chooser && stillGame(game)) {
+        const qsizetype i = m_chooser->chooseWord(m_wordList);
+        if (i >= 0 && i < m_wordList.WordTable.size()) {
+            const WordRecord &entry = m_wordList.WordTable.at(i);
+            GameWord = WordListFormat::trimSpaces(entry.Word);
+            GameDefinition = WordListFormat::trimSpaces(entry.Definition);
+        }
+        return;
+    }
     bool used = true;
     while (used && stillGame(game)) {
         const double r = m_random.generateDouble();
@@ -167,6 +181,7 @@ void GameBoard::guessTile(int tile)
     const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
     const bool inWord = std::find(word.begin(), word.end(), symbol) != word.end();
     setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
+    Q_EMIT guessed(symbol, inWord);
 
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
@@ -214,6 +229,7 @@ void GameBoard::keyPress(int charCode)
 void GameBoard::endGame(Ending ending)
 {
     m_phase = Phase::Over;
+    Q_EMIT gameDecided(ending == Ending::Win);
     ++m_endingDepth;
     WaitForTimer = true;
     // The screen is filled now; later changes to the board do not reach it.
@@ -256,6 +272,8 @@ void GameBoard::waitForTimer()
 
 void GameBoard::abandon()
 {
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameGivenUp();
     // Every procedure that lets events run sees that its game is over and returns.
     ++m_game;
     m_phase = Phase::NoGame;
@@ -361,6 +379,8 @@ void GameBoard::setKeyboardEnabled(bool ticked)
 
 void GameBoard::clearBoard()
 {
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameGivenUp();
     ++m_game;
     m_phase = Phase::NoGame;
     hideGallows();

@@ -51,6 +51,7 @@ const QList<QStringList> &migrations()
             " wrong_guesses INTEGER NOT NULL, letters TEXT NOT NULL, played TEXT NOT NULL,"
             " sitting INTEGER NOT NULL)"_s,
             u"CREATE INDEX games_by_player ON games (player, id)"_s,
+            u"CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"_s,
         },
     };
     return steps;
@@ -419,4 +420,32 @@ QList<GameRecord> ProgressStore::games(std::optional<qint64> player)
         result.append(game);
     }
     return result;
+}
+
+QString ProgressStore::setting(const QString &key)
+{
+    if (!m_usable)
+        return {};
+    QSqlQuery query(database());
+    query.prepare(u"SELECT value FROM settings WHERE key = ?"_s);
+    query.addBindValue(key);
+    if (!exec(query) || !query.next())
+        return {};
+    return query.value(0).toString();
+}
+
+bool ProgressStore::setSetting(const QString &key, const QString &value)
+{
+    if (!transaction())
+        return false;
+    QSqlQuery query(database());
+    query.prepare(u"INSERT INTO settings (key, value) VALUES (?, ?)"
+                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value"_s);
+    query.addBindValue(key);
+    query.addBindValue(value);
+    if (!exec(query) || !commit()) {
+        rollback();
+        return false;
+    }
+    return true;
 }

@@ -60,6 +60,10 @@ public:
     // The games of one player (all players when empty), in the order they were played.
     QList<GameRecord> games(std::optional<qint64> player = std::nullopt);
 
+    // A setting kept with the records (the classroom folder); empty when not set.
+    QString setting(const QString &key);
+    bool setSetting(const QString &key, const QString &value);
+
     // Whether the user has been told of a failure.
     bool failureReported() const { return m_reported; }
     // The last failure, as the user was or would be told.
