@@ -57,6 +57,12 @@ const QList<QStringList> &migrations()
     return steps;
 }
 
+// Qt binds a null QString as NULL: texts are bound as empty instead.
+QString text(const QString &value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
 QString newConnectionName()
 {
     static std::atomic<int> counter = 0;
@@ -380,11 +386,11 @@ bool ProgressStore::recordGame(const GameRecord &game)
     query.prepare(u"INSERT INTO games (player, list_file, word, outcome, wrong_guesses, letters, played, sitting)"
                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
     query.addBindValue(game.player);
-    query.addBindValue(game.listFile);
-    query.addBindValue(game.word);
+    query.addBindValue(text(game.listFile));
+    query.addBindValue(text(game.word));
     query.addBindValue(int(game.outcome));
     query.addBindValue(game.wrongGuesses);
-    query.addBindValue(game.letters);
+    query.addBindValue(text(game.letters));
     query.addBindValue(game.played.toUTC().toString(Qt::ISODateWithMs));
     query.addBindValue(game.sitting);
     if (!exec(query) || !commit()) {

@@ -159,6 +159,9 @@ void tst_ProgressStore::gamesAreReadBackAsRecorded()
         recorded = {game(player, u"ÉLÈVE"_s, GameRecord::Outcome::Won), game(player, u"O'BRIEN; DROP TABLE games"_s),
                     game(player, u"ŻÓŁW"_s, GameRecord::Outcome::GivenUp)};
         recorded[1].letters = u"'\";--"_s;
+        // Given up before a guess: nothing guessed, and no list yet.
+        recorded[2].letters = QString();
+        recorded[2].listFile = QString();
         for (const GameRecord &g : recorded)
             QVERIFY(store.recordGame(g));
     }
