@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,7 +52,7 @@ QString write(const QString &folder, const ComputerResults &results)
             if (game.player != player.id)
                 continue;
             games.append(QJsonArray{game.listFile, game.word, int(game.outcome), game.wrongGuesses, game.letters,
-                                    game.played.toUTC().toString(Qt::ISODateWithMs), game.sitting});
+                                    game.played.toMSecsSinceEpoch(), game.sitting});
         }
         players.append(QJsonObject{{u"name"_s, player.name}, {u"games"_s, games}});
     }
@@ -122,9 +123,11 @@ std::optional<ComputerResults> readFile(const QString &path, QString *why)
             game.outcome = GameRecord::Outcome(outcome);
             game.wrongGuesses = fields.at(3).toInt();
             game.letters = fields.at(4).toString();
-            game.played = QDateTime::fromString(fields.at(5).toString(), Qt::ISODateWithMs);
+            // Milliseconds since 1970 UTC: read far faster than a date in text.
+            const qint64 played = fields.at(5).toInteger(-1);
+            game.played = QDateTime::fromMSecsSinceEpoch(played, QTimeZone::utc());
             game.sitting = fields.at(6).toInteger();
-            if (!game.played.isValid())
+            if (played < 0)
                 return skip(tr("it is damaged or was not copied whole."));
             results.games.append(game);
         }

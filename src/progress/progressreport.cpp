@@ -186,15 +186,19 @@ QString ProgressReport::toHtml() const
                       + esc(when(word.last)) + u"</td></tr>"_s;
             html += u"</table>"_s;
         }
+        // One paragraph per list, a week after another: a table row per week would make
+        // the report of a class many pages long.
+        if (!child.lists.isEmpty())
+            html += u"<p><b>"_s + esc(tr("Progress per list, week by week")) + u"</b></p>"_s;
         for (const ListProgress &list : child.lists) {
-            html += u"<p><b>"_s + esc(tr("Progress on %1").arg(list.list)) + u"</b></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"_s
-                  + esc(tr("Week of")) + u"</th><th>"_s + esc(tr("Games")) + u"</th><th>"_s + esc(tr("Won")) + u"</th></tr>"_s;
+            QStringList weeks;
             for (const Week &week : list.weeks)
-                html += u"<tr><td>"_s + esc(QLocale().toString(week.monday, QLocale::ShortFormat)) + u"</td><td>"_s
-                      + QString::number(week.played) + u"</td><td>"_s
-                      + esc(tr("%1 (%2%)").arg(week.won).arg(week.played ? 100 * week.won / week.played : 0))
-                      + u"</td></tr>"_s;
-            html += u"</table>"_s;
+                weeks.append(tr("week of %1: %2 of %3 won (%4%)")
+                                 .arg(QLocale().toString(week.monday, QLocale::ShortFormat))
+                                 .arg(week.won)
+                                 .arg(week.played)
+                                 .arg(week.played ? 100 * week.won / week.played : 0));
+            html += u"<p><i>"_s + esc(list.list) + u"</i>: "_s + esc(weeks.join(u"; "_s)) + u"</p>"_s;
         }
     }
     html += u"</body></html>"_s;
