@@ -4,6 +4,7 @@
 #include "wordlists/gametext.h"
 
 #include "endscreens.h"
+#include "wordchooser.h"
 
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
@@ -57,8 +58,10 @@ void GameBoard::SetUpGameWord()
         return;
     }
 
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameGivenUp();
     const quint64 game = ++m_game;
-    m_aside.reset();
+    dropGameAside();
     m_phase = Phase::SettingUp;
     hideGallows();
     if (HintThreshold < GameRules::MaxThreshold)
@@ -101,6 +104,8 @@ void GameBoard::SetUpGameWord()
         m_phase = Phase::Playing;
     }
     MissCount = 0;
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameStarted();
 }
 
 void GameBoard::LoadNextGameWord()
@@ -110,6 +115,15 @@ void GameBoard::LoadNextGameWord()
     // then on it writes neither the game word nor the history.
     const quint64 game = m_game;
     m_log.trace(u"Hangman LoadNextGameWord"_s);
+    if (m_chooser && stillGame(game)) {
+        const qsizetype i = m_chooser->chooseWord(m_wordList);
+        if (i >= 0 && i < m_wordList.WordTable.size()) {
+            const WordRecord &entry = m_wordList.WordTable.at(i);
+            GameWord = WordListFormat::trimSpaces(entry.Word);
+            GameDefinition = WordListFormat::trimSpaces(entry.Definition);
+        }
+        return;
+    }
     bool used = true;
     while (used && stillGame(game)) {
         const double r = m_random.generateDouble();
@@ -170,6 +184,7 @@ void GameBoard::guessTile(int tile)
     const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
     const bool inWord = std::find(word.begin(), word.end(), symbol) != word.end();
     setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
+    Q_EMIT guessed(symbol, inWord);
 
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
@@ -217,6 +232,7 @@ void GameBoard::keyPress(int charCode)
 void GameBoard::endGame(Ending ending)
 {
     m_phase = Phase::Over;
+    Q_EMIT gameDecided(ending == Ending::Win);
     ++m_endingDepth;
     WaitForTimer = true;
     // The screen is filled now; later changes to the board do not reach it.
@@ -259,6 +275,9 @@ void GameBoard::waitForTimer()
 
 void GameBoard::abandon()
 {
+    if (m_phase == Phase::Playing && !m_aside)
+        Q_EMIT gameGivenUp();
+    dropGameAside();
     // Every procedure that lets events run sees that its game is over and returns.
     ++m_game;
     m_phase = Phase::NoGame;

@@ -18,6 +18,7 @@ class EndScreens;
 class HintScreen;
 class Prompter;
 class TraceLog;
+class WordChooser;
 class WordList;
 
 // The game on the main window: the hidden word, its slots, the tiles, the
@@ -95,6 +96,8 @@ public:
     // the list is the one it was played from, entry for entry; true when it has. Either
     // way nothing is kept aside afterwards.
     bool resumeGameSetAside();
+    // The game kept aside will not go on: it is given up.
+    void dropGameAside();
 
     // The ticks as restored from the settings at load (no other effect).
     void setHintsEnabled(bool ticked);
@@ -130,6 +133,9 @@ public:
     void setEndScreens(EndScreens *screens) { m_endScreens = screens; }
     // Where "Show Hint" shows its text; without one, in a message.
     void setHintScreen(HintScreen *screen) { m_hintScreen = screen; }
+    // With a chooser, it picks every word and the used-word history is not kept; without
+    // one (null), the board picks at random.
+    void setWordChooser(WordChooser *chooser) { m_chooser = chooser; }
     // Pins the word picks; by default the generator is seeded once from the system.
     void setRandomSeed(quint32 seed) { m_random.seed(seed); }
     // Timer1's interval; tests shorten it.
@@ -157,6 +163,13 @@ Q_SIGNALS:
     void gameEnded();
     // abandon() was called: every pause in progress ends.
     void pauseAbandoned();
+    // For the record of games: a game is on the board; a tile was guessed; the game was
+    // won or lost; the game in progress was left (Restart Game, another list, the end of
+    // the program) before it was decided.
+    void gameStarted();
+    void guessed(QChar symbol, bool inWord);
+    void gameDecided(bool won);
+    void gameGivenUp();
 
 private:
     enum class Phase { NoGame, SettingUp, Playing, Over };
@@ -205,6 +218,7 @@ private:
     WordList &m_wordList;
     EndScreens *m_endScreens = nullptr;
     HintScreen *m_hintScreen = nullptr;
+    WordChooser *m_chooser = nullptr;
     QRandomGenerator m_random;
     QTimer m_timer1;
 

@@ -9,6 +9,9 @@
 
 void GameBoard::clearBoard()
 {
+    // A game kept aside is not given up yet: it may go on when the list tool closes.
+    if (m_phase == Phase::Playing && !m_aside)
+        Q_EMIT gameGivenUp();
     ++m_game;
     m_phase = Phase::NoGame;
     hideGallows();
@@ -86,6 +89,12 @@ void GameBoard::setQuestion(const QString &word, const QString &definition)
         Q_EMIT hintButtonChanged(hintButtonVisible(), false);
 }
 
+void GameBoard::dropGameAside()
+{
+    if (std::exchange(m_aside, std::nullopt))
+        Q_EMIT gameGivenUp();
+}
+
 void GameBoard::setGameAside()
 {
     m_aside.reset();
@@ -101,12 +110,14 @@ void GameBoard::setGameAside()
 bool GameBoard::resumeGameSetAside()
 {
     std::optional<GameAside> aside = std::exchange(m_aside, std::nullopt);
-    if (!aside || m_phase != Phase::NoGame || m_abandoned)
+    if (!aside)
         return false;
     const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
-    if (m_wordList.CurrentWordList != aside->list || count != aside->entries.size()
-        || m_wordList.WordTable.first(std::max<qsizetype>(count, 0)) != aside->entries)
+    if (m_phase != Phase::NoGame || m_abandoned || m_wordList.CurrentWordList != aside->list
+        || count != aside->entries.size() || m_wordList.WordTable.first(std::max<qsizetype>(count, 0)) != aside->entries) {
+        Q_EMIT gameGivenUp();
         return false;
+    }
 
     ++m_game;
     GameWord = aside->word;

@@ -8,6 +8,7 @@
 #include "game/boardview.h"
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
+#include "progress/progressmenu.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     m_endScreens = std::make_unique<EndScreenDialogs>(m_state.log, m_state.activation, *m_view);
     m_board->setEndScreens(m_endScreens.get());
     m_board->setHintScreen(m_endScreens.get());
+    m_progress = new ProgressMenu(m_state.prompter, m_state.wordList, *m_board, *m_view, this);
 
     createActions();
     createMenus();
@@ -198,6 +200,8 @@ void MainWindow::createMenus()
     game->addAction(PlainLettersMenu);
     game->addAction(FullScreenMenu);
     game->addSeparator();
+    m_progress->addActions(game);
+    game->addSeparator();
     game->addAction(ExitMenu);
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
@@ -309,6 +313,7 @@ void MainWindow::activate()
                 Q_EMIT wordListNeeded();
         });
         handler.step([&] { list.InitializeVariables(); });
+        handler.step([&] { m_progress->start(); });
         FirstActivate = false;
     }
     // A tool cancelled, or one that left the game's list as it was, lets the game go on.
@@ -401,6 +406,7 @@ void MainWindow::endProgram(const QString &label)
     // The game stops first: a word being picked or a pause before an end screen ends
     // here, and nothing that runs while the trace below lets events run starts another.
     m_board->abandon();
+    m_progress->finish();
     m_state.log.trace(label);
     const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
                                 m_board->keyboardEnabled(), m_board->plainLetters()};

@@ -11,6 +11,7 @@
 class BoardView;
 class EndScreenDialogs;
 class GameBoard;
+class ProgressMenu;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -35,6 +36,7 @@ public:
     GameBoard &board() const { return *m_board; }
     BoardView *view() const { return m_view; }
     EndScreenDialogs &endScreens() const { return *m_endScreens; }
+    ProgressMenu &progress() const { return *m_progress; }
     bool firstActivate() const { return FirstActivate; }
     // The window that is closing changed nothing for the game (it was cancelled): at the
     // activation that follows, a game in progress goes on instead of a new one starting.
@@ -83,6 +85,7 @@ private:
     GameBoard *m_board = nullptr;
     BoardView *m_view = nullptr;
     std::unique_ptr<EndScreenDialogs> m_endScreens;
+    ProgressMenu *m_progress = nullptr;
 
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running

@@ -292,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(menuTexts(bar.at(0)->menu()),
                  (QStringList{u"Create New Word List"_s, u"Select Word List"_s, u"Restart Game"_s, u"-"_s, u"Hints"_s,
                               u"Enable Keyboard"_s, u"Accented letters count as plain letters"_s, u"Full Screen"_s,
-                              u"-"_s, u"Exit"_s}));
+                              u"-"_s, u"Players…"_s, u"Progress Report…"_s, u"-"_s, u"Exit"_s}));
         QCOMPARE(menuTexts(bar.at(0)->menu()->actions().at(4)->menu()),
                  (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
         QCOMPARE(menuTexts(bar.at(1)->menu()), (QStringList{u"Edit Word List"_s, u"Transfer Words "_s}));
