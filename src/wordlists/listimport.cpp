@@ -7,6 +7,8 @@
 
 #include "diagnostics/failure.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -241,4 +243,86 @@ int ListImport::cutTooLong(QList<Entry> &entries)
         count += word || definition;
     }
     return count;
+}
+
+namespace {
+
+// A text as a list's save writes it: no double quote, no line break.
+QString asSaved(const QString &text)
+{
+    QString saved = text;
+    saved.replace(u'"', u'\'').replace(u'\r', u' ').replace(u'\n', u' ');
+    return saved;
+}
+
+QString sameEntryKey(const WordRecord &record)
+{
+    return WordListFormat::trimSpaces(record.Word).toCaseFolded() + QChar(u'\0') + WordListFormat::trimSpaces(record.Definition);
+}
+
+QString counted(qsizetype count, const QString &one, const QString &many)
+{
+    return count == 1 ? one : QString(many).arg(count);
+}
+
+} // namespace
+
+ListImport::Addition ListImport::additionTo(const QList<WordRecord> &existing, QList<Entry> entries)
+{
+    Addition addition;
+    addition.cut = cutTooLong(entries);
+    QSet<QString> seen;
+    seen.reserve(existing.size() + entries.size());
+    for (const WordRecord &record : existing)
+        seen.insert(sameEntryKey(record));
+    addition.records.reserve(entries.size());
+    for (const Entry &entry : std::as_const(entries)) {
+        const WordRecord record{asSaved(entry.record.Word), asSaved(entry.record.Definition), false};
+        const QString key = sameEntryKey(record);
+        if (seen.contains(key)) {
+            ++addition.duplicates;
+            continue;
+        }
+        seen.insert(key);
+        addition.records.append(record);
+    }
+    return addition;
+}
+
+QString ListImport::summary(const QString &source, const Imported &imported, const Addition &addition)
+{
+    QString how = imported.note;
+    if (!imported.kvtml && imported.encoding != u"UTF-8")
+        how += tr(" (read as %1)").arg(imported.encoding);
+    QStringList lines;
+    lines << tr("Imported from %1%2:").arg(source, how);
+    lines << counted(addition.records.size(), tr("1 entry added."), tr("%1 entries added."));
+
+    QStringList leftOut;
+    if (imported.columnNamesLeftOut > 0)
+        leftOut << tr("the first row, taken for the names of the columns");
+    if (addition.duplicates > 0)
+        leftOut << counted(addition.duplicates, tr("1 entry the list already has, or the file has twice"),
+                           tr("%1 entries the list already has, or the file has twice"));
+    if (imported.linesWithoutWord > 0)
+        leftOut << counted(imported.linesWithoutWord, tr("1 line without a word"), tr("%1 lines without a word"));
+    if (imported.entriesLeftOut > 0)
+        leftOut << counted(imported.entriesLeftOut, tr("1 entry marked inactive or without text"),
+                           tr("%1 entries marked inactive or without text"));
+    if (!leftOut.isEmpty())
+        lines << tr("Left out: %1.").arg(leftOut.join(u"; "_s));
+
+    QStringList changed;
+    if (imported.quotesReplaced > 0)
+        changed << counted(imported.quotesReplaced, tr("1 entry whose double quotes became apostrophes"),
+                           tr("%1 entries whose double quotes became apostrophes"));
+    if (addition.cut > 0)
+        changed << counted(addition.cut, tr("1 entry with a text cut to %2 characters"),
+                           tr("%1 entries with a text cut to %2 characters"))
+                       .arg(longestText);
+    if (!changed.isEmpty())
+        lines << tr("Changed to fit a word list: %1.").arg(changed.join(u"; "_s));
+    if (!addition.records.isEmpty())
+        lines << tr("The new entries are not saved yet: Save keeps them, Cancel leaves them out.");
+    return lines.join(u'\n');
 }

@@ -85,4 +85,22 @@ public:
     // Cuts the texts longer than a list holds to the longest it holds; returns how many
     // entries were cut.
     static int cutTooLong(QList<Entry> &entries);
+
+    // What an import adds to an open list.
+    struct Addition
+    {
+        QList<WordRecord> records; // in file order
+        int duplicates = 0;        // entries left out: the list, or the file before them, has the same entry
+        int cut = 0;               // entries with a text cut to the longest a list holds
+    };
+    // The entries of a file to add to a list that holds existing, made as the list's save
+    // writes them: double quotes become apostrophes and line breaks spaces, texts longer
+    // than a list holds are cut. An entry with the same word (in any case) and the same
+    // definition as one in the list or one before it in the file is left out, so that a
+    // file imported twice adds nothing the second time.
+    static Addition additionTo(const QList<WordRecord> &existing, QList<Entry> entries);
+
+    // What an import into an open list did, for the user: where from and how read, how
+    // many entries were added, what was left out and what was changed.
+    static QString summary(const QString &source, const Imported &imported, const Addition &addition);
 };
