@@ -292,8 +292,10 @@ ListImport::Addition ListImport::additionTo(const QList<WordRecord> &existing, Q
 QString ListImport::summary(const QString &source, const Imported &imported, const Addition &addition)
 {
     QString how = imported.note;
-    if (!imported.kvtml && imported.encoding != u"UTF-8")
-        how += tr(" (read as %1)").arg(imported.encoding);
+    if (!imported.kvtml && imported.encoding != u"UTF-8") {
+        const QString readAs = tr("read as %1").arg(imported.encoding);
+        how = how.endsWith(u')') ? QString(how.chopped(1) + u", "_s + readAs + u')') : QString(u" ("_s + readAs + u')');
+    }
     QStringList lines;
     lines << tr("Imported from %1%2:").arg(source, how);
     lines << counted(addition.records.size(), tr("1 entry added."), tr("%1 entries added."));

@@ -132,7 +132,7 @@ private Q_SLOTS:
         // The first new entry is shown.
         QCOMPARE(control<QLabel>(f.editor.data(), u"WordLabel"_s)->text(), polishAnimals.at(0).first);
         const QString summary = f.prompter.messages().value(0);
-        for (const QString &said : {u"Imported from zwierzeta-1250.csv (columns separated by semicolons) (read as windows-1250):"_s,
+        for (const QString &said : {u"Imported from zwierzeta-1250.csv (columns separated by semicolons, read as windows-1250):"_s,
                                     u"4 entries added."_s, u"the first row, taken for the names of the columns"_s,
                                     u"1 entry the list already has, or the file has twice"_s,
                                     u"1 entry whose double quotes became apostrophes"_s,
