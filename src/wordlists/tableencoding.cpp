@@ -72,17 +72,24 @@ bool isC1Control(QChar c)
     return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
 }
 
-// bytes in a legacy page; empty when a byte is undefined or a C1 control.
+// bytes in a legacy page; empty when a byte is undefined or a C1 control. Read in pieces,
+// which ICU counts in 32 bits; a page of single bytes has no character across two.
 std::optional<QString> fromLegacy(UConverter *converter, QByteArrayView bytes)
 {
+    constexpr qsizetype piece = qsizetype(1) << 24;
     ucnv_reset(converter);
     // A single-byte page gives at most one UTF-16 unit for each byte.
     QString text(bytes.size(), Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
-                                         bytes.data(), int32_t(bytes.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
+    qsizetype length = 0;
+    for (qsizetype start = 0; start < bytes.size(); start += piece) {
+        const QByteArrayView part = bytes.sliced(start, std::min(piece, bytes.size() - start));
+        UErrorCode status = U_ZERO_ERROR;
+        const auto room = int32_t(std::min(piece, text.size() - length));
+        length += ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()) + length, room, part.data(),
+                                int32_t(part.size()), &status);
+        if (U_FAILURE(status))
+            return std::nullopt;
+    }
     text.truncate(length);
     if (std::any_of(text.cbegin(), text.cend(), isC1Control))
         return std::nullopt;

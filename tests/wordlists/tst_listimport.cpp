@@ -67,6 +67,21 @@ private Q_SLOTS:
         }
     }
 
+    // A legacy page is read in pieces: text across a piece's end comes out whole, and an
+    // undefined byte past the first piece is still found, on its line.
+    void aLargeTableInALegacyPageIsReadWhole()
+    {
+        const qsizetype size = (qsizetype(1) << 24) + 5;
+        QByteArray bytes(size, '\xB9');
+        bytes[size / 2] = '\n';
+        const TableEncoding::Decoded decoded = TableEncoding::decode(bytes, u"windows-1250"_s);
+        QVERIFY(decoded.invalidLines.isEmpty());
+        QCOMPARE(decoded.text.size(), size);
+        QCOMPARE(decoded.text.count(u'\u0105'), size - 1);
+        bytes[size - 2] = '\x81';
+        QCOMPARE(TableEncoding::decode(bytes, u"windows-1250"_s).invalidLines, QList<int>{2});
+    }
+
     // Unicode is proposed for Unicode text; else the page of the language given.
     void theProposedEncodingFollowsTheBytesThenTheLanguage_data()
     {
