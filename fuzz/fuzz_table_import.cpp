@@ -6,6 +6,7 @@
 
 #include "wordlists/listimport.h"
 #include "wordlists/tableencoding.h"
+#include "wordlists/wordlistformat.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ListImport::Imported imported = ListImport::read(table, QStringLiteral("fuzz.csv"), options);
     require(!imported.failed() || imported.entries.isEmpty());
     for (const ListImport::Entry &entry : std::as_const(imported.entries)) {
-        require(!entry.record.Word.trimmed().isEmpty());
+        // The rule of the editor's save: a word of spaces alone is no entry.
+        require(!WordListFormat::isBlank(entry.record.Word));
         require(entry.line >= 1);
     }
     const ListImport::Addition addition = ListImport::additionTo({}, imported.entries);
