@@ -125,6 +125,8 @@ std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
     // only created by a later save.
     dialog.setFileMode(request.acceptNewName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(qtFilters(request.filter));
+    if (!request.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (!request.initialPath.isEmpty()) {
         const QFileInfo initial(request.initialPath);
         dialog.setDirectory(initial.isDir() ? initial.filePath() : initial.absolutePath());

@@ -7,3 +7,15 @@ struct ProgramState;
 // the changes, has the focus, so Enter never drops them. True when the user agrees to
 // leave without saving.
 bool agreesToLeaveWithoutSaving(ProgramState &state);
+
+class Failure;
+class QString;
+
+// The question that replaces the error report when a word list window cannot write its
+// list: it says why, and offers to save the words under another name (Yes, preferred,
+// since it keeps the words).
+QString cannotSaveQuestion(const Failure &failure);
+
+// "path already exists. Do you want to replace it?", asked before Save As writes over
+// another file. No, which keeps that file, has the focus. True when the user agrees.
+bool agreesToReplace(ProgramState &state, const QString &path);

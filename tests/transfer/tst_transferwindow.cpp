@@ -549,7 +549,9 @@ private Q_SLOTS:
         t.f.prompter.queueAnswer(Prompter::No);
         QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
         QCOMPARE(t.f.prompter.questions().size(), 1);
-        QVERIFY(t.f.prompter.questions().constFirst().contains(u"CustomWordListEditor.SaveDestFile"_s));
+        // In place of the report: why, and another name offered (declined here).
+        QVERIFY(t.f.prompter.questions().constFirst().contains(t.f.folders.file(u"gone/DEST.DAT"_s)));
+        QVERIFY(t.f.prompter.questions().constFirst().contains(u"under another name"_s));
         QVERIFY(t.window->isVisible());
         QVERIFY(t.f.state.UnsavedChanges);
         QCOMPARE(shown(t.destination()).size(), 3);
