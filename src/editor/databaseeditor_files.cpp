@@ -115,7 +115,7 @@ bool DatabaseEditor::saveUnderNewName()
         // The list's own name: Save As is Save, written even when nothing changed.
         return writeList(list.CurrentWordList);
     }
-    if (QFileInfo::exists(path) && !agreesToReplace(m_state, path))
+    if (!mayReplaceWithList(m_state, path))
         return false;
     return writeList(path);
 }

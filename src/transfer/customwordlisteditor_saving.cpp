@@ -40,7 +40,7 @@ bool CustomWordListEditor::saveDestinationUnderNewName()
         return false;
     }
     const bool same = WordLists::namesSameFile(path, m_state.DestinationWordList);
-    if (!same && QFileInfo::exists(path) && !agreesToReplace(m_state, path))
+    if (!same && !mayReplaceWithList(m_state, path))
         return false;
     if (!same)
         m_destinationStamp = FileStamp();

@@ -123,7 +123,8 @@ namespace {
 
 // Qt's own file dialog gives its detail columns fixed widths, which cut off sizes, types and
 // dates ("25....KiB"): the columns take their contents' width and the names the rest, in a
-// dialog wide enough for both (never wider than its screen). A platform's native dialog
+// dialog wide enough for both with names of some forty characters (never wider than its
+// screen). A platform's native dialog
 // has no such view and is left as it is.
 void showColumnsWhole(QFileDialog &dialog)
 {
@@ -136,7 +137,7 @@ void showColumnsWhole(QFileDialog &dialog)
     for (int column = 1; column < header->count(); ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const int wide = dialog.fontMetrics().averageCharWidth() * 110;
+    const int wide = dialog.fontMetrics().averageCharWidth() * 130;
     const int width = screen ? std::min(wide, screen->availableGeometry().width()) : wide;
     dialog.resize(std::max(width, dialog.sizeHint().width()), dialog.sizeHint().height());
 }

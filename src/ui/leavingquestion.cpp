@@ -6,6 +6,7 @@
 #include "diagnostics/prompter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 bool agreesToLeaveWithoutSaving(ProgramState &state)
 {
@@ -27,8 +28,17 @@ QString cannotSaveQuestion(const Failure &failure)
         .arg(reason);
 }
 
-bool agreesToReplace(ProgramState &state, const QString &path)
+bool mayReplaceWithList(ProgramState &state, const QString &path)
 {
+    const QFileInfo target(path);
+    if (!target.exists() && !target.isSymLink())
+        return true;
+    if (!target.isFile()) {
+        state.prompter.message(
+            QCoreApplication::translate("LeavingQuestion", "%1 is not a file. Choose another name.").arg(path),
+            Prompter::Icon::Warning);
+        return false;
+    }
     const Prompter::Answer answer = state.prompter.question(
         QCoreApplication::translate("LeavingQuestion", "%1 already exists. Do you want to replace it?").arg(path),
         Prompter::Icon::Warning, Prompter::No);

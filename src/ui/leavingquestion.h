@@ -16,6 +16,8 @@ class QString;
 // since it keeps the words).
 QString cannotSaveQuestion(const Failure &failure);
 
-// "path already exists. Do you want to replace it?", asked before Save As writes over
-// another file. No, which keeps that file, has the focus. True when the user agrees.
-bool agreesToReplace(ProgramState &state, const QString &path);
+// Whether Save As may write the list to path: true when nothing is there; for a file,
+// when the user answers Yes to "path already exists. Do you want to replace it?" (No,
+// which keeps that file, has the focus); never for a folder or another thing that is no
+// file, which is refused with a message.
+bool mayReplaceWithList(ProgramState &state, const QString &path);

@@ -999,22 +999,35 @@ private Q_SLOTS:
         QVERIFY(f.prompter.questions().isEmpty());
     }
 
-    void saveAsOverAnotherListWritesOnlyWhenAllowed_data()
+    void saveAsOverAnotherFileWritesOnlyWhenAllowed_data()
     {
+        QTest::addColumn<bool>("folder");
         QTest::addColumn<int>("answer");
-        QTest::newRow("replace") << int(Prompter::Yes);
-        QTest::newRow("keep_the_other_list") << int(Prompter::No);
+        QTest::newRow("replace_a_list") << false << int(Prompter::Yes);
+        QTest::newRow("keep_the_other_list") << false << int(Prompter::No);
+        QTest::newRow("a_folder_is_refused") << true << int(Prompter::Yes);
     }
 
-    void saveAsOverAnotherListWritesOnlyWhenAllowed()
+    void saveAsOverAnotherFileWritesOnlyWhenAllowed()
     {
+        QFETCH(bool, folder);
         QFETCH(int, answer);
         Fixture f;
         const QByteArray other = TestLists::ofWords({"yak"});
-        const QString otherPath = f.folders.write(u"OTHER.DAT"_s, other);
+        const QString otherPath = folder ? f.folders.file(u"OTHER"_s) : f.folders.write(u"OTHER.DAT"_s, other);
+        if (folder)
+            QVERIFY(QDir(f.folders.programFolder()).mkdir(u"OTHER"_s));
         f.prompter.queueOpenFile(otherPath);
         f.prompter.queueAnswer(Prompter::Answer(answer));
         f.menu(u"SaveAsMenu"_s)->trigger();
+        if (folder) {
+            QCOMPARE(f.prompter.messages().size(), 1);
+            QVERIFY(f.prompter.messages().constFirst().contains(otherPath + u" is not a file"_s));
+            QVERIFY(f.prompter.questions().isEmpty());
+            QVERIFY(QFileInfo(otherPath).isDir());
+            QCOMPARE(f.state.wordList.CurrentWordList, f.path);
+            return;
+        }
         QCOMPARE(f.prompter.questions().size(), 1);
         QVERIFY(f.prompter.questions().constFirst().contains(otherPath + u" already exists"_s));
         // Replacing another file is the answer that loses something: Enter keeps it.

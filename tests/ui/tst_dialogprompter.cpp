@@ -143,7 +143,7 @@ private Q_SLOTS:
             QTest::qWait(50);
             // A column narrower than what its cells need shows them elided.
             for (int column = 0; column < view->header()->count(); ++column) {
-                if (view->header()->sectionSize(column) < view->sizeHintForColumn(column))
+                if (view->header()->sectionSize(column) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column))
                     cut << row.siblingAtColumn(column).data().toString();
             }
         });
