@@ -2,6 +2,8 @@
 # Retakes the README's screenshots (docs/screenshots): the title page, the Welcome chooser, a
 # game with its hint, a generated arithmetic list guessed and won, and the board full screen
 # on a 1920 x 1080 screen, and Greek, Russian and Polish lists guessed on the keyboard. Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import.
+# The game picks its word at random: look at every picture retaken, and at the README's
+# descriptions of them.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HANGMAN_BIN:-$root/build/bin/tamblor-hangman}
