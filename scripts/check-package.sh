@@ -6,6 +6,9 @@
 #    its folder (root tries it as "nobody"), with the trace switched on in its settings,
 #    offers the sample list at its first start; OK starts the first game with it (the
 #    trace log in the user's data folder shows it), and F1 opens its help;
+#  - the user adds a word to the sample list in the editor: the save fails (error 70 in the
+#    trace log), Save As is offered, opens in the user's Documents, and "mine" is saved
+#    there as mine.DAT, the sample list unchanged;
 #  - hangman-wordlist answers --version from PATH and checks the sample list;
 #  - apt-get removes the package, and of the paths it brought none is left but those that
 #    were there before.
@@ -65,7 +68,7 @@ echo "== the installed program, its first game with the sample list"
 # A new user: no settings but the trace switch, every folder of its own, nothing from
 # this shell's environment.
 home=$work/home
-mkdir -p "$home/config/TamblorHangman" "$home/data" "$home/cache" "$home/runtime"
+mkdir -p "$home/config/TamblorHangman" "$home/data" "$home/cache" "$home/runtime" "$home/Documents"
 printf '[LogOptions]\nLogOn=True\n' >"$home/config/TamblorHangman/Hangman.ini"
 chmod 700 "$home/runtime"
 as_user=()
@@ -113,6 +116,44 @@ main=$(xdotool search --onlyvisible --name '^Tamblor Hangman$' | head -1)
 xdotool windowfocus --sync "$main" key F1
 timeout 30 xdotool search --sync --onlyvisible --name '^Tamblor Hangman Help$' >/dev/null ||
     fail "F1 showed no help: $(cat "$work/program.log")"
+
+echo "== the sample list edited by a user who may not write its folder, saved under a new name"
+# A word added to the sample list cannot be saved beside the program; the editor says so
+# and offers Save As, which opens in the user's Documents and makes "mine" a .DAT list.
+sample=$(readlink -f "$programs/WORDS.DAT")
+cp "$sample" "$work/sample-before"
+xdotool windowfocus --sync "$main" key alt+e Return
+editor=$(timeout 30 xdotool search --sync --onlyvisible --name '^Word List Editor$' | head -1) ||
+    fail "Edit Word List showed no editor: $(cat "$work/program.log")"
+xdotool windowfocus --sync "$editor" key alt+a
+sleep 1 # Add puts the editor in edit mode, the word box focused
+xdotool type --delay 50 ourword
+xdotool key Tab
+xdotool type --delay 50 'Our own word.'
+xdotool key Return ctrl+s
+for _ in $(seq 300); do
+    grep -qs 'Error Number: 70' "$log" && break
+    sleep 0.1
+done
+grep -qs 'Error Number: 70' "$log" || fail "saving the sample list did not fail as the user's:
+$(cat "$log")"
+# The question's Yes has the focus: it opens Save As.
+sleep 1
+xdotool key Return
+saveas=$(timeout 30 xdotool search --sync --onlyvisible --name '^Save As$' | head -1) ||
+    fail "no Save As window was offered: $(cat "$work/program.log")"
+xdotool windowfocus --sync "$saveas"
+xdotool type --delay 50 mine
+xdotool key Return
+mine=$home/Documents/mine.DAT
+for _ in $(seq 100); do
+    [ -s "$mine" ] && break
+    sleep 0.1
+done
+[ -s "$mine" ] || fail "Save As wrote no $mine: $(ls -la "$home/Documents"); $(cat "$work/program.log")"
+grep -q '"ourword"' "$mine" || fail "$mine does not hold the word typed"
+cmp -s "$sample" "$work/sample-before" || fail "the sample list was changed"
+[ "$(stat -c %u "$mine")" = "$(stat -c %u "$home")" ] || fail "$mine does not belong to the user"
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=""
@@ -135,4 +176,4 @@ left=$(comm -13 "$work/there-before" "$work/there-after")
 [ -z "$left" ] || fail "removing $package left behind:
 $left"
 echo "package check: $package $version installed, played its first game with the sample list," \
-     "showed its help, ran hangman-wordlist from PATH, and was removed leaving nothing behind"
+     "showed its help, saved the edited sample list under a new name in the user's Documents, ran hangman-wordlist from PATH, and was removed leaving nothing behind"

@@ -2,19 +2,32 @@
 # Retakes the README's screenshots (docs/screenshots): the title page, the Welcome chooser, a
 # game with its hint, a generated arithmetic list guessed and won, and the board full screen
 # on a 1920 x 1080 screen, and Greek, Russian and Polish lists guessed on the keyboard. Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import.
+# The game picks its word at random: look at every picture retaken, and at the README's
+# descriptions of them.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${HANGMAN_BIN:-$root/build/bin/tamblor-hangman}
 tool=$(dirname "$bin")/hangman-wordlist
 out=$root/docs/screenshots
-# A list of one toy, twice (a game needs two entries), in a folder a teacher might use.
-lists=$(mktemp -d)
+# The lists lie where a teacher keeps them, so that the status line shows a teacher's path:
+# the Documents folder of a home folder made for the pictures (SHOT_HOME, /home/teacher by
+# default). It is made here, and removed again, only when it is not there already.
+home=${SHOT_HOME:-/home/teacher}
+made_home=""
+if [ ! -e "$home" ]; then
+    mkdir -p "$home" || { echo "readme-screenshots.sh: cannot make $home (set SHOT_HOME)" >&2; exit 1; }
+    made_home=yes
+fi
+export HOME=$home
+lists=$home/Documents
 mkdir -p "$lists/Classroom"
+# A list of one toy, twice (a game needs two entries).
 list=$lists/Classroom/TOYS.DAT
 definition=$(grep -a -A1 '^"jack-in-the-box"' "$root/resources/WORDS.DAT" | tail -1 | tr -d '\r')
 printf '15\r\n%d\r\n2\r\n"jack-in-the-box"\r\n%s\r\n"jack-in-the-box"\r\n%s\r\n' \
     $(( ${#definition} - 2 )) "$definition" "$definition" >"$list"
-trap 'rm -rf "$lists"' EXIT
+trap 'rm -f "$list" "$lists/Classroom/TIMES.DAT" "$lists"/Classroom/{greek,russian,polish}.DAT
+      rmdir "$lists/Classroom" "$lists" 2>/dev/null; [ -n "$made_home" ] && rm -rf "$home"' EXIT
 d=:$((400 + RANDOM % 100))
 Xvfb $d -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xv=$!
 sleep 1
@@ -84,7 +97,8 @@ for alphabet in greek:αοισκ russian:оаклст polish:ołażcę; do
     name=${alphabet%%:*}
     letters=${alphabet#*:}
     cfg=$(mktemp -d)
-    XDG_CONFIG_HOME=$cfg $bin "$root/tests/shell/data/alphabets/$name.DAT" >/dev/null 2>&1 & app=$!
+    cp "$root/tests/shell/data/alphabets/$name.DAT" "$lists/Classroom/$name.DAT"
+    XDG_CONFIG_HOME=$cfg $bin "$lists/Classroom/$name.DAT" >/dev/null 2>&1 & app=$!
     sleep 5
     main=$(visible '^Tamblor Hangman$')
     xdotool windowactivate --sync $main

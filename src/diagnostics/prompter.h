@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Every message, question, input box, file dialog and beep of the program goes through
 // this interface, so that tests can answer them. The windows use DialogPrompter;
@@ -21,12 +22,26 @@ public:
     // "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*".
     struct FileRequest
     {
+        FileRequest() = default;
+        FileRequest(QString title, QString filter, QString initialPath = {}, bool acceptNewName = false,
+                    QString acceptLabel = {})
+            : title(std::move(title))
+            , filter(std::move(filter))
+            , initialPath(std::move(initialPath))
+            , acceptNewName(acceptNewName)
+            , acceptLabel(std::move(acceptLabel))
+        {
+        }
+
         QString title;
         QString filter;
         QString initialPath;
         // The dialog also takes the name of a file that does not exist yet (a list
         // that a later save creates); otherwise only existing files can be chosen.
         bool acceptNewName = false;
+        // What the accept button says ("Create", "Save"): what choosing the file does.
+        // The dialog's own "Open" when empty.
+        QString acceptLabel;
     };
 
     virtual ~Prompter() = default;

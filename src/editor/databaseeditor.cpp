@@ -194,6 +194,8 @@ void DatabaseEditor::createActions()
     connect(SaveEntryMenu, &QAction::triggered, this, [this] { toggleSaveOrder(SaveEntryMenu, SaveAlphaMenu); });
     SaveMenu = action(tr("&Save"), u"SaveMenu"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveMenu, &QAction::triggered, this, &DatabaseEditor::save);
+    SaveAsMenu = action(tr("Sa&ve As..."), u"SaveAsMenu"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(SaveAsMenu, &QAction::triggered, this, &DatabaseEditor::saveAs);
     ExitMenu = action(tr("Save and E&xit"), u"ExitMenu"_s);
     connect(ExitMenu, &QAction::triggered, this, &DatabaseEditor::saveAndExit);
 
@@ -230,6 +232,7 @@ void DatabaseEditor::createMenus()
     FileMenu->addAction(SaveEntryMenu);
     FileMenu->addSeparator();
     FileMenu->addAction(SaveMenu);
+    FileMenu->addAction(SaveAsMenu);
     FileMenu->addAction(ExitMenu);
 
     EditMenu = named(m_menuBar->addMenu(tr("&Edit")), u"EditMenu"_s);
@@ -405,7 +408,7 @@ void DatabaseEditor::SetEditMode()
         edit->show();
     DatabaseBox->setEnabled(false);
     // The File menu's items go with it, shortcuts included.
-    for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, ExitMenu})
+    for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, SaveAsMenu, ExitMenu})
         item->setEnabled(false);
     AddMathMenu->setEnabled(false);
     ImportMenu->setEnabled(false);
@@ -420,7 +423,7 @@ void DatabaseEditor::SetBrowseMode()
     for (QWidget *browse : std::initializer_list<QWidget *>{AddButton, EditButton, DeleteButton, WordLabel, DefinitionLabel})
         browse->show();
     DatabaseBox->setEnabled(true);
-    for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, ExitMenu})
+    for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, SaveAsMenu, ExitMenu})
         item->setEnabled(true);
     AddMathMenu->setEnabled(AddButton->isEnabled());
     ImportMenu->setEnabled(AddButton->isEnabled());

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class Failure;
 class QAction;
 class QFrame;
 class QLabel;
@@ -56,6 +57,11 @@ public:
     // the window then keeps its words and UnsavedChanges. A list without words is not
     // written, with a message, and counts as true.
     bool SaveDatabase();
+    // File › Save As: asks for a name (in the list's folder where the user may write
+    // there) and writes the list there even when nothing changed; the list saved becomes
+    // the current one. A name without an extension gets ".DAT". False when nothing was
+    // written: the window keeps its words and UnsavedChanges.
+    bool saveUnderNewName();
     // The file-name label shows path (a list named for the editor before its file exists).
     void showFileName(const QString &path);
 
@@ -115,7 +121,14 @@ private:
     void selectAll();
     // Files and leaving.
     void save();
+    void saveAs();
     void saveAndExit();
+    // Writes the list shown to path; on success path is the current list, loaded again.
+    // A write that fails offers Save As (see offerSaveAs).
+    bool writeList(const QString &path);
+    // Tells why the list could not be written and offers Save As; true when the words
+    // were then saved under another name.
+    bool offerSaveAs(const Failure &failure);
     void cancelCommand();
     void open();
     void toggleSaveOrder(QAction *clicked, QAction *other);
@@ -165,6 +178,7 @@ private:
     QAction *SaveAlphaMenu = nullptr;
     QAction *SaveEntryMenu = nullptr;
     QAction *SaveMenu = nullptr;
+    QAction *SaveAsMenu = nullptr;
     QAction *ExitMenu = nullptr;
     QMenu *EditMenu = nullptr;
     QAction *EditMenuUndo = nullptr;

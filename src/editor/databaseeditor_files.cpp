@@ -1,4 +1,4 @@
-// The editor's files and ways out: the save, Save, Save and Exit, Cancel, the close box,
+// The editor's files and ways out: the save, Save, Save As, Save and Exit, Cancel, the close box,
 // Open, the save order, and Help.
 #include "databaseeditor.h"
 
@@ -10,9 +10,11 @@
 #include "ui/leavingquestion.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "ui/wordlistfolder.h"
 #include "wordlists/filestamp.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listkind.h"
+#include "wordlists/samefile.h"
 #include "wordlists/saveorder.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistmodel.h"
@@ -20,6 +22,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -41,6 +44,12 @@ bool DatabaseEditor::SaveDatabase()
     // A list nobody changed is not written: the file already holds what is shown.
     if (!m_state.UnsavedChanges)
         return true;
+    return writeList(list.CurrentWordList);
+}
+
+bool DatabaseEditor::writeList(const QString &path)
+{
+    WordList &list = m_state.wordList;
     ErrorHandler handler(m_state.errors, u"WordLists.SaveDatabase"_s, ErrorHandler::AskToContinue);
     handler.on(Failure::IndexOutOfRange, ErrorHandler::Outcome::Continue);
 
@@ -55,29 +64,76 @@ bool DatabaseEditor::SaveDatabase()
         m_state.prompter.message(tr("This word list does not contain any words. It will not be saved."));
         return true;
     }
-    // Another program's version is written over only when the user says so.
-    if (list.CurrentWordListStamp.isOverwrittenBy(list.CurrentWordList)) {
-        const Prompter::Answer answer =
-            m_state.prompter.question(changedOnDiskQuestion(list.CurrentWordList), Prompter::Icon::Warning);
+    // Another program's version of the list is written over only when the user says so.
+    if (path == list.CurrentWordList && list.CurrentWordListStamp.isOverwrittenBy(path)) {
+        const Prompter::Answer answer = m_state.prompter.question(changedOnDiskQuestion(path), Prompter::Icon::Warning);
         m_state.errors.LastAnswer = answer;
         if (answer != Prompter::Yes)
             return false;
     }
     // The file is replaced whole or not at all. A write that failed leaves the file and
-    // what the window shows as they were, still unsaved, whatever the answer to the report.
-    bool written = false;
-    handler.step([&] {
+    // what the window shows as they were, still unsaved; the failure is logged, and the
+    // user is offered another name instead of the report, since nothing else can keep
+    // the words.
+    try {
         const auto header = WordListFormat::headerFor(list.WordTable, positions);
-        WordListFormat::write(list.CurrentWordList, header, list.WordTable, positions);
-        written = true;
-    });
-    if (!written)
-        return false;
+        WordListFormat::write(path, header, list.WordTable, positions);
+    } catch (const Failure &failure) {
+        m_state.errors.ErrorSource = u"WordLists.SaveDatabase"_s;
+        m_state.errors.ReportError(false, failure);
+        return offerSaveAs(failure);
+    }
     handler.step([&] {
         m_state.UnsavedChanges = false;
+        if (path != list.CurrentWordList) {
+            list.CloseDatabase(list.CurrentWordList, list.WordListFile);
+            list.CurrentWordList = path;
+        }
         list.LoadDatabase();
     });
     return true;
+}
+
+bool DatabaseEditor::offerSaveAs(const Failure &failure)
+{
+    const Prompter::Answer answer = m_state.prompter.question(cannotSaveQuestion(failure), Prompter::Icon::Warning);
+    m_state.errors.LastAnswer = answer;
+    return answer == Prompter::Yes && saveUnderNewName();
+}
+
+bool DatabaseEditor::saveUnderNewName()
+{
+    WordList &list = m_state.wordList;
+    Prompter::FileRequest request{tr("Save As"), wordListFileFilter(), m_state.dialogFolder(list.CurrentWordList),
+                                  /*acceptNewName=*/true};
+    request.acceptLabel = tr("Save");
+    const std::optional<QString> chosen = m_state.prompter.openFile(request);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString path = QFileInfo(wordListFileName(*chosen)).absoluteFilePath();
+    if (WordLists::namesSameFile(path, list.CurrentWordList)) {
+        // The list's own name: Save As is Save, written even when nothing changed.
+        return writeList(list.CurrentWordList);
+    }
+    if (!mayReplaceWithList(m_state, path))
+        return false;
+    return writeList(path);
+}
+
+void DatabaseEditor::saveAs()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (m_state.wordList.CurrentWordList.isEmpty()) {
+        SaveDatabase();
+        return;
+    }
+    const int remembered = DatabaseBox->selectedRow();
+    saveUnderNewName();
+    DatabaseBox->setFocus();
+    const int count = m_state.wordList.DatabaseBox().count();
+    DatabaseBox->selectRow(remembered < count ? remembered : count - 1);
 }
 
 void DatabaseEditor::save()
@@ -179,7 +235,7 @@ void DatabaseEditor::open()
     };
     std::optional<QString> chosen;
     if (!step([&] {
-            Prompter::FileRequest request{tr("Open"), wordListFileFilter(), list.CurrentWordList};
+            Prompter::FileRequest request{tr("Open"), wordListFileFilter(), m_state.dialogFolder(list.CurrentWordList)};
             // A new name is welcome: the list comes into being at its first save.
             request.acceptNewName = true;
             chosen = m_state.prompter.openFile(request);
@@ -187,6 +243,7 @@ void DatabaseEditor::open()
         return;
     if (!chosen)
         return; // cancelled: nothing to say
+    chosen = wordListFileName(*chosen);
     // A file that cannot be read as a list is not opened: the list being edited stays, so
     // that nothing is typed into a list that has no file to go to.
     if (const std::optional<QString> refusal = whyNotAList(*chosen)) {

@@ -12,7 +12,6 @@
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
-#include "ui/wordlistfolder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -355,7 +354,7 @@ void MainWindow::selectWordList()
     // The file comes first: cancelled, the game goes on with its list as it was.
     std::optional<QString> chosen;
     passOverFailure([&] {
-        chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), wordListFolder(list.CurrentWordList)});
+        chosen = m_state.prompter.openFile({tr("Open"), wordListFileFilter(), m_state.dialogFolder(list.CurrentWordList)});
     });
     if (!chosen)
         return;

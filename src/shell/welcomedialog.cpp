@@ -86,10 +86,11 @@ bool WelcomeDialog::runChoice()
         return !list.CurrentWordList.isEmpty();
     }
     if (Option2->isChecked()) {
-        // Cancelling is no failure here: the file name stays what it was. With no file
-        // chosen yet, the dialog opens beside the sample list.
-        const QString start = m_fileName.isEmpty() ? QFileInfo(sampleWordListPath(m_state.programFolder)).absolutePath()
-                                                   : m_fileName;
+        // Cancelling is no failure here: the file name stays what it was. The dialog opens
+        // by the one rule of every list dialog, from the file chosen before, or else from
+        // the sample list.
+        const QString start =
+            m_state.dialogFolder(m_fileName.isEmpty() ? sampleWordListPath(m_state.programFolder) : m_fileName);
         if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), start}))
             m_fileName = QFileInfo(*chosen).absoluteFilePath();
         list.CurrentWordList = m_fileName;

@@ -140,14 +140,17 @@ namespace {
 
 // The file dialog of both paths: an open dialog that also takes a name that does not
 // exist yet and asks nothing about overwriting, since nothing is written here. It opens
-// in folder. Cancelling is a failure.
+// in folder. A new name typed without an extension is a .DAT list. Cancelling is a
+// failure.
 QString askForNewName(Prompter &prompter, const QString &folder)
 {
-    const auto chosen = prompter.openFile({QObject::tr("Enter a name for the new file"), wordListFileFilter(),
-                                           folder, /*acceptNewName=*/true});
+    Prompter::FileRequest request{QObject::tr("Enter a name for the new file"), wordListFileFilter(), folder,
+                                  /*acceptNewName=*/true};
+    request.acceptLabel = CreateNewList::tr("Create");
+    const auto chosen = prompter.openFile(request);
     if (!chosen)
         throw Failure::dialogCancelled();
-    return *chosen;
+    return wordListFileName(*chosen);
 }
 
 } // namespace
@@ -170,7 +173,7 @@ void CreateNewList::createByEnteringWords()
     WordList &list = m_state.wordList;
     Prompter &prompter = m_state.prompter;
     // The list in use is closed below; its folder is where the new one most likely goes.
-    const QString folder = wordListFolder(list.CurrentWordList);
+    const QString folder = m_state.dialogFolder(list.CurrentWordList);
     // A failed existence test counts as an existing file unless it found no file.
     bool exists = true;
     ErrorHandler handler(m_state.errors, u"CreateNewList.OKCommand_Click"_s, ErrorHandler::AskToContinue);
@@ -226,7 +229,7 @@ void CreateNewList::createByTransferringWords()
     QString path;
     handler.on(Failure::InvalidFileFormat, refuseName(prompter, path));
 
-    if (!askForName(handler, wordListFolder(list.CurrentWordList), path))
+    if (!askForName(handler, m_state.dialogFolder(list.CurrentWordList), path))
         return;
     // The words are copied from the list the game plays: it cannot be the new list too.
     if (WordLists::namesSameFile(path, list.CurrentWordList)) {

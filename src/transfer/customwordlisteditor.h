@@ -93,8 +93,12 @@ private:
     static void showPath(QLabel *label, const QString &path);
     // The destination's changes, kept in step with UnsavedChanges.
     void setDestinationChanged(bool changed);
-    // Writes the destination's entries to path; see SaveDestFile.
-    bool writeDestination(const QString &path);
+    // Writes the destination's entries to path; see SaveDestFile. With offerNewName, a
+    // write that fails offers another name for the destination instead of the report.
+    bool writeDestination(const QString &path, bool offerNewName = false);
+    // Asks for another name for the destination and writes it there; that list is then
+    // the destination. False when nothing was written.
+    bool saveDestinationUnderNewName();
     // Before the lists are read again: false when the destination's unsaved changes are to
     // be kept on the screen instead (the same destination), after asking whether to save
     // them when another destination has been named meanwhile.

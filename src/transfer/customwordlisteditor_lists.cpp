@@ -8,6 +8,7 @@
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
 #include "ui/programstate.h"
+#include "ui/wordlistfolder.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listkind.h"
 #include "wordlists/samefile.h"
@@ -21,15 +22,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The file dialog of Open Source and Open Destination: it also takes the name of a file
-// that does not exist yet. Cancelling is a failure.
-QString askForList(Prompter &prompter)
+// The file dialog of Open Source and Open Destination, opened in folder: it also takes
+// the name of a file that does not exist yet, a .DAT list when typed without an
+// extension. Cancelling is a failure.
+QString askForList(Prompter &prompter, const QString &folder)
 {
     const auto chosen = prompter.openFile({QCoreApplication::translate("CustomWordListEditor", "Open"),
-                                           wordListFileFilter(), QString(), /*acceptNewName=*/true});
+                                           wordListFileFilter(), folder, /*acceptNewName=*/true});
     if (!chosen)
         throw Failure::dialogCancelled();
-    return *chosen;
+    return wordListFileName(*chosen);
 }
 
 } // namespace
@@ -145,13 +147,14 @@ void CustomWordListEditor::openSource()
         return ErrorHandler::Outcome::Leave;
     });
 
+    const QString folder = m_state.dialogFolder(list.CurrentWordList);
     if (!handler.step([&] {
             list.CloseDatabase(list.CurrentWordList, list.WordListFile);
             list.InitializeVariables();
         }))
         return;
     QString chosen;
-    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
+    if (!handler.step([&] { chosen = askForList(m_state.prompter, folder); }))
         return;
     const QString previous = list.CurrentWordList;
     list.CurrentWordList = chosen;
@@ -195,7 +198,9 @@ void CustomWordListEditor::openDestination()
     if (!saved)
         return;
     QString chosen;
-    if (!handler.step([&] { chosen = askForList(m_state.prompter); }))
+    const QString folder = m_state.dialogFolder(m_state.DestinationWordList.isEmpty() ? m_state.wordList.CurrentWordList
+                                                                                      : m_state.DestinationWordList);
+    if (!handler.step([&] { chosen = askForList(m_state.prompter, folder); }))
         return;
     m_state.DestinationWordList = chosen;
     if (chosen.isEmpty())

@@ -9,20 +9,50 @@
 #include "ui/leavingquestion.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "ui/wordlistfolder.h"
+#include "wordlists/samefile.h"
 #include "wordlists/filestamp.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 bool CustomWordListEditor::SaveDestFile()
 {
-    return writeDestination(m_state.DestinationWordList);
+    return writeDestination(m_state.DestinationWordList, /*offerNewName=*/true);
 }
 
-bool CustomWordListEditor::writeDestination(const QString &path)
+bool CustomWordListEditor::saveDestinationUnderNewName()
+{
+    Prompter::FileRequest request{tr("Save As"), wordListFileFilter(), m_state.dialogFolder(m_state.DestinationWordList),
+                                  /*acceptNewName=*/true};
+    request.acceptLabel = tr("Save");
+    const std::optional<QString> chosen = m_state.prompter.openFile(request);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString path = QFileInfo(wordListFileName(*chosen)).absoluteFilePath();
+    // The source is read from its file: it cannot be written over by the destination.
+    if (WordLists::namesSameFile(path, m_state.wordList.CurrentWordList)) {
+        m_state.prompter.message(tr("Destination file name must be different than source file name."));
+        return false;
+    }
+    const bool same = WordLists::namesSameFile(path, m_state.DestinationWordList);
+    if (!same && !mayReplaceWithList(m_state, path))
+        return false;
+    if (!same)
+        m_destinationStamp = FileStamp();
+    if (!writeDestination(path, /*offerNewName=*/true))
+        return false;
+    m_state.DestinationWordList = path;
+    m_loadedDestination = path;
+    setDestinationText(path);
+    return true;
+}
+
+bool CustomWordListEditor::writeDestination(const QString &path, bool offerNewName)
 {
     // A list nobody changed is not written: the file already holds what is shown.
     if (!m_destinationChanged)
@@ -51,12 +81,27 @@ bool CustomWordListEditor::writeDestination(const QString &path)
         if (answer != Prompter::Yes)
             return false;
     }
-    // A write that failed leaves the changes unsaved, even when the user goes on.
+    // A write that failed leaves the changes unsaved, even when the user goes on. Where
+    // the words can go elsewhere, the user is offered another name instead of the report.
     bool written = false;
-    handler.step([&] {
-        WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
-        written = true;
-    });
+    if (offerNewName) {
+        try {
+            WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
+            written = true;
+        } catch (const Failure &failure) {
+            m_state.errors.ErrorSource = u"CustomWordListEditor.SaveDestFile"_s;
+            m_state.errors.ReportError(false, failure);
+            const Prompter::Answer answer =
+                m_state.prompter.question(cannotSaveQuestion(failure), Prompter::Icon::Warning);
+            m_state.errors.LastAnswer = answer;
+            return answer == Prompter::Yes && saveDestinationUnderNewName();
+        }
+    } else {
+        handler.step([&] {
+            WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
+            written = true;
+        });
+    }
     if (!written)
         return false;
     m_destinationStamp = FileStamp::of(path);

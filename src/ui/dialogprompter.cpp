@@ -7,10 +7,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -171,6 +173,31 @@ std::optional<QString> DialogPrompter::chooseItem(const QString &prompt, const Q
     return choice->currentText();
 }
 
+namespace {
+
+// Qt's own file dialog gives its detail columns fixed widths, which cut off sizes, types and
+// dates ("25....KiB"): the columns take their contents' width and the names the rest, in a
+// dialog wide enough for both with names of some forty characters (never wider than its
+// screen). A platform's native dialog
+// has no such view and is left as it is.
+void showColumnsWhole(QFileDialog &dialog)
+{
+    auto *view = dialog.findChild<QTreeView *>();
+    if (!view)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int wide = dialog.fontMetrics().averageCharWidth() * 130;
+    const int width = screen ? std::min(wide, screen->availableGeometry().width()) : wide;
+    dialog.resize(std::max(width, dialog.sizeHint().width()), dialog.sizeHint().height());
+}
+
+} // namespace
+
 std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
 {
     QFileDialog dialog(parentWindow(), request.title.isEmpty() ? m_title : request.title);
@@ -179,6 +206,9 @@ std::optional<QString> DialogPrompter::openFile(const FileRequest &request)
     // only created by a later save.
     dialog.setFileMode(request.acceptNewName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(qtFilters(request.filter));
+    if (!request.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
+    showColumnsWhole(dialog);
     if (!request.initialPath.isEmpty()) {
         const QFileInfo initial(request.initialPath);
         dialog.setDirectory(initial.isDir() ? initial.filePath() : initial.absolutePath());

@@ -3,6 +3,7 @@
 #include "activationtracker.h"
 #include "helprequester.h"
 #include "settingsstore.h"
+#include "wordlistfolder.h"
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
@@ -49,6 +50,14 @@ struct ProgramState
     QString DestinationWordList;
     // The list open in the editor or the transfer window's destination has unsaved changes.
     bool UnsavedChanges = false;
+
+    // Whether the user may write in a folder, which decides where file dialogs open.
+    // Tests stand in for the system's check, which the superuser always passes.
+    FolderAccess mayWriteIn = userMayWriteIn;
+
+    // The folder every word list file dialog opens in, for the list at list (see
+    // wordListFolder).
+    QString dialogFolder(const QString &list) const { return wordListFolder(list, mayWriteIn); }
 
     // The whole command line as one text, blanks trimmed: the list to open at start, as
     // an absolute path, so that it is found again from any folder once it is stored.

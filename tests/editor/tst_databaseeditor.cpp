@@ -7,6 +7,7 @@
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
+#include "support/userfolders.h"
 #include "ui/settingskeys.h"
 #include "wordlists/filename.h"
 #include "wordlists/wordlist.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +140,7 @@ private Q_SLOTS:
             {u"SaveAlphaMenu"_s, u"Save In Alphabetical Order"_s, {}},
             {u"SaveEntryMenu"_s, u"Save In Entry Order"_s, {}},
             {u"SaveMenu"_s, u"Save"_s, QKeySequence(u"Ctrl+S"_s)},
+            {u"SaveAsMenu"_s, u"Save As..."_s, QKeySequence(u"Ctrl+Shift+S"_s)},
             {u"ExitMenu"_s, u"Save and Exit"_s, {}},
             {u"EditMenuUndo"_s, u"Undo"_s, QKeySequence(u"Ctrl+Z"_s)},
             {u"EditMenuCut"_s, u"Cut"_s, QKeySequence(u"Ctrl+X"_s)},
@@ -261,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(f.wordBox()->isVisible());
         QVERIFY(!f.get<QLabel>(u"WordLabel"_s)->isVisible());
         QVERIFY(!f.get(u"DatabaseBox"_s)->isEnabled());
-        for (const QString &name : {u"SaveMenu"_s, u"ExitMenu"_s, u"OpenMenu"_s, u"AddMathMenu"_s})
+        for (const QString &name : {u"SaveMenu"_s, u"SaveAsMenu"_s, u"ExitMenu"_s, u"OpenMenu"_s, u"AddMathMenu"_s})
             QVERIFY(!f.menu(name)->isEnabled());
         QVERIFY(!f.button(u"OKCommand"_s)->isEnabled());
         QVERIFY(!f.button(u"CancelCommand"_s)->isEnabled());
@@ -950,6 +953,176 @@ private Q_SLOTS:
         QVERIFY(f.state.UnsavedChanges);
         QVERIFY(f.editor->isVisible());
         QCOMPARE(f.state.wordList.CurrentWordList, path);
+    }
+
+    void saveAsWritesTheListUnderTheNameGivenAndMakesItTheCurrentOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("name_with_extension") << u"animals.DAT"_s << u"animals.DAT"_s;
+        QTest::newRow("cyrillic_name_without_extension") << u"животные"_s << u"животные.DAT"_s;
+        QTest::newRow("subfolder_name_without_extension") << u"Classroom/zwierzeta"_s << u"Classroom/zwierzeta.DAT"_s;
+    }
+
+    void saveAsWritesTheListUnderTheNameGivenAndMakesItTheCurrentOne()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const UserFolders user;
+        Fixture f;
+        const QByteArray before = f.file();
+        QDir(user.documents()).mkdir(u"Classroom"_s);
+        f.click(u"AddButton"_s);
+        f.wordBox()->setText(u"emu"_s);
+        f.click(u"OKButton"_s);
+        f.prompter.queueOpenFile(QDir(user.documents()).filePath(typed));
+        QTest::keyClick(f.editor.data(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QCOMPARE(f.prompter.fileRequests().size(), 1);
+        const Prompter::FileRequest request = f.prompter.fileRequests().constFirst();
+        QCOMPARE(request.title, u"Save As"_s);
+        QCOMPARE(request.acceptLabel, u"Save"_s);
+        QVERIFY(request.acceptNewName);
+        QCOMPARE(QDir(request.initialPath), QDir(f.folders.programFolder()));
+        const QString path = QDir(user.documents()).filePath(saved);
+        QFile written(path);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray bytes = written.readAll();
+        for (const char *word : {"\"bee\"", "\"cat\"", "\"dog\"", "\"emu\""})
+            QVERIFY2(bytes.contains(word), word);
+        // The list it came from is as it was; the list saved is the one in use now.
+        QCOMPARE(f.file(), before);
+        QCOMPARE(f.state.wordList.CurrentWordList, path);
+        QCOMPARE(f.get<QLabel>(u"Label4"_s)->text(), path);
+        QVERIFY(!f.state.UnsavedChanges);
+        QCOMPARE(f.state.wordList.WordCount, 4);
+        QVERIFY(f.prompter.questions().isEmpty());
+    }
+
+    void saveAsOverAnotherFileWritesOnlyWhenAllowed_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("replace_a_list") << false << int(Prompter::Yes);
+        QTest::newRow("keep_the_other_list") << false << int(Prompter::No);
+        QTest::newRow("a_folder_is_refused") << true << int(Prompter::Yes);
+    }
+
+    void saveAsOverAnotherFileWritesOnlyWhenAllowed()
+    {
+        QFETCH(bool, folder);
+        QFETCH(int, answer);
+        Fixture f;
+        const QByteArray other = TestLists::ofWords({"yak"});
+        const QString otherPath = folder ? f.folders.file(u"OTHER"_s) : f.folders.write(u"OTHER.DAT"_s, other);
+        if (folder)
+            QVERIFY(QDir(f.folders.programFolder()).mkdir(u"OTHER"_s));
+        f.prompter.queueOpenFile(otherPath);
+        f.prompter.queueAnswer(Prompter::Answer(answer));
+        f.menu(u"SaveAsMenu"_s)->trigger();
+        if (folder) {
+            QCOMPARE(f.prompter.messages().size(), 1);
+            QVERIFY(f.prompter.messages().constFirst().contains(otherPath + u" is not a file"_s));
+            QVERIFY(f.prompter.questions().isEmpty());
+            QVERIFY(QFileInfo(otherPath).isDir());
+            QCOMPARE(f.state.wordList.CurrentWordList, f.path);
+            return;
+        }
+        QCOMPARE(f.prompter.questions().size(), 1);
+        QVERIFY(f.prompter.questions().constFirst().contains(otherPath + u" already exists"_s));
+        // Replacing another file is the answer that loses something: Enter keeps it.
+        QCOMPARE(f.prompter.preferredAnswers().constFirst(), Prompter::No);
+        const bool replaced = answer == Prompter::Yes;
+        QCOMPARE(f.folders.read(u"OTHER.DAT"_s) == other, !replaced);
+        QCOMPARE(f.state.wordList.CurrentWordList, replaced ? otherPath : f.path);
+    }
+
+    // A list in a folder the user may not write (the sample list of an installed program,
+    // a list begun there) or whose folder went away: the words are offered another place.
+    void aSaveThatCannotWriteTheListOffersAnotherName_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("andExit");
+        QTest::newRow("read_only_folder_saved_elsewhere") << u"read_only"_s << u"Permission denied"_s << u"Words"_s << false;
+        QTest::newRow("read_only_folder_save_and_exit_saved_elsewhere")
+            << u"read_only"_s << u"Permission denied"_s << u"Words"_s << true;
+        QTest::newRow("read_only_folder_offer_declined") << u"read_only"_s << u"Permission denied"_s << QString() << false;
+        QTest::newRow("folder_gone_saved_elsewhere") << u"gone"_s << u"does not exist"_s << u"Words"_s << false;
+        QTest::newRow("folder_gone_save_and_exit_saved_elsewhere") << u"gone"_s << u"does not exist"_s << u"Words"_s << true;
+        QTest::newRow("folder_gone_offer_declined") << u"gone"_s << u"does not exist"_s << QString() << false;
+        QTest::newRow("folder_gone_offer_taken_then_cancelled") << u"gone"_s << u"does not exist"_s << u"<cancel>"_s << false;
+    }
+
+    void aSaveThatCannotWriteTheListOffersAnotherName()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        QFETCH(QString, newName);
+        QFETCH(bool, andExit);
+        if (failure == u"read_only"_s && geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders; the rows whose folder went away show the offer");
+        const UserFolders user;
+        Fixture f;
+        f.state.log.LogEnabled = true;
+        QDir(f.folders.programFolder()).mkdir(u"class"_s);
+        const QString classFolder = f.folders.file(u"class"_s);
+        const QString path = f.folders.write(u"class/LIST.DAT"_s, TestLists::ofWords({"ant", "bat"}));
+        const QByteArray before = f.folders.read(u"class/LIST.DAT"_s);
+        f.state.wordList.CurrentWordList = path;
+        f.state.wordList.LoadDatabase();
+        f.click(u"AddButton"_s);
+        f.wordBox()->setText(u"cow"_s);
+        f.click(u"OKButton"_s);
+        const QFile::Permissions permissions = QFile::permissions(classFolder);
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(classFolder, permissions); });
+        if (failure == u"read_only"_s)
+            QVERIFY(QFile::setPermissions(classFolder, QFile::ReadOwner | QFile::ExeOwner));
+        else
+            QVERIFY(QDir(classFolder).removeRecursively());
+
+        const bool offerTaken = !newName.isEmpty();
+        f.prompter.queueAnswer(offerTaken ? Prompter::Yes : Prompter::No);
+        const QString newPath = QDir(user.documents()).filePath(newName);
+        if (offerTaken)
+            f.prompter.queueOpenFile(newName == u"<cancel>"_s ? std::nullopt : std::optional<QString>(newPath));
+        if (andExit)
+            f.click(u"OKCommand"_s);
+        else
+            f.menu(u"SaveMenu"_s)->trigger();
+
+        // One plain question in place of the error report: why, and another name offered.
+        QCOMPARE(f.prompter.questions().size(), 1);
+        const QString question = f.prompter.questions().constFirst();
+        QVERIFY2(question.contains(u"could not be saved"_s) && question.contains(reason) && question.contains(path)
+                     && question.contains(u"under another name"_s) && !question.contains(u"ERROR!"_s),
+                 qPrintable(question));
+        QCOMPARE(f.prompter.preferredAnswers().constFirst(), Prompter::Yes);
+        // The report the question stands in for is kept in the trace log.
+        QVERIFY2(f.log().contains("WordLists.SaveDatabase"), f.log().constData());
+        if (offerTaken) {
+            // The list's own folder cannot take it: the dialog opens in Documents.
+            QCOMPARE(f.prompter.fileRequests().size(), 1);
+            QCOMPARE(QDir(f.prompter.fileRequests().constFirst().initialPath), QDir(user.documents()));
+        }
+        if (failure == u"read_only"_s)
+            QCOMPARE(f.folders.read(u"class/LIST.DAT"_s), before);
+        if (offerTaken && newName != u"<cancel>"_s) {
+            const QString saved = newPath + u".DAT"_s;
+            QFile written(saved);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().contains("\"cow\""));
+            QCOMPARE(f.state.wordList.CurrentWordList, saved);
+            QVERIFY(!f.state.UnsavedChanges);
+            QCOMPARE(f.editor->isVisible(), !andExit);
+        } else {
+            // Declined or cancelled: the words stay in the window, unsaved, with their list.
+            QVERIFY(f.state.UnsavedChanges);
+            QVERIFY(f.editor->isVisible());
+            QCOMPARE(f.state.wordList.CurrentWordList, path);
+            QCOMPARE(f.box().count(), 3);
+        }
     }
 
     void openingAFileThatIsNoListKeepsTheListBeingEdited_data()

@@ -856,6 +856,12 @@ private Q_SLOTS:
         none.prompter.queueOpenFile(std::nullopt);
         none.menu(u"SelectDatabaseMenu"_s)->trigger();
         QCOMPARE(QDir(none.prompter.fileRequests().last().initialPath), QDir(user.documents()));
+        // A list in a folder the user may not write (the sample list of an installed
+        // program): the dialog opens in Documents too.
+        f.state.mayWriteIn = [&](const QString &folder) { return QDir(folder) != QDir(lists); };
+        f.prompter.queueOpenFile(std::nullopt);
+        f.menu(u"SelectDatabaseMenu"_s)->trigger();
+        QCOMPARE(QDir(f.prompter.fileRequests().last().initialPath), QDir(user.documents()));
     }
 
     void shortcutsStandBesideTheirItems_data()

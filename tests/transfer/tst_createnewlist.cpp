@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using TestLists::ofWords;
@@ -157,26 +158,72 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("option");
         QTest::addColumn<bool>("listInUse");
-        QTest::newRow("entering_words_beside_the_list") << 0 << true;
-        QTest::newRow("transferring_words_beside_the_list") << 1 << true;
-        QTest::newRow("entering_words_without_a_list") << 0 << false;
-        QTest::newRow("transferring_words_without_a_list") << 1 << false;
+        QTest::addColumn<QString>("folderAccess");
+        QTest::addColumn<bool>("besideTheList");
+        QTest::newRow("entering_words_beside_the_list") << 0 << true << u"writable"_s << true;
+        QTest::newRow("transferring_words_beside_the_list") << 1 << true << u"writable"_s << true;
+        QTest::newRow("entering_words_without_a_list") << 0 << false << u"writable"_s << false;
+        QTest::newRow("transferring_words_without_a_list") << 1 << false << u"writable"_s << false;
+        // The list installed with the program, in a folder no user may write: the check
+        // answers no for it, as it does for every user but the superuser.
+        QTest::newRow("entering_words_list_in_a_folder_denied") << 0 << true << u"denied"_s << false;
+        QTest::newRow("transferring_words_list_in_a_folder_denied") << 1 << true << u"denied"_s << false;
+        // The same through the system's own check: a read-only folder.
+        QTest::newRow("entering_words_list_in_a_read_only_folder") << 0 << true << u"read_only"_s << false;
     }
 
     void theNameIsAskedForBesideTheListInUseElseInTheDocumentsFolder()
     {
         QFETCH(int, option);
         QFETCH(bool, listInUse);
+        QFETCH(QString, folderAccess);
+        QFETCH(bool, besideTheList);
+        if (folderAccess == u"read_only"_s && geteuid() == 0)
+            QSKIP("the superuser may write into read-only folders; the rows with the check denied show the rule");
         const UserFolders user;
         NewList n;
         if (!listInUse) {
             n.f.state.wordList.CurrentWordList.clear();
             n.f.state.wordList.InitializeVariables();
         }
+        const QString programFolder = n.f.folders.programFolder();
+        if (folderAccess == u"denied"_s)
+            n.f.state.mayWriteIn = [&](const QString &folder) { return QDir(folder) != QDir(programFolder); };
+        const QFile::Permissions permissions = QFile::permissions(programFolder);
+        if (folderAccess == u"read_only"_s)
+            QVERIFY(QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner));
         n.choose(option, std::nullopt);
+        QFile::setPermissions(programFolder, permissions);
         QCOMPARE(n.f.prompter.fileRequests().size(), 1);
         const QString folder = n.f.prompter.fileRequests().constFirst().initialPath;
-        QCOMPARE(QDir(folder), QDir(listInUse ? n.f.folders.programFolder() : user.documents()));
+        QCOMPARE(QDir(folder), QDir(besideTheList ? programFolder : user.documents()));
+    }
+
+    void aNewNameTypedWithoutAnExtensionIsADatList_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("entering_words_cyrillic") << 0 << u"животные"_s << u"животные.DAT"_s;
+        QTest::newRow("transferring_words_cyrillic") << 1 << u"животные"_s << u"животные.DAT"_s;
+        QTest::newRow("entering_words_in_a_subfolder") << 0 << u"Classroom/zwierzeta"_s << u"Classroom/zwierzeta.DAT"_s;
+        QTest::newRow("entering_words_with_an_extension") << 0 << u"birds.txt"_s << u"birds.txt"_s;
+        QTest::newRow("entering_words_lower_case_dat") << 0 << u"birds.dat"_s << u"birds.dat"_s;
+        QTest::newRow("entering_words_hidden_name") << 0 << u".birds"_s << u".birds.DAT"_s;
+    }
+
+    void aNewNameTypedWithoutAnExtensionIsADatList()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        NewList n;
+        QDir(n.f.folders.programFolder()).mkdir(u"Classroom"_s);
+        n.choose(option, n.f.folders.file(typed));
+        const QString expected = n.f.folders.file(saved);
+        QCOMPARE(option == 0 ? n.f.state.wordList.CurrentWordList : n.f.state.DestinationWordList, expected);
+        // The file dialog says what choosing the name does.
+        QCOMPARE(n.f.prompter.fileRequests().constFirst().acceptLabel, u"Create"_s);
     }
 
     // Entering words empties the editor's box before the message, transferring after it.

@@ -7,9 +7,11 @@
 #include "support/programfixture.h"
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
+#include "support/userfolders.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -549,12 +551,74 @@ private Q_SLOTS:
         t.f.prompter.queueAnswer(Prompter::No);
         QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
         QCOMPARE(t.f.prompter.questions().size(), 1);
-        QVERIFY(t.f.prompter.questions().constFirst().contains(u"CustomWordListEditor.SaveDestFile"_s));
+        // In place of the report: why, and another name offered (declined here).
+        QVERIFY(t.f.prompter.questions().constFirst().contains(t.f.folders.file(u"gone/DEST.DAT"_s)));
+        QVERIFY(t.f.prompter.questions().constFirst().contains(u"under another name"_s));
         QVERIFY(t.window->isVisible());
         QVERIFY(t.f.state.UnsavedChanges);
         QCOMPARE(shown(t.destination()).size(), 3);
         QCOMPARE(t.f.state.wordList.CurrentWordList, t.sourcePath);
         QCOMPARE(t.destinationBytes(), ofWords({"yak", "elk"}));
+    }
+
+    // A destination in a folder the user may not write (beside an installed program) or
+    // whose folder went away: Save As is offered, and the list saved under the new name
+    // is the destination, played after Save and Exit.
+    void aDestinationThatCannotBeWrittenIsSavedUnderTheNameGiven()
+    {
+        const UserFolders user;
+        Transfer t(ofWords({"ant", "bee"}));
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        const QString gone = t.f.folders.file(u"gone/DEST.DAT"_s);
+        t.f.state.DestinationWordList = gone;
+        t.f.prompter.queueAnswer(Prompter::Yes);
+        t.f.prompter.queueOpenFile(QDir(user.documents()).filePath(u"zwierzeta"_s));
+        QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
+
+        QCOMPARE(t.f.prompter.questions().size(), 1);
+        QVERIFY(t.f.prompter.questions().constFirst().contains(gone));
+        QCOMPARE(t.f.prompter.fileRequests().size(), 1);
+        const Prompter::FileRequest request = t.f.prompter.fileRequests().constFirst();
+        QCOMPARE(request.acceptLabel, u"Save"_s);
+        QCOMPARE(QDir(request.initialPath), QDir(user.documents()));
+        const QString saved = QDir(user.documents()).filePath(u"zwierzeta.DAT"_s);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        for (const char *word : {"\"yak\"", "\"elk\"", "\"ant\""})
+            QVERIFY2(bytes.contains(word), word);
+        QCOMPARE(t.f.state.DestinationWordList, saved);
+        QVERIFY(!t.f.state.UnsavedChanges);
+        QVERIFY(t.window->isHidden());
+        QCOMPARE(t.f.state.wordList.CurrentWordList, saved);
+        // The list the words came from is as it was.
+        QCOMPARE(t.f.folders.read(u"SOURCE.DAT"_s), ofWords({"ant", "bee"}));
+    }
+
+    void theListsAreOpenedWhereTheUserMayWrite_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("mayWriteTheFolder");
+        QTest::newRow("source_beside_the_lists") << u"OpenSourceMenu"_s << true;
+        QTest::newRow("destination_beside_the_lists") << u"OpenDestinationMenu"_s << true;
+        QTest::newRow("source_lists_in_a_folder_denied") << u"OpenSourceMenu"_s << false;
+        QTest::newRow("destination_lists_in_a_folder_denied") << u"OpenDestinationMenu"_s << false;
+    }
+
+    void theListsAreOpenedWhereTheUserMayWrite()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, mayWriteTheFolder);
+        const UserFolders user;
+        Transfer t(ofWords({"ant", "bee"}));
+        const QString folder = t.f.folders.programFolder();
+        t.f.state.mayWriteIn = [&](const QString &asked) { return mayWriteTheFolder || QDir(asked) != QDir(folder); };
+        t.f.prompter.queueOpenFile(std::nullopt);
+        t.action(command)->trigger();
+        QCOMPARE(t.f.prompter.fileRequests().size(), 1);
+        QCOMPARE(QDir(t.f.prompter.fileRequests().constFirst().initialPath),
+                 QDir(mayWriteTheFolder ? folder : user.documents()));
     }
 
     void leavingWithUnsavedChangesAsksFirst_data()

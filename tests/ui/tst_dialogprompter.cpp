@@ -12,6 +12,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 #include <functional>
 
@@ -100,6 +105,55 @@ private Q_SLOTS:
         QCOMPARE(prompter.question(u"Leave?"_s, Prompter::Icon::Question, preferred), preferred);
         QVERIFY(enter.answered());
         QCOMPARE(enter.focusedButton(), preferred == Prompter::Yes ? u"Yes"_s : u"No"_s);
+    }
+
+    // Qt's own file dialog, as the program shows it where the desktop has no dialog of its
+    // own (Xvfb, a bare window manager).
+    void theFileDialogSaysWhatItDoesAndShowsItsColumnsWhole_data()
+    {
+        QTest::addColumn<QString>("acceptLabel");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("new_list") << u"Create"_s << u"Create"_s;
+        QTest::newRow("save_as") << u"Save"_s << u"Save"_s;
+        QTest::newRow("open") << QString() << u"Open"_s;
+    }
+
+    void theFileDialogSaysWhatItDoesAndShowsItsColumnsWhole()
+    {
+        QFETCH(QString, acceptLabel);
+        QFETCH(QString, button);
+        QTemporaryDir folder;
+        QFile list(folder.filePath(u"ANIMALS FOR THE SECOND CLASS.DAT"_s));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QByteArray(30000, 'x'));
+        list.close();
+        DialogPrompter prompter(u"Tamblor Hangman"_s);
+        QString accept;
+        QStringList cut;
+        bool looked = false;
+        whileShown([&](QDialog *dialog) {
+            looked = true;
+            for (QPushButton *push : dialog->findChildren<QPushButton *>())
+                if (push->isDefault() || push->text().remove(u'&') == button)
+                    accept = push->text().remove(u'&');
+            auto *view = dialog->findChild<QTreeView *>();
+            // The folder is read in the background: its row comes when it has been read.
+            if (!view || !QTest::qWaitFor([view] { return view->model()->hasIndex(0, 0, view->rootIndex()); }))
+                return;
+            const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+            QTest::qWait(50);
+            // A column narrower than what its cells need shows them elided.
+            for (int column = 0; column < view->header()->count(); ++column) {
+                if (view->header()->sectionSize(column) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column))
+                    cut << row.siblingAtColumn(column).data().toString();
+            }
+        });
+        Prompter::FileRequest request(u"Enter a name for the new file"_s, wordListFileFilter(), folder.path(), true,
+                                      acceptLabel);
+        QCOMPARE(prompter.openFile(request), std::nullopt);
+        QVERIFY(looked);
+        QCOMPARE(accept, button);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
     }
 
     void inputBoxProposesAndReturnsTheAnswer()
