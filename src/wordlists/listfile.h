@@ -10,11 +10,36 @@ class QIODevice;
 // are read at all and which targets are written over.
 namespace WordListFormat {
 
-// No list the format can describe is larger than this: 32767 entries (the largest
-// 16-bit entry count), each a word and a definition of at most 32767 characters (the
-// largest 16-bit header length) with their quotes and line ends, under three header
-// numbers of at most six characters and a line end each.
+// The largest list file: 32767 entries (the largest 16-bit entry count), each a word and
+// a definition of at most 32767 bytes with their quotes and line ends, under three
+// header numbers of at most six characters and a line end each. A Windows-1252 list of
+// the longest texts fits; a UTF-8 list whose characters take several bytes each may not.
 constexpr qint64 largestListBytes = 3 * 8 + qint64(32767) * 2 * (32767 + 4);
+
+// The one rule of size that every reader refuses by and every writer keeps to, so that
+// whatever is written is read again: whether a file of size bytes can be a list. It
+// holds to largestListBytes, or to the lower limit a LowerListSizeLimit sets.
+bool fitsInList(qint64 size);
+// The limit fitsInList() holds to now.
+qint64 listSizeLimit();
+
+// Lowers the limit of fitsInList() while it lives, so that a test can meet it without
+// gigabytes of text. Not for use outside tests.
+class LowerListSizeLimit
+{
+public:
+    explicit LowerListSizeLimit(qint64 limit);
+    ~LowerListSizeLimit();
+    LowerListSizeLimit(const LowerListSizeLimit &) = delete;
+    LowerListSizeLimit &operator=(const LowerListSizeLimit &) = delete;
+
+private:
+    qint64 m_previous;
+};
+
+// Why a file of size bytes is no list (refused by fitsInList()): "NAME is N bytes, too
+// large for a word list: ...".
+QString tooLargeMessage(const QString &name, qint64 size);
 
 // A list's header starts within this many bytes of the start of its file (three short
 // numbers, after blank lines at most), and an old list's first records are text: a

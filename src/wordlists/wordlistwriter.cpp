@@ -438,6 +438,14 @@ QString tooManyEntriesMessage(qsizetype count)
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
+    // What no reader would take is not written: the old file stays as it was.
+    if (!fitsInList(bytes.size())) {
+        throw Failure(overflowNumber,
+                      tr("%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes "
+                         "(its characters take several bytes each); nothing was written. Delete some entries or "
+                         "shorten their texts.")
+                          .arg(path, QString::number(bytes.size()), QString::number(listSizeLimit())));
+    }
     checkWritableTarget(path);
     // The bytes of the name, as the system has them, and the file a link points to.
     QByteArray native = FileName::toNative(path);

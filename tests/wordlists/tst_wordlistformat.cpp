@@ -812,6 +812,63 @@ private Q_SLOTS:
         }
     }
 
+    // Writer and reader hold to one limit of size: a list one byte past it is refused by
+    // both, the old file kept; one at it is written and read back.
+    void writerAndReaderShareOneLimitOfSize_data()
+    {
+        QTest::addColumn<qint64>("slack");
+        QTest::newRow("at_the_limit") << qint64(0);
+        QTest::newRow("one_byte_past_it") << qint64(-1);
+    }
+
+    void writerAndReaderShareOneLimitOfSize()
+    {
+        QFETCH(qint64, slack);
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, "old");
+        // Characters that take three bytes each in UTF-8: a list of 40 of them per text.
+        const QString text(40, QChar(u'\u732B'));
+        const QList<WordRecord> entries{entry(text, text), entry(text + u"x"_s, text)};
+        const QByteArray bytes = serialize(headerFor(entries), entries);
+        QVERIFY(bytes.size() > 2 * 4 * 40);
+        const LowerListSizeLimit limit(bytes.size() + slack);
+        const bool fits = slack >= 0;
+        QCOMPARE(fitsInList(bytes.size()), fits);
+        try {
+            write(path, headerFor(entries), entries);
+            QVERIFY(fits);
+            QCOMPARE(read(path).pairs.size(), 2);
+        } catch (const Failure &failure) {
+            QVERIFY2(!fits, qPrintable(failure.description()));
+            QVERIFY2(failure.description().contains(u"nothing was written"_s), qPrintable(failure.description()));
+            QCOMPARE(folders.read(u"LIST.DAT"_s), QByteArray("old"));
+        }
+        // The reader refuses the same bytes by the same limit.
+        folders.write(u"SAME.DAT"_s, bytes);
+        try {
+            readBytes(folders.file(u"SAME.DAT"_s));
+            QVERIFY(fits);
+        } catch (const Failure &failure) {
+            QVERIFY(!fits);
+            QVERIFY2(failure.description().contains(u"too large"_s), qPrintable(failure.description()));
+        }
+    }
+
+    // The real limit: every Windows-1252 list the header can describe fits, and so does
+    // a UTF-8 list of short texts; 21900 entries of 32767 characters of three bytes each
+    // (2.15 GB) do not, and are refused when written, not when read again.
+    void theLimitOfSizeHoldsEveryListOfOneByteCharacters()
+    {
+        const qint64 header = 3 * qint64(sizeof("32767\r\n") - 1);
+        const qint64 longestEntry = 2 * (32767 + qint64(sizeof("\"\"\r\n") - 1));
+        QVERIFY(fitsInList(header + 32767 * longestEntry));
+        QVERIFY(fitsInList(3 + header + qint64(32767) * 2 * (3 * 1000 + 4)));
+        const qint64 cjk = 3 + header + qint64(21900) * ((3 * 32767 + 4) + (1 + 4));
+        QVERIFY(cjk > 2150000000);
+        QVERIFY(!fitsInList(cjk));
+        QCOMPARE(listSizeLimit(), largestListBytes);
+    }
+
     void readerTellsAMissingFolderFromAMissingFile()
     {
         TestFolders folders;
