@@ -104,6 +104,14 @@ BasicFieldReader<Text>::BasicFieldReader(Text text)
 }
 
 template<typename Text>
+BasicFieldReader<Text>::BasicFieldReader(Text text, bool utf8, bool midLine)
+    : m_text(std::move(text))
+    , m_utf8(utf8)
+    , m_midLine(midLine)
+{
+}
+
+template<typename Text>
 bool BasicFieldReader<Text>::atEnd() const
 {
     const auto *units = unitsOf(m_text);
@@ -141,6 +149,7 @@ std::optional<QString> BasicFieldReader<Text>::readField()
             pos += units[pos] == Unit('\r') && pos + 1 < size && units[pos + 1] == Unit('\n') ? 2 : 1;
             m_pos = pos;
             m_midLine = false;
+            m_lastFieldSize = 0;
             return QString();
         }
         ++pos;
@@ -173,6 +182,7 @@ std::optional<QString> BasicFieldReader<Text>::readField()
             ++pos;
     }
     m_pos = pos;
+    m_lastFieldSize = end - begin;
     return fieldText(m_text, begin, end, m_utf8);
 }
 

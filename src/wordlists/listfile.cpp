@@ -154,7 +154,7 @@ void checkListFile(const QString &path)
     ::close(lookAt(path).fd);
 }
 
-QByteArray readListFile(QFile &file, const QString &path, bool whole)
+void openListFile(QFile &file, const QString &path)
 {
     file.close();
     const auto [fd, status] = lookAt(path);
@@ -179,6 +179,13 @@ QByteArray readListFile(QFile &file, const QString &path, bool whole)
             throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
         }
     }
+}
+
+QByteArray readListFile(QFile &file, const QString &path, bool whole)
+{
+    openListFile(file, path);
+    struct stat status {};
+    ::fstat(file.handle(), &status);
     QByteArray bytes = file.read(listHeadBytes);
     if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
         && (whole || !headShowsNoList(bytes, path, status.st_size))) {
@@ -203,6 +210,26 @@ QByteArray readListFile(const QString &path, bool whole)
     return readListFile(file, path, whole);
 }
 
+bool FieldRunWatch::take(QByteArrayView bytes)
+{
+    constexpr qsizetype longestRun = 2 * largestFieldBytes + 2;
+    for (const char byte : bytes) {
+        if (byte == ',' || byte == '\n' || byte == '\r' || byte == '\t' || byte == ';')
+            m_run = 0;
+        else if (++m_run > longestRun)
+            return false;
+    }
+    return true;
+}
+
+QString fieldTooLongMessage(const QString &name)
+{
+    return tr("%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, "
+              "%2 bytes); it was read no further")
+        .arg(name)
+        .arg(largestFieldBytes);
+}
+
 QByteArray readListStream(QIODevice &device, const QString &name, bool whole)
 {
     // A read waits for the next bytes and comes back empty only at the end (or on an
@@ -211,10 +238,14 @@ QByteArray readListStream(QIODevice &device, const QString &name, bool whole)
     QByteArray bytes;
     constexpr qint64 block = 1 << 16;
     bool looked = false;
+    FieldRunWatch runs;
     for (QByteArray read = device.read(block); !read.isEmpty(); read = device.read(block)) {
         bytes += read;
         if (!fitsInList(bytes.size()))
             throw streamTooLarge(name);
+        // What cannot be a list or a table is not read to the end of the stream.
+        if (!runs.take(read))
+            throw Failure::invalidFileFormat(fieldTooLongMessage(name));
         // Looked at from its start, as a file is: what is no list is not read to its end.
         if (!whole && !looked && bytes.size() > listHeadBytes) {
             looked = true;

@@ -37,6 +37,33 @@ private:
     qint64 m_previous;
 };
 
+// The most bytes the text of one field may take (a word or a definition, its quotes
+// left out): 32767 characters of four bytes each, the most a character of UTF-8 takes
+// unless it is joined of several. The writer refuses a longer text, and every reader a
+// longer field, so a stream of what is no list is refused as soon as a field grows past
+// it.
+constexpr qsizetype largestFieldBytes = qsizetype(4) * 32767;
+constexpr bool fitsInField(qsizetype bytes)
+{
+    return bytes <= largestFieldBytes;
+}
+
+// Follows the bytes of a stream as they arrive, for runs with no comma, semicolon, tab
+// or line end in them: a run longer than twice the longest field, its quotes doubled,
+// is no field of a list nor of a table to import, so whatever holds it is no list.
+class FieldRunWatch
+{
+public:
+    // Takes the next bytes; false once a run has grown too long.
+    bool take(QByteArrayView bytes);
+
+private:
+    qsizetype m_run = 0;
+};
+
+// Why a stream is refused when FieldRunWatch::take() returns false.
+QString fieldTooLongMessage(const QString &name);
+
 // Why a file of size bytes is no list (refused by fitsInList()): "NAME is N bytes, too
 // large for a word list: ...".
 QString tooLargeMessage(const QString &name, qint64 size);
@@ -60,6 +87,10 @@ constexpr qint64 listHeadBytes = 64 * 1024;
 // (a table or a document to import, which is no list).
 QByteArray readListFile(QFile &file, const QString &path, bool whole = false);
 QByteArray readListFile(const QString &path, bool whole = false);
+
+// Opens path as readListFile() does, refusing what it refuses before it reads a byte,
+// and leaves file open at its start, unread.
+void openListFile(QFile &file, const QString &path);
 
 // Looks at path as readListFile() does before it reads a byte, and throws as it does for
 // a file that is missing, is no regular file or is too large; reads nothing.
