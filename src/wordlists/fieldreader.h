@@ -66,6 +66,15 @@ public:
     Text rest() const { return m_text.sliced(m_pos); }
     bool isUtf8() const { return m_utf8; }
     bool isMidLine() const { return m_midLine; }
+    // Where reading stands, and a step back to where it stood (with the state it had), for
+    // a field that is read again once more of its text has come.
+    qsizetype position() const { return m_pos; }
+    bool atTextEnd() const { return m_pos >= m_text.size(); }
+    void rewind(qsizetype position, bool midLine)
+    {
+        m_pos = position;
+        m_midLine = midLine;
+    }
 
 private:
     // The first position at or after from that holds closing or a line end, or the

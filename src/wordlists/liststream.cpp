@@ -67,17 +67,22 @@ bool ListStream::readMore()
 bool ListStream::nextBlock()
 {
     // A block is taken up to the last line end read once a block's worth has come (or
-    // the stream has ended): a line is never cut, however long, up to the longest field.
+    // the stream has ended); a line longer than a block is cut where the block ends, and
+    // its last field is read again once the rest has come.
     qsizetype end = 0;
     for (;;) {
         end = endOfWholeLines(m_pending);
-        if (end > 0 && m_pending.size() >= blockBytes)
+        if (m_pending.size() >= blockBytes) {
+            if (end == 0)
+                end = m_pending.size();
             break;
+        }
         if (!readMore()) {
             end = m_pending.size();
             break;
         }
     }
+    m_cutInLine = end > 0 && !m_deviceEnded && m_pending.at(end - 1) != '\n' && m_pending.at(end - 1) != '\r';
     if (end == 0)
         return false;
     const QByteArray block = m_pending.first(end);
@@ -98,7 +103,17 @@ std::optional<QString> ListStream::readField()
 {
     for (;;) {
         if (m_reader) {
-            if (std::optional<QString> field = m_reader->readField()) {
+            const qsizetype position = m_reader->position();
+            const bool midLine = m_reader->isMidLine();
+            std::optional<QString> field = m_reader->readField();
+            if (field && m_cutInLine && m_reader->atTextEnd()) {
+                // The field may go on past the block: read again with what follows.
+                m_reader->rewind(position, midLine);
+                if (nextBlock())
+                    continue;
+                field = m_reader->readField();
+            }
+            if (field) {
                 if (!fitsInField(m_reader->lastFieldSize()))
                     throw Failure::invalidFileFormat(fieldTooLongMessage(m_name));
                 return field;

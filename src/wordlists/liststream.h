@@ -58,6 +58,9 @@ private:
     qint64 m_total = 0;
     qsizetype m_pairs = 0;
     bool m_deviceEnded = false;
+    // The last block ended within a line (a line longer than a block): its last field
+    // may go on in the next.
+    bool m_cutInLine = false;
 };
 
 } // namespace WordListFormat
