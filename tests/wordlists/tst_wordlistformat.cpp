@@ -4,6 +4,7 @@
 #include "support/watchdog.h"
 #include "wordlists/gametext.h"
 #include "wordlists/listtable.h"
+#include "wordlists/liststream.h"
 #include "wordlists/wordlistformat.h"
 
 #include <QBuffer>
@@ -810,6 +811,46 @@ private Q_SLOTS:
             QCOMPARE(failure.number(), 6);
             QVERIFY2(failure.description().contains(u"holds 40000 records"_s), qPrintable(failure.description()));
         }
+    }
+
+    // A list read a block at a time gives the pairs parse() gives, however its lines and
+    // fields fall across blocks: lines longer than a block, empty fields after commas at
+    // line ends, blank lines, a byte order mark.
+    void streamReadsThePairsParseReads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray manyOnALine("3\r\n9\r\n30000\r\n");
+        for (int i = 0; i < 60000; ++i)
+            manyOnALine += i % 7 == 0 ? "\"a,b,c,d,e,f,g,h,i\"  junk," : i % 5 == 0 ? "," : "wordwordwordwordwordword,";
+        manyOnALine += "\r\n\"last\",\r\n\"after\"\r\n";
+        QTest::newRow("fields_on_a_line_longer_than_a_block") << manyOnALine;
+        QByteArray lines("\xEF\xBB\xBF" "5\r\n9\r\n2\r\n");
+        const QByteArray turtle("\xC5\xBC\xC3\xB3\xC5\x82w");
+        for (int i = 0; i < 30000; ++i) {
+            if (i % 3 == 0)
+                lines += "\"" + turtle.repeated(8) + "\",\r\n";
+            else if (i % 3 == 1)
+                lines += "\r\n  \n\"" + QByteArray(40, 'x') + "\"\r";
+            else
+                lines += QByteArray(40, 'y') + "\n";
+        }
+        QTest::newRow("utf8_lines_with_every_line_end") << lines;
+    }
+
+    void streamReadsThePairsParseReads()
+    {
+        QFETCH(QByteArray, bytes);
+        const Contents parsed = parse(bytes);
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ListStream stream(device, u"LIST"_s);
+        const Header header = stream.readHeader();
+        QCOMPARE(header.count, parsed.header.count);
+        QList<std::pair<QString, QString>> pairs;
+        while (auto pair = stream.readPair())
+            pairs.append(*pair);
+        QCOMPARE(pairs.size(), parsed.pairs.size());
+        QVERIFY(pairs == parsed.pairs);
     }
 
     // Writer and reader hold to one limit of size: a list one byte past it is refused by
