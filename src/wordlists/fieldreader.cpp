@@ -78,15 +78,15 @@ qsizetype indexOfAny(const QByteArray &bytes, qsizetype from, char a, char b, ch
 }
 
 // The text of the field that lies from begin to end.
-QString fieldText(const QString &text, qsizetype begin, qsizetype end, bool)
+QString fieldText(const QString &text, qsizetype begin, qsizetype end, bool, bool &)
 {
     return text.mid(begin, end - begin);
 }
 
-QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end, bool utf8)
+QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end, bool utf8, bool &notUtf8)
 {
     const QByteArrayView field = QByteArrayView(bytes).sliced(begin, end - begin);
-    return utf8 ? decodeUtf8(field) : decode(field);
+    return utf8 ? decodeUtf8(field, notUtf8) : decode(field);
 }
 
 } // namespace
@@ -183,7 +183,7 @@ std::optional<QString> BasicFieldReader<Text>::readField()
     }
     m_pos = pos;
     m_lastFieldSize = end - begin;
-    return fieldText(m_text, begin, end, m_utf8);
+    return fieldText(m_text, begin, end, m_utf8, m_notUtf8);
 }
 
 template<typename Text>

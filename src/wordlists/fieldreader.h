@@ -66,6 +66,9 @@ public:
     Text rest() const { return m_text.sliced(m_pos); }
     bool isUtf8() const { return m_utf8; }
     bool isMidLine() const { return m_midLine; }
+    // Whether a field read so far held bytes that are not UTF-8 (in a UTF-8 list), which
+    // its text shows as U+FFFD.
+    bool sawBytesNotUtf8() const { return m_notUtf8; }
     // Where reading stands, and a step back to where it stood (with the state it had), for
     // a field that is read again once more of its text has come.
     qsizetype position() const { return m_pos; }
@@ -90,6 +93,7 @@ private:
     // The last field ended at a comma: the next one starts on the same line.
     bool m_midLine = false;
     qsizetype m_lastFieldSize = 0;
+    bool m_notUtf8 = false;
 };
 
 using FieldReader = BasicFieldReader<QString>;

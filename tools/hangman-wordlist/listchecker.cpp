@@ -4,6 +4,7 @@
 
 #include "game/tileset.h"
 #include "wordlists/gametext.h"
+#include "wordlists/utf8check.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -247,37 +248,6 @@ void ListChecker::checkWindows1252Bytes(QByteArrayView bytes)
     }
 }
 
-namespace {
-
-// The bytes of the well-formed UTF-8 sequence at bytes[i], or 0 when there is none: a
-// byte no UTF-8 holds, a sequence cut short, written longer than it needs (overlong),
-// or standing for half of a surrogate pair or past U+10FFFF.
-qsizetype utf8SequenceAt(QByteArrayView bytes, qsizetype i)
-{
-    const auto at = [&](qsizetype k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0u; };
-    const unsigned lead = at(i);
-    const auto continues = [](unsigned byte, unsigned low, unsigned high) { return byte >= low && byte <= high; };
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continues(at(i + 1), 0x80, 0xBF) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return continues(at(i + 1), low, high) && continues(at(i + 2), 0x80, 0xBF) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return continues(at(i + 1), low, high) && continues(at(i + 2), 0x80, 0xBF) && continues(at(i + 3), 0x80, 0xBF)
-            ? 4
-            : 0;
-    }
-    return 0;
-}
-
-} // namespace
-
 void ListChecker::checkUtf8Bytes(QByteArrayView bytes)
 {
     // Each place that is not UTF-8 shows as U+FFFD, and a save would keep that character
@@ -291,7 +261,7 @@ void ListChecker::checkUtf8Bytes(QByteArrayView bytes)
             ++i;
             continue;
         }
-        if (const qsizetype size = utf8SequenceAt(bytes, i)) {
+        if (const qsizetype size = WordListFormat::utf8SequenceAt(bytes, i)) {
             i += size;
             continue;
         }
