@@ -6,10 +6,12 @@
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
+#include "wordlists/liststream.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -83,6 +85,28 @@ void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFor
 
 } // namespace
 
+namespace {
+
+// A list read a block at a time gives the header and pairs that parse() gives.
+void checkStream(const QByteArray &bytes, const WordListFormat::Contents &contents)
+{
+    QByteArray copy = bytes;
+    QBuffer device(&copy);
+    require(device.open(QIODevice::ReadOnly));
+    WordListFormat::ListStream stream(device, QStringLiteral("fuzz"));
+    const WordListFormat::Header header = stream.readHeader();
+    require(header.longestWord == contents.header.longestWord && header.longestDefinition == contents.header.longestDefinition
+            && header.count == contents.header.count);
+    qsizetype i = 0;
+    while (const auto pair = stream.readPair()) {
+        require(i < contents.pairs.size() && *pair == contents.pairs.at(i));
+        ++i;
+    }
+    require(i == contents.pairs.size());
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static QTemporaryDir folder;
@@ -98,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkFieldReader(text);
     const WordListFormat::Contents contents = WordListFormat::parse(text);
     checkRoundTrip(contents);
+    checkStream(bytes, WordListFormat::parse(bytes));
     // A file larger than a list's start is judged from its start, as the loader does.
     const bool startIsNoList = bytes.size() > WordListFormat::listHeadBytes
         && WordListFormat::listKind(bytes.first(WordListFormat::listHeadBytes)) == WordListFormat::ListKind::NotAList;
@@ -112,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                                                          | QStringConverter::Flag::Stateless)(bytes);
     require(utf8Contents.pairs.size() == WordListFormat::parse(utf8Text).pairs.size());
     checkRoundTrip(utf8Contents);
+    checkStream(utf8, utf8Contents);
     if (WordListFormat::hasNumericFirstField(utf8))
         checkLoad(folder.path(), utf8, utf8Contents);
     return 0;
