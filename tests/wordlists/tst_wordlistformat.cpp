@@ -895,6 +895,43 @@ private Q_SLOTS:
         }
     }
 
+    // A text is written only when its field is one a reader takes: the longest is
+    // written and read back whole, one byte more is refused and nothing is written.
+    void writerAndReaderShareOneLimitOfAField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        const QString turtle = u"\U0001F422"_s; // four bytes, two units
+        QTest::newRow("longest_field") << turtle.repeated(largestFieldBytes / 4) << true;
+        QTest::newRow("one_byte_more") << turtle.repeated(largestFieldBytes / 4) + u'a' << false;
+        QTest::newRow("longest_in_windows_1252") << QString(32767, u'e') << true;
+    }
+
+    void writerAndReaderShareOneLimitOfAField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, "old");
+        const QList<WordRecord> entries{entry(u"cat"_s, text), entry(u"dog"_s, u"d"_s)};
+        try {
+            write(path, headerFor(entries), entries);
+            QVERIFY(fits);
+        } catch (const Failure &failure) {
+            QVERIFY2(!fits, qPrintable(failure.description()));
+            QVERIFY2(failure.description().contains(u"Entry 1 cannot be saved"_s), qPrintable(failure.description()));
+            QCOMPARE(folders.read(u"LIST.DAT"_s), QByteArray("old"));
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ListStream stream(file, path);
+        stream.readHeader();
+        const auto first = stream.readPair();
+        QVERIFY(first);
+        QCOMPARE(first->second, text);
+    }
+
     // The real limit: every Windows-1252 list the header can describe fits, and so does
     // a UTF-8 list of short texts; 21900 entries of 32767 characters of three bytes each
     // (2.15 GB) do not, and are refused when written, not when read again.
