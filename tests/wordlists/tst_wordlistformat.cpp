@@ -1250,6 +1250,40 @@ private Q_SLOTS:
             }
         }
     }
+
+    // The editor's search compares one word with many by the table where it can: it
+    // gives the sign compareAlphabetically() gives, for words of every kind above, in
+    // each language (the user's, as the search takes it).
+    void alphabeticalSearchComparesAsTheCollationDoes_data() { alphabeticalOrderIsTheCollatorsOwn_data(); }
+    void alphabeticalSearchComparesAsTheCollationDoes()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QStringList pieces{u"a"_s, u"A"_s, u"b"_s, u"c"_s, u"h"_s, u"z"_s, u"0"_s, u" "_s, u"-"_s, u"\u00e9"_s,
+                                 u"\u00c9"_s, u"\u00e5"_s, u"\u00e4"_s, u"\u00f6"_s, u"\u00df"_s, u"ss"_s, u"\u0142"_s,
+                                 u"\u0131"_s, u"\u0130"_s, u"i"_s, u"\u03c3"_s, u"\u03c2"_s, u"\u0436"_s, u"\u0451"_s,
+                                 u"e\u0301"_s, u"\u4e2d"_s, u"\U0001F600"_s, u"ch"_s, u"aa"_s, u"dzs"_s, u"y"_s};
+        std::mt19937 random(815);
+        std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
+        std::uniform_int_distribution<int> length(0, 6);
+        QStringList words;
+        for (int i = 0; i < 300; ++i) {
+            QString word = (i % 2 == 0) ? u"Abc"_s : QString();
+            for (int n = length(random); n > 0; --n)
+                word += pieces.at(piece(random));
+            words.append(word);
+        }
+        const auto sign = [](int order) { return (order > 0) - (order < 0); };
+        for (const QString &target : std::as_const(words).first(60)) {
+            WordListFormat::AlphabeticalSearch search(target);
+            for (const QString &word : std::as_const(words)) {
+                QVERIFY2(sign(search.compareWith(word)) == sign(WordListFormat::compareAlphabetically(target, word)),
+                         qPrintable(target + u" / "_s + word));
+            }
+        }
+        QLocale::setDefault(before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWordListFormat)
