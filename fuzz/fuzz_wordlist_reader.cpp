@@ -7,6 +7,7 @@
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
 #include "wordlists/liststream.h"
+#include "wordlists/utf8check.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
@@ -70,8 +71,11 @@ void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFor
     list.CloseDatabase(list.CurrentWordList, list.WordListFile);
 
     // A current-format file is read as it is: no conversion, an entry for every pair and
-    // as many more as the count asks for.
-    require(prompter.messages == 0);
+    // as many more as the count asks for. The one message is the warning of a UTF-8 list
+    // whose bytes are not all UTF-8.
+    const bool allUtf8 = !WordListFormat::startsWithUtf8ByteOrderMark(bytes)
+        || !WordListFormat::firstNotUtf8(QByteArrayView(bytes).sliced(WordListFormat::utf8ByteOrderMark.size()));
+    require(prompter.messages == 0 || (prompter.messages == 1 && !allUtf8));
     const qint16 count = contents.header.count.value_or(0);
     require(list.WordCount == count);
     require(list.WordTable.size() == std::max<qsizetype>({count, 0, contents.pairs.size()}));
