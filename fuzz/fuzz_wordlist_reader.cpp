@@ -6,10 +6,13 @@
 
 #include "diagnostics/errorreporter.h"
 #include "diagnostics/tracelog.h"
+#include "wordlists/liststream.h"
+#include "wordlists/utf8check.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -68,8 +71,11 @@ void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFor
     list.CloseDatabase(list.CurrentWordList, list.WordListFile);
 
     // A current-format file is read as it is: no conversion, an entry for every pair and
-    // as many more as the count asks for.
-    require(prompter.messages == 0);
+    // as many more as the count asks for. The one message is the warning of a UTF-8 list
+    // whose bytes are not all UTF-8.
+    const bool allUtf8 = !WordListFormat::startsWithUtf8ByteOrderMark(bytes)
+        || !WordListFormat::firstNotUtf8(QByteArrayView(bytes).sliced(WordListFormat::utf8ByteOrderMark.size()));
+    require(prompter.messages == 0 || (prompter.messages == 1 && !allUtf8));
     const qint16 count = contents.header.count.value_or(0);
     require(list.WordCount == count);
     require(list.WordTable.size() == std::max<qsizetype>({count, 0, contents.pairs.size()}));
@@ -79,6 +85,28 @@ void checkLoad(const QString &folder, const QByteArray &bytes, const WordListFor
         require(list.DatabaseBox().itemDataAt(int(k)) == k);
         require(list.WordTable.at(k).Word == contents.pairs.at(k).first);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A list read a block at a time gives the header and pairs that parse() gives.
+void checkStream(const QByteArray &bytes, const WordListFormat::Contents &contents)
+{
+    QByteArray copy = bytes;
+    QBuffer device(&copy);
+    require(device.open(QIODevice::ReadOnly));
+    WordListFormat::ListStream stream(device, QStringLiteral("fuzz"));
+    const WordListFormat::Header header = stream.readHeader();
+    require(header.longestWord == contents.header.longestWord && header.longestDefinition == contents.header.longestDefinition
+            && header.count == contents.header.count);
+    qsizetype i = 0;
+    while (const auto pair = stream.readPair()) {
+        require(i < contents.pairs.size() && *pair == contents.pairs.at(i));
+        ++i;
+    }
+    require(i == contents.pairs.size());
 }
 
 } // namespace
@@ -98,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkFieldReader(text);
     const WordListFormat::Contents contents = WordListFormat::parse(text);
     checkRoundTrip(contents);
+    checkStream(bytes, WordListFormat::parse(bytes));
     // A file larger than a list's start is judged from its start, as the loader does.
     const bool startIsNoList = bytes.size() > WordListFormat::listHeadBytes
         && WordListFormat::listKind(bytes.first(WordListFormat::listHeadBytes)) == WordListFormat::ListKind::NotAList;
@@ -112,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                                                          | QStringConverter::Flag::Stateless)(bytes);
     require(utf8Contents.pairs.size() == WordListFormat::parse(utf8Text).pairs.size());
     checkRoundTrip(utf8Contents);
+    checkStream(utf8, utf8Contents);
     if (WordListFormat::hasNumericFirstField(utf8))
         checkLoad(folder.path(), utf8, utf8Contents);
     return 0;

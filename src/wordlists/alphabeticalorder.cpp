@@ -204,4 +204,27 @@ int compareAlphabetically(QStringView a, QStringView b)
     return collationFor(collationLocale()).compare(a, b);
 }
 
+AlphabeticalSearch::AlphabeticalSearch(QStringView target)
+    : m_collation(collationFor(collationLocale()))
+    , m_target(target)
+{
+    m_targetKeyed = m_collation.tableKey(target, m_targetKey);
+}
+
+int AlphabeticalSearch::compareWith(QStringView word)
+{
+    quint64 key = 0;
+    // The table's order stands only where it is ICU's for the letters of both words: the
+    // target is keyed again, so that its letters are checked again after a check that
+    // failed (which forgets the letters it looked at).
+    if (!m_targetKeyed || !m_collation.tableKey(m_target, m_targetKey) || !m_collation.tableKey(word, key)
+        || !m_collation.tableAgreesWithCollation())
+        return m_collation.compare(m_target, word);
+    if (key != m_targetKey)
+        return m_targetKey < key ? -1 : 1;
+    // The same key: the same primary weights for the first letters it holds.
+    constexpr qsizetype primariesInKey = keyBytes / 2;
+    return m_collation.compareByTable(m_target, word, primariesInKey);
+}
+
 } // namespace WordListFormat

@@ -24,4 +24,23 @@ QList<int> alphabeticalOrder(const QList<QStringView> &words, const QLocale &loc
 // after b.
 int compareAlphabetically(QStringView a, QStringView b);
 
+class Collation;
+
+// Compares one word with many in that order, as compareAlphabetically() does: the
+// language's collation is found once, and words made of letters of its table (nearly
+// every word of a list) are compared by the table rather than by ICU's full rules.
+class AlphabeticalSearch
+{
+public:
+    explicit AlphabeticalSearch(QStringView target);
+    // As compareAlphabetically(target, word).
+    int compareWith(QStringView word);
+
+private:
+    Collation &m_collation;
+    QStringView m_target;
+    quint64 m_targetKey = 0;
+    bool m_targetKeyed = false;
+};
+
 } // namespace WordListFormat

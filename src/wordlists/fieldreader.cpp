@@ -78,15 +78,15 @@ qsizetype indexOfAny(const QByteArray &bytes, qsizetype from, char a, char b, ch
 }
 
 // The text of the field that lies from begin to end.
-QString fieldText(const QString &text, qsizetype begin, qsizetype end, bool)
+QString fieldText(const QString &text, qsizetype begin, qsizetype end, bool, bool &)
 {
     return text.mid(begin, end - begin);
 }
 
-QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end, bool utf8)
+QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end, bool utf8, bool &notUtf8)
 {
     const QByteArrayView field = QByteArrayView(bytes).sliced(begin, end - begin);
-    return utf8 ? decodeUtf8(field) : decode(field);
+    return utf8 ? decodeUtf8(field, notUtf8) : decode(field);
 }
 
 } // namespace
@@ -101,6 +101,14 @@ BasicFieldReader<Text>::BasicFieldReader(Text text)
             m_utf8 = true;
         }
     }
+}
+
+template<typename Text>
+BasicFieldReader<Text>::BasicFieldReader(Text text, bool utf8, bool midLine)
+    : m_text(std::move(text))
+    , m_utf8(utf8)
+    , m_midLine(midLine)
+{
 }
 
 template<typename Text>
@@ -141,6 +149,7 @@ std::optional<QString> BasicFieldReader<Text>::readField()
             pos += units[pos] == Unit('\r') && pos + 1 < size && units[pos + 1] == Unit('\n') ? 2 : 1;
             m_pos = pos;
             m_midLine = false;
+            m_lastFieldSize = 0;
             return QString();
         }
         ++pos;
@@ -173,7 +182,8 @@ std::optional<QString> BasicFieldReader<Text>::readField()
             ++pos;
     }
     m_pos = pos;
-    return fieldText(m_text, begin, end, m_utf8);
+    m_lastFieldSize = end - begin;
+    return fieldText(m_text, begin, end, m_utf8, m_notUtf8);
 }
 
 template<typename Text>

@@ -40,6 +40,10 @@ class BasicFieldReader
 {
 public:
     explicit BasicFieldReader(Text text);
+    // Goes on reading where another reader of the same file stopped, in text that follows
+    // what it read: its bytes are UTF-8 when utf8 is set, and its last field ended at a
+    // comma when midLine is set.
+    BasicFieldReader(Text text, bool utf8, bool midLine);
 
     // True when nothing but blanks and line ends is left.
     bool atEnd() const;
@@ -56,6 +60,25 @@ public:
     // text empty. Empty optional when no pair is left.
     std::optional<std::pair<QString, QString>> readPair();
 
+    // The units of the last field read, quotes left out, before decoding.
+    qsizetype lastFieldSize() const { return m_lastFieldSize; }
+    // What is left unread, and the state another reader goes on from.
+    Text rest() const { return m_text.sliced(m_pos); }
+    bool isUtf8() const { return m_utf8; }
+    bool isMidLine() const { return m_midLine; }
+    // Whether a field read so far held bytes that are not UTF-8 (in a UTF-8 list), which
+    // its text shows as U+FFFD.
+    bool sawBytesNotUtf8() const { return m_notUtf8; }
+    // Where reading stands, and a step back to where it stood (with the state it had), for
+    // a field that is read again once more of its text has come.
+    qsizetype position() const { return m_pos; }
+    bool atTextEnd() const { return m_pos >= m_text.size(); }
+    void rewind(qsizetype position, bool midLine)
+    {
+        m_pos = position;
+        m_midLine = midLine;
+    }
+
 private:
     // The first position at or after from that holds closing or a line end, or the
     // text's size. Each search ends where the reader goes on from, so the text is looked
@@ -69,6 +92,8 @@ private:
     bool m_utf8 = false;
     // The last field ended at a comma: the next one starts on the same line.
     bool m_midLine = false;
+    qsizetype m_lastFieldSize = 0;
+    bool m_notUtf8 = false;
 };
 
 using FieldReader = BasicFieldReader<QString>;

@@ -54,11 +54,12 @@ int FindFirstBeginningWith(QStringView text, const QList<WordListModel::Item> &i
 int FindWordInList(QStringView text, const QList<WordListModel::Item> &items)
 {
     const QStringView target = text.trimmed();
+    WordListFormat::AlphabeticalSearch search(target);
     int low = 0;
     int high = int(items.size()) - 1;
     while (high >= low) {
         const int mid = middle(low, high);
-        const int order = WordListFormat::compareAlphabetically(target, QStringView(items.at(mid).text).trimmed());
+        const int order = search.compareWith(QStringView(items.at(mid).text).trimmed());
         if (order == 0)
             return mid;
         if (order < 0)

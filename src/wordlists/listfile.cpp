@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,23 +18,23 @@ namespace WordListFormat {
 
 namespace {
 
+// The limit a test has lowered fitsInList() to; largestListBytes when none has.
+qint64 currentListSizeLimit = largestListBytes;
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("WordListFormat", text);
 }
 
-// The reason is the same for a file and for a stream: no list is larger.
+// The reason is the same for a file and for a stream, read or written: no list is larger.
 QString largestListReason()
 {
-    return tr("a word list holds at most 32767 entries, each a word and a definition of at most 32767 "
-              "characters, so it is at most %1 bytes")
-        .arg(largestListBytes);
+    return tr("a word list file is at most %1 bytes").arg(listSizeLimit());
 }
 
 Failure tooLarge(const QString &name, qint64 size)
 {
-    return Failure::invalidFileFormat(
-        tr("%1 is %2 bytes, too large for a word list: %3").arg(name, QString::number(size), largestListReason()));
+    return Failure::invalidFileFormat(tooLargeMessage(name, size));
 }
 
 Failure streamTooLarge(const QString &name)
@@ -98,7 +99,7 @@ OpenedFile lookAt(const QString &path)
         throw refuse(Failure::fromErrno(path, error));
     if (!S_ISREG(status.st_mode))
         throw refuse(notRegular(path, status.st_mode));
-    if (status.st_size > largestListBytes)
+    if (!fitsInList(status.st_size))
         throw refuse(tooLarge(path, status.st_size));
     return {fd, status};
 }
@@ -122,12 +123,38 @@ bool headShowsNoList(const QByteArray &head, const QString &path, qint64 size)
 
 } // namespace
 
+bool fitsInList(qint64 size)
+{
+    return size <= currentListSizeLimit;
+}
+
+qint64 listSizeLimit()
+{
+    return currentListSizeLimit;
+}
+
+LowerListSizeLimit::LowerListSizeLimit(qint64 limit)
+    : m_previous(currentListSizeLimit)
+{
+    currentListSizeLimit = std::min(limit, currentListSizeLimit);
+}
+
+LowerListSizeLimit::~LowerListSizeLimit()
+{
+    currentListSizeLimit = m_previous;
+}
+
+QString tooLargeMessage(const QString &name, qint64 size)
+{
+    return tr("%1 is %2 bytes, too large for a word list: %3").arg(name, QString::number(size), largestListReason());
+}
+
 void checkListFile(const QString &path)
 {
     ::close(lookAt(path).fd);
 }
 
-QByteArray readListFile(QFile &file, const QString &path, bool whole)
+void openListFile(QFile &file, const QString &path)
 {
     file.close();
     const auto [fd, status] = lookAt(path);
@@ -152,6 +179,13 @@ QByteArray readListFile(QFile &file, const QString &path, bool whole)
             throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
         }
     }
+}
+
+QByteArray readListFile(QFile &file, const QString &path, bool whole)
+{
+    openListFile(file, path);
+    struct stat status {};
+    ::fstat(file.handle(), &status);
     QByteArray bytes = file.read(listHeadBytes);
     if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
         && (whole || !headShowsNoList(bytes, path, status.st_size))) {
@@ -161,7 +195,7 @@ QByteArray readListFile(QFile &file, const QString &path, bool whole)
         constexpr qint64 block = 1 << 20;
         for (QByteArray read = file.read(block); !read.isEmpty(); read = file.read(block)) {
             bytes += read;
-            if (bytes.size() > largestListBytes)
+            if (!fitsInList(bytes.size()))
                 throw streamTooLarge(path);
         }
     }
@@ -176,6 +210,26 @@ QByteArray readListFile(const QString &path, bool whole)
     return readListFile(file, path, whole);
 }
 
+bool FieldRunWatch::take(QByteArrayView bytes)
+{
+    constexpr qsizetype longestRun = 2 * largestFieldBytes + 2;
+    for (const char byte : bytes) {
+        if (byte == ',' || byte == '\n' || byte == '\r' || byte == '\t' || byte == ';')
+            m_run = 0;
+        else if (++m_run > longestRun)
+            return false;
+    }
+    return true;
+}
+
+QString fieldTooLongMessage(const QString &name)
+{
+    return tr("%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, "
+              "%2 bytes); it was read no further")
+        .arg(name)
+        .arg(largestFieldBytes);
+}
+
 QByteArray readListStream(QIODevice &device, const QString &name, bool whole)
 {
     // A read waits for the next bytes and comes back empty only at the end (or on an
@@ -184,10 +238,14 @@ QByteArray readListStream(QIODevice &device, const QString &name, bool whole)
     QByteArray bytes;
     constexpr qint64 block = 1 << 16;
     bool looked = false;
+    FieldRunWatch runs;
     for (QByteArray read = device.read(block); !read.isEmpty(); read = device.read(block)) {
         bytes += read;
-        if (bytes.size() > largestListBytes)
+        if (!fitsInList(bytes.size()))
             throw streamTooLarge(name);
+        // What cannot be a list or a table is not read to the end of the stream.
+        if (!runs.take(read))
+            throw Failure::invalidFileFormat(fieldTooLongMessage(name));
         // Looked at from its start, as a file is: what is no list is not read to its end.
         if (!whole && !looked && bytes.size() > listHeadBytes) {
             looked = true;

@@ -10,11 +10,63 @@ class QIODevice;
 // are read at all and which targets are written over.
 namespace WordListFormat {
 
-// No list the format can describe is larger than this: 32767 entries (the largest
-// 16-bit entry count), each a word and a definition of at most 32767 characters (the
-// largest 16-bit header length) with their quotes and line ends, under three header
-// numbers of at most six characters and a line end each.
+// The largest list file: 32767 entries (the largest 16-bit entry count), each a word and
+// a definition of at most 32767 bytes with their quotes and line ends, under three
+// header numbers of at most six characters and a line end each. A Windows-1252 list of
+// the longest texts fits; a UTF-8 list whose characters take several bytes each may not.
 constexpr qint64 largestListBytes = 3 * 8 + qint64(32767) * 2 * (32767 + 4);
+
+// The one rule of size that every reader refuses by and every writer keeps to, so that
+// whatever is written is read again: whether a file of size bytes can be a list. It
+// holds to largestListBytes, or to the lower limit a LowerListSizeLimit sets.
+bool fitsInList(qint64 size);
+// The limit fitsInList() holds to now.
+qint64 listSizeLimit();
+
+// Lowers the limit of fitsInList() while it lives, so that a test can meet it without
+// gigabytes of text. Not for use outside tests.
+class LowerListSizeLimit
+{
+public:
+    explicit LowerListSizeLimit(qint64 limit);
+    ~LowerListSizeLimit();
+    LowerListSizeLimit(const LowerListSizeLimit &) = delete;
+    LowerListSizeLimit &operator=(const LowerListSizeLimit &) = delete;
+
+private:
+    qint64 m_previous;
+};
+
+// The most bytes the text of one field may take (a word or a definition, its quotes
+// left out): 32767 characters of four bytes each, the most a character of UTF-8 takes
+// unless it is joined of several. The writer refuses a longer text, and every reader a
+// longer field, so a stream of what is no list is refused as soon as a field grows past
+// it.
+constexpr qsizetype largestFieldBytes = qsizetype(4) * 32767;
+constexpr bool fitsInField(qsizetype bytes)
+{
+    return bytes <= largestFieldBytes;
+}
+
+// Follows the bytes of a stream as they arrive, for runs with no comma, semicolon, tab
+// or line end in them: a run longer than twice the longest field, its quotes doubled,
+// is no field of a list nor of a table to import, so whatever holds it is no list.
+class FieldRunWatch
+{
+public:
+    // Takes the next bytes; false once a run has grown too long.
+    bool take(QByteArrayView bytes);
+
+private:
+    qsizetype m_run = 0;
+};
+
+// Why a stream is refused when FieldRunWatch::take() returns false.
+QString fieldTooLongMessage(const QString &name);
+
+// Why a file of size bytes is no list (refused by fitsInList()): "NAME is N bytes, too
+// large for a word list: ...".
+QString tooLargeMessage(const QString &name, qint64 size);
 
 // A list's header starts within this many bytes of the start of its file (three short
 // numbers, after blank lines at most), and an old list's first records are text: a
@@ -35,6 +87,10 @@ constexpr qint64 listHeadBytes = 64 * 1024;
 // (a table or a document to import, which is no list).
 QByteArray readListFile(QFile &file, const QString &path, bool whole = false);
 QByteArray readListFile(const QString &path, bool whole = false);
+
+// Opens path as readListFile() does, refusing what it refuses before it reads a byte,
+// and leaves file open at its start, unread.
+void openListFile(QFile &file, const QString &path);
 
 // Looks at path as readListFile() does before it reads a byte, and throws as it does for
 // a file that is missing, is no regular file or is too large; reads nothing.

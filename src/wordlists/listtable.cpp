@@ -34,9 +34,13 @@ ListTable readWith(BasicFieldReader<Text> &reader)
 
 ListTable readListTable(QByteArray bytes)
 {
-    // The reader takes a list in UTF-8 after its byte order mark as well.
-    ByteFieldReader reader(std::exchange(bytes, {}));
-    return readWith(reader);
+    // The reader takes a list in UTF-8 after its byte order mark as well. The bytes stay
+    // shared with it (it never changes them), to find the place that was not UTF-8.
+    ByteFieldReader reader(bytes);
+    ListTable list = readWith(reader);
+    if (reader.sawBytesNotUtf8())
+        list.notUtf8 = firstNotUtf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
+    return list;
 }
 
 } // namespace WordListFormat

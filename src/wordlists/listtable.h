@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldreader.h"
+#include "utf8check.h"
 #include "wordlistmodel.h"
 #include "wordrecord.h"
 
@@ -22,6 +23,9 @@ struct ListTable
     // One item per pair in file order, also for pairs beyond the count: the word with
     // spaces removed at both ends, and the pair's number as item data.
     QList<WordListModel::Item> items;
+    // In a list saved as UTF-8, the first place whose bytes are not UTF-8: its texts show
+    // U+FFFD there, and a save would keep that character.
+    std::optional<NotUtf8> notUtf8;
 };
 
 // Reads the bytes of a file of kind ListKind::WordList (see listkind.h); a list that

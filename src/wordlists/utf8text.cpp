@@ -387,7 +387,7 @@ __attribute__((target("ssse3"))) bool decodeByBlocks(QByteArrayView bytes, char1
 
 } // namespace
 
-QString decodeUtf8(QByteArrayView bytes)
+QString decodeUtf8(QByteArrayView bytes, bool &notUtf8)
 {
     // Well-formed text, as a list's nearly always is, is decoded here; text that is not
     // is left to Qt, whose decoding puts U+FFFD in place of what is not UTF-8. Both keep a
@@ -401,9 +401,11 @@ QString decodeUtf8(QByteArrayView bytes)
 #else
     const bool decoded = decodeByByte(bytes, 0, out);
 #endif
-    if (!decoded)
+    if (!decoded) {
+        notUtf8 = true;
         return QStringDecoder(QStringConverter::Utf8,
                               QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless)(bytes);
+    }
     text.truncate(out - start);
     return text;
 }

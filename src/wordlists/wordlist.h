@@ -2,6 +2,7 @@
 
 #include "diagnostics/failure.h"
 #include "filestamp.h"
+#include "utf8check.h"
 #include "wordrecord.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class ErrorReporter;
 class Prompter;
@@ -81,6 +83,8 @@ Q_SIGNALS:
     void listLoaded(const QString &path);
 
 private:
+    void warnOfBytesNotUtf8(const QString &path, const WordListFormat::NotUtf8 &place);
+
     // Empties the list box, the entry boxes and the table: WordCount 0, no entries.
     void clearList();
     // The missing-file steps of a load: an empty list box and boxes, WordCount 0 and a
@@ -92,6 +96,8 @@ private:
     TraceLog &m_log;
     ErrorReporter &m_errors;
     Prompter &m_prompter;
+    // The file last warned of for bytes that are not UTF-8, as it was then.
+    std::optional<std::pair<QString, FileStamp>> m_warnedNotUtf8;
     QString m_programFolder;
     WordListModel *m_databaseBox = nullptr;
     QItemSelectionModel *m_databaseBoxSelection = nullptr;

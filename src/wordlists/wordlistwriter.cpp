@@ -331,11 +331,14 @@ std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, cons
 
 namespace {
 void refuseTooMany(qsizetype count);
+void refuseTooLong(const WordRecord &entry, qsizetype number);
 } // namespace
 
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries)
 {
     refuseTooMany(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        refuseTooLong(entries.at(i), i + 1);
     writeBytes(path, serialize(header, entries));
 }
 
@@ -343,6 +346,8 @@ void write(const QString &path, const WriteHeader &header, const QList<WordRecor
            const QList<int> &positions)
 {
     refuseTooMany(positions.size());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        refuseTooLong(table.at(positions.at(i)), i + 1);
     writeBytes(path, serialize(header, table, positions));
 }
 
@@ -360,6 +365,25 @@ void refuseTooMany(qsizetype count)
 {
     if (count > largestEntryCount)
         throw Failure(overflowNumber, tooManyEntriesMessage(count));
+}
+
+// A text whose field would take more bytes than any reader takes (fitsInField()) is not
+// written. Measured in UTF-8, which takes at least as many bytes as Windows-1252; only a
+// text of more units than a field's bytes over three can take that many.
+void refuseTooLong(const WordRecord &entry, qsizetype number)
+{
+    for (const auto &[text, name] : {std::pair{&entry.Word, tr("word")}, std::pair{&entry.Definition, tr("definition")}}) {
+        if (text->size() * mostUtf8BytesPerUnit <= largestFieldBytes)
+            continue;
+        const qsizetype bytes = keptByWriter(*text).toUtf8().size();
+        if (!fitsInField(bytes)) {
+            throw Failure(overflowNumber,
+                          tr("Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most "
+                             "%4 (32767 characters); nothing was written. Shorten it before saving.")
+                              .arg(QString::number(number), name, QString::number(bytes),
+                                   QString::number(largestFieldBytes)));
+        }
+    }
 }
 
 // The folder part of a file name's bytes.
@@ -438,6 +462,14 @@ QString tooManyEntriesMessage(qsizetype count)
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
+    // What no reader would take is not written: the old file stays as it was.
+    if (!fitsInList(bytes.size())) {
+        throw Failure(overflowNumber,
+                      tr("%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes "
+                         "(its characters take several bytes each); nothing was written. Delete some entries or "
+                         "shorten their texts.")
+                          .arg(path, QString::number(bytes.size()), QString::number(listSizeLimit())));
+    }
     checkWritableTarget(path);
     // The bytes of the name, as the system has them, and the file a link points to.
     QByteArray native = FileName::toNative(path);

@@ -45,8 +45,9 @@ std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, cons
 // with a second name (a hard link) is rewritten in place, space reserved first, so that
 // both names keep showing the one list. A target that exists and is not a regular file
 // (a device, a pipe, a folder) is refused and nothing is written, and so is a list of
-// more than largestEntryCount entries. The name's bytes are used as given (see
-// filename.h). Throws Failure when the file cannot be written; a folder that refuses new
+// more than largestEntryCount entries, or of more bytes than fitsInList() lets a reader
+// take (see listfile.h), so that what is written is always read again. The name's bytes
+// are used as given (see filename.h). Throws Failure when the file cannot be written; a folder that refuses new
 // files is named in its message.
 void write(const QString &path, const WriteHeader &header, const QList<WordRecord> &entries);
 // Writes bytes to path in the same safe way.

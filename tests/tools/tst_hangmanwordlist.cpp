@@ -31,6 +31,8 @@ using namespace Qt::StringLiterals;
 using Pairs = QList<std::pair<QString, QString>>;
 Q_DECLARE_METATYPE(Pairs)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Result
@@ -38,6 +40,35 @@ struct Result
     int status = -1;
     QString out;
     QString err;
+};
+
+// A stream that begins with start and then gives byte without end, counting what it gave.
+class EndlessInput : public QIODevice
+{
+public:
+    EndlessInput(QByteArray start, char byte)
+        : m_start(std::move(start))
+        , m_byte(byte)
+    {
+    }
+    bool isSequential() const override { return true; }
+    qint64 given() const { return m_given; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        const qint64 fromStart = std::min<qint64>(size, qMax<qint64>(0, m_start.size() - m_given));
+        std::copy_n(m_start.constData() + m_given, fromStart, data);
+        std::fill_n(data + fromStart, size - fromStart, m_byte);
+        m_given += size;
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_start;
+    char m_byte;
+    qint64 m_given = 0;
 };
 
 Result runTool(const QStringList &arguments, const QString &programFolder = QString(), QIODevice *input = nullptr)
@@ -770,6 +801,97 @@ private Q_SLOTS:
             QVERIFY(result.out.endsWith(problems.size() == 1 ? QStringLiteral("\n1 problem found.\n")
                                                             : QStringLiteral("\n%1 problems found.\n").arg(problems.size())));
         }
+    }
+
+    // Bytes of a UTF-8 list that are not UTF-8 show as U+FFFD and a save would keep that:
+    // check names each place by its line and first byte, as it names a byte that
+    // Windows-1252 leaves undefined.
+    void checkNamesBytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QStringList>("problems");
+        QTest::addRow("byte_ff") << QByteArray("ca\xFFt") << QStringList{u"line 5: byte 0xFF is not UTF-8"_s};
+        QTest::addRow("overlong_slash") << QByteArray("a\xC0\xAF" "b") << QStringList{u"line 5: byte 0xC0 is not UTF-8"_s};
+        QTest::addRow("overlong_three_bytes")
+            << QByteArray("a\xE0\x80\xAF" "b") << QStringList{u"line 5: byte 0xE0 is not UTF-8"_s};
+        QTest::addRow("encoded_surrogate")
+            << QByteArray("a\xED\xA0\x80" "b") << QStringList{u"line 5: byte 0xED is not UTF-8"_s};
+        QTest::addRow("cut_short_and_lone_continuation")
+            << QByteArray("\xE2\x82 \x80") << QStringList{u"line 5: byte 0xE2 is not UTF-8"_s, u"line 5: byte 0x80 is not UTF-8"_s};
+        QTest::addRow("past_u10ffff") << QByteArray("\xF4\x90\x80\x80") << QStringList{u"line 5: byte 0xF4 is not UTF-8"_s};
+        QTest::addRow("well_formed") << QByteArray("\xC5\xBC\xC3\xB3\xC5\x82w \xF0\x9F\x90\xA2") << QStringList{};
+    }
+
+    void checkNamesBytesThatAreNotUtf8()
+    {
+        QFETCH(QByteArray, bad);
+        QFETCH(QStringList, problems);
+        QTemporaryDir folder;
+        const QString path = writeFile(folder, u"BAD.DAT"_s,
+                                       "\xEF\xBB\xBF" "5\r\n9\r\n2\r\n\"kot\"\r\n\"" + bad + "\"\r\n\"pies\"\r\n\"dog\"\r\n");
+        const Result result = runTool({u"check"_s, path});
+        for (const QString &problem : std::as_const(problems))
+            QVERIFY2(result.out.contains(u"problem: "_s + problem), qPrintable(result.out));
+        QCOMPARE(result.out.count(u"is not UTF-8"_s), problems.size());
+        QCOMPARE(result.status, int(problems.isEmpty() ? WordListTool::Success : WordListTool::ProblemsFound));
+    }
+
+    // What arrives on standard input is refused as soon as it cannot be a list or a table
+    // (a field longer than any text of a list, more entries than a list holds), not once
+    // the stream has ended or grown to gigabytes.
+    void aStreamIsRefusedAsSoonAsItCannotBeAList_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<char>("endless");
+        QTest::addColumn<QString>("message");
+        const QByteArray header("3\r\n9\r\n2\r\n\"cat\"\r\n\"");
+        for (const char *command : {"check", "export", "show"}) {
+            QTest::addRow("%s_endless_field", command) << QStringList{QString::fromLatin1(command), u"-"_s} << header
+                                                      << 'x' << u"holds a field longer than any text"_s;
+        }
+        QTest::addRow("check_endless_entries") << QStringList{u"check"_s, u"-"_s} << header + "a\"\r\n" << ','
+                                               << u"more than 32767 entries"_s;
+        QTest::addRow("import_endless_zeros") << QStringList{u"import"_s, u"-"_s, u"OUT.DAT"_s} << QByteArray() << '\0'
+                                              << u"holds a field longer than any text"_s;
+    }
+
+    void aStreamIsRefusedAsSoonAsItCannotBeAList()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QByteArray, start);
+        QFETCH(char, endless);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        if (command.size() == 3)
+            command[2] = folder.filePath(command[2]);
+        EndlessInput input(start, endless);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        Watchdog watchdog(60);
+        const Result result = runTool(command, QString(), &input);
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY2(input.given() < 8 << 20, qPrintable(QString::number(input.given())));
+        if (command.size() == 3)
+            QVERIFY(!QFile::exists(command[2]));
+    }
+
+    // A list of as many entries as a list holds is read whole, as a stream, the field
+    // of the longest text too.
+    void aStreamOfTheLongestListIsRead()
+    {
+        QByteArray list("32767\r\n1\r\n32767\r\n");
+        const QByteArray longest(32767, 'a');
+        list += "\"" + longest + "\"\r\n\"d\"\r\n";
+        for (int i = 1; i < 32767; ++i)
+            list += "\"w" + QByteArray::number(i) + "\"\r\n\"d\"\r\n";
+        QBuffer input(&list);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        const Result result = runTool({u"export"_s, u"-"_s}, QString(), &input);
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QCOMPARE(result.out.count(u'\n'), 32767);
+        QVERIFY(result.out.startsWith(QString::fromLatin1(longest) + u"\td\n"_s));
+        QVERIFY(result.out.endsWith(u"w32766\td\n"_s));
     }
 
     // Problems the game meets, found as the game would find them; texts from the list

@@ -353,6 +353,38 @@ private Q_SLOTS:
         QCOMPARE(f.list.WordCount, 2);
     }
 
+    // A UTF-8 list whose bytes are not all UTF-8 shows U+FFFD in their place, which a save
+    // would keep: the user is told once, with the first place's line and byte, and the
+    // file is not changed by the load. Loading the same file again says nothing more; a
+    // file changed since is told of again.
+    void bytesThatAreNotUtf8AreToldOfOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("byte_ff") << QByteArray("ca\xFFt") << u"line 5, byte 0xFF"_s;
+        QTest::newRow("overlong") << QByteArray("a\xC0\xAF") << u"line 5, byte 0xC0"_s;
+        QTest::newRow("encoded_surrogate") << QByteArray("\xED\xA0\x80") << u"line 5, byte 0xED"_s;
+    }
+
+    void bytesThatAreNotUtf8AreToldOfOnce()
+    {
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, place);
+        Fixture f;
+        const QByteArray bytes = QByteArray("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n\"caf\xC3\xA9\"\r\n\"") + bad
+            + "\"\r\n\"na\xC3\xAFve\"\r\n\"x\"\r\n";
+        const QString path = f.load(u"BAD.DAT"_s, bytes);
+        QCOMPARE(f.prompter.messages().size(), 1);
+        QVERIFY2(f.prompter.messages().first().contains(path), qPrintable(f.prompter.messages().first()));
+        QVERIFY2(f.prompter.messages().first().contains(place), qPrintable(f.prompter.messages().first()));
+        QVERIFY(f.list.WordTable.first().Definition.contains(QChar::ReplacementCharacter));
+        QCOMPARE(f.folders.read(u"BAD.DAT"_s), bytes);
+        f.list.LoadDatabase();
+        QCOMPARE(f.prompter.messages().size(), 1);
+        f.load(u"BAD.DAT"_s, bytes + "\"more\"\r\n");
+        QCOMPARE(f.prompter.messages().size(), 2);
+    }
+
     void oldFileIsConvertedWithNoticeAndBackup()
     {
         Fixture f;

@@ -4,6 +4,7 @@
 #include "support/watchdog.h"
 #include "wordlists/gametext.h"
 #include "wordlists/listtable.h"
+#include "wordlists/liststream.h"
 #include "wordlists/wordlistformat.h"
 
 #include <QBuffer>
@@ -812,6 +813,140 @@ private Q_SLOTS:
         }
     }
 
+    // A list read a block at a time gives the pairs parse() gives, however its lines and
+    // fields fall across blocks: lines longer than a block, empty fields after commas at
+    // line ends, blank lines, a byte order mark.
+    void streamReadsThePairsParseReads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray manyOnALine("3\r\n9\r\n30000\r\n");
+        for (int i = 0; i < 60000; ++i)
+            manyOnALine += i % 7 == 0 ? "\"a,b,c,d,e,f,g,h,i\"  junk," : i % 5 == 0 ? "," : "wordwordwordwordwordword,";
+        manyOnALine += "\r\n\"last\",\r\n\"after\"\r\n";
+        QTest::newRow("fields_on_a_line_longer_than_a_block") << manyOnALine;
+        QByteArray lines("\xEF\xBB\xBF" "5\r\n9\r\n2\r\n");
+        const QByteArray turtle("\xC5\xBC\xC3\xB3\xC5\x82w");
+        for (int i = 0; i < 30000; ++i) {
+            if (i % 3 == 0)
+                lines += "\"" + turtle.repeated(8) + "\",\r\n";
+            else if (i % 3 == 1)
+                lines += "\r\n  \n\"" + QByteArray(40, 'x') + "\"\r";
+            else
+                lines += QByteArray(40, 'y') + "\n";
+        }
+        QTest::newRow("utf8_lines_with_every_line_end") << lines;
+    }
+
+    void streamReadsThePairsParseReads()
+    {
+        QFETCH(QByteArray, bytes);
+        const Contents parsed = parse(bytes);
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ListStream stream(device, u"LIST"_s);
+        const Header header = stream.readHeader();
+        QCOMPARE(header.count, parsed.header.count);
+        QList<std::pair<QString, QString>> pairs;
+        while (auto pair = stream.readPair())
+            pairs.append(*pair);
+        QCOMPARE(pairs.size(), parsed.pairs.size());
+        QVERIFY(pairs == parsed.pairs);
+    }
+
+    // Writer and reader hold to one limit of size: a list one byte past it is refused by
+    // both, the old file kept; one at it is written and read back.
+    void writerAndReaderShareOneLimitOfSize_data()
+    {
+        QTest::addColumn<qint64>("slack");
+        QTest::newRow("at_the_limit") << qint64(0);
+        QTest::newRow("one_byte_past_it") << qint64(-1);
+    }
+
+    void writerAndReaderShareOneLimitOfSize()
+    {
+        QFETCH(qint64, slack);
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, "old");
+        // Characters that take three bytes each in UTF-8: a list of 40 of them per text.
+        const QString text(40, QChar(u'\u732B'));
+        const QList<WordRecord> entries{entry(text, text), entry(text + u"x"_s, text)};
+        const QByteArray bytes = serialize(headerFor(entries), entries);
+        QVERIFY(bytes.size() > 2 * 4 * 40);
+        const LowerListSizeLimit limit(bytes.size() + slack);
+        const bool fits = slack >= 0;
+        QCOMPARE(fitsInList(bytes.size()), fits);
+        try {
+            write(path, headerFor(entries), entries);
+            QVERIFY(fits);
+            QCOMPARE(read(path).pairs.size(), 2);
+        } catch (const Failure &failure) {
+            QVERIFY2(!fits, qPrintable(failure.description()));
+            QVERIFY2(failure.description().contains(u"nothing was written"_s), qPrintable(failure.description()));
+            QCOMPARE(folders.read(u"LIST.DAT"_s), QByteArray("old"));
+        }
+        // The reader refuses the same bytes by the same limit.
+        folders.write(u"SAME.DAT"_s, bytes);
+        try {
+            readBytes(folders.file(u"SAME.DAT"_s));
+            QVERIFY(fits);
+        } catch (const Failure &failure) {
+            QVERIFY(!fits);
+            QVERIFY2(failure.description().contains(u"too large"_s), qPrintable(failure.description()));
+        }
+    }
+
+    // A text is written only when its field is one a reader takes: the longest is
+    // written and read back whole, one byte more is refused and nothing is written.
+    void writerAndReaderShareOneLimitOfAField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        const QString turtle = u"\U0001F422"_s; // four bytes, two units
+        QTest::newRow("longest_field") << turtle.repeated(largestFieldBytes / 4) << true;
+        QTest::newRow("one_byte_more") << turtle.repeated(largestFieldBytes / 4) + u'a' << false;
+        QTest::newRow("longest_in_windows_1252") << QString(32767, u'e') << true;
+    }
+
+    void writerAndReaderShareOneLimitOfAField()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, "old");
+        const QList<WordRecord> entries{entry(u"cat"_s, text), entry(u"dog"_s, u"d"_s)};
+        try {
+            write(path, headerFor(entries), entries);
+            QVERIFY(fits);
+        } catch (const Failure &failure) {
+            QVERIFY2(!fits, qPrintable(failure.description()));
+            QVERIFY2(failure.description().contains(u"Entry 1 cannot be saved"_s), qPrintable(failure.description()));
+            QCOMPARE(folders.read(u"LIST.DAT"_s), QByteArray("old"));
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ListStream stream(file, path);
+        stream.readHeader();
+        const auto first = stream.readPair();
+        QVERIFY(first);
+        QCOMPARE(first->second, text);
+    }
+
+    // The real limit: every Windows-1252 list the header can describe fits, and so does
+    // a UTF-8 list of short texts; 21900 entries of 32767 characters of three bytes each
+    // (2.15 GB) do not, and are refused when written, not when read again.
+    void theLimitOfSizeHoldsEveryListOfOneByteCharacters()
+    {
+        const qint64 header = 3 * qint64(sizeof("32767\r\n") - 1);
+        const qint64 longestEntry = 2 * (32767 + qint64(sizeof("\"\"\r\n") - 1));
+        QVERIFY(fitsInList(header + 32767 * longestEntry));
+        QVERIFY(fitsInList(3 + header + qint64(32767) * 2 * (3 * 1000 + 4)));
+        const qint64 cjk = 3 + header + qint64(21900) * ((3 * 32767 + 4) + (1 + 4));
+        QVERIFY(cjk > 2150000000);
+        QVERIFY(!fitsInList(cjk));
+        QCOMPARE(listSizeLimit(), largestListBytes);
+    }
+
     void readerTellsAMissingFolderFromAMissingFile()
     {
         TestFolders folders;
@@ -1114,6 +1249,40 @@ private Q_SLOTS:
                          qPrintable(u"%1 (%2) before %3 (%4)"_s.arg(before).arg(order.at(i - 1)).arg(after).arg(order.at(i))));
             }
         }
+    }
+
+    // The editor's search compares one word with many by the table where it can: it
+    // gives the sign compareAlphabetically() gives, for words of every kind above, in
+    // each language (the user's, as the search takes it).
+    void alphabeticalSearchComparesAsTheCollationDoes_data() { alphabeticalOrderIsTheCollatorsOwn_data(); }
+    void alphabeticalSearchComparesAsTheCollationDoes()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QStringList pieces{u"a"_s, u"A"_s, u"b"_s, u"c"_s, u"h"_s, u"z"_s, u"0"_s, u" "_s, u"-"_s, u"\u00e9"_s,
+                                 u"\u00c9"_s, u"\u00e5"_s, u"\u00e4"_s, u"\u00f6"_s, u"\u00df"_s, u"ss"_s, u"\u0142"_s,
+                                 u"\u0131"_s, u"\u0130"_s, u"i"_s, u"\u03c3"_s, u"\u03c2"_s, u"\u0436"_s, u"\u0451"_s,
+                                 u"e\u0301"_s, u"\u4e2d"_s, u"\U0001F600"_s, u"ch"_s, u"aa"_s, u"dzs"_s, u"y"_s};
+        std::mt19937 random(815);
+        std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
+        std::uniform_int_distribution<int> length(0, 6);
+        QStringList words;
+        for (int i = 0; i < 300; ++i) {
+            QString word = (i % 2 == 0) ? u"Abc"_s : QString();
+            for (int n = length(random); n > 0; --n)
+                word += pieces.at(piece(random));
+            words.append(word);
+        }
+        const auto sign = [](int order) { return (order > 0) - (order < 0); };
+        for (const QString &target : std::as_const(words).first(60)) {
+            WordListFormat::AlphabeticalSearch search(target);
+            for (const QString &word : std::as_const(words)) {
+                QVERIFY2(sign(search.compareWith(word)) == sign(WordListFormat::compareAlphabetically(target, word)),
+                         qPrintable(target + u" / "_s + word));
+            }
+        }
+        QLocale::setDefault(before);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/tileset.h"
 #include "wordlists/gametext.h"
+#include "wordlists/utf8check.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -88,10 +89,33 @@ QString ListChecker::duplicateKey(const QString &word, const QString &definition
     return key;
 }
 
-ListChecker::ListChecker(const WordListFormat::Contents &contents, const QByteArray &bytes)
-    : m_contents(contents)
-    , m_bytes(bytes)
+ListChecker::ListChecker(const WordListFormat::Header &header)
+    : m_header(header)
 {
+}
+
+void ListChecker::addPair(const QString &word, const QString &definition)
+{
+    const qsizetype i = m_pairs++;
+    // The header's lengths cannot describe longer texts, and the game's loader and
+    // editor take none longer.
+    for (const auto &[text, name] : {std::pair{&word, tr("word")}, std::pair{&definition, tr("definition")}}) {
+        if (text->size() > longestText) {
+            if (const qsizetype length = GameText::length(*text); length > longestText)
+                m_longTexts[i] << tr("entry %1: the %2 has %3 characters; a word list holds texts of at most %4")
+                                      .arg(number(i + 1), name, number(length), number(longestText));
+        }
+    }
+    const QString trimmed = WordListFormat::trimSpaces(word);
+    m_words << trimmed;
+    if (trimmed.isEmpty())
+        return;
+    // The game upper-cases what it lays out, so words that differ only in case play the same.
+    const QString key = duplicateKey(trimmed, definition);
+    auto &entries = m_entriesByKey[key];
+    if (entries.isEmpty())
+        m_keyOrder << key;
+    entries << i + 1;
 }
 
 QStringList ListChecker::problems() const
@@ -100,8 +124,13 @@ QStringList ListChecker::problems() const
     checkHeader(found);
     checkWords(found);
     checkDuplicates(found);
-    if (!WordListFormat::startsWithUtf8ByteOrderMark(m_bytes))
-        checkBytes(found);
+    found << m_byteProblems;
+    if (!m_utf8 && m_highBytes && !m_asUtf8.hasError()) {
+        // Text saved as UTF-8 reads as Windows-1252 without an error, but every accented
+        // letter turns into two or three wrong characters.
+        found << tr("the file's text looks like UTF-8, not Windows-1252: accented letters will show as two or "
+                    "three wrong characters (import a UTF-8 text with 'hangman-wordlist import')");
+    }
     return found;
 }
 
@@ -109,7 +138,7 @@ QStringList ListChecker::problems() const
 // replaces every marker in one pass: a "%1" typed in a word stays as typed.
 void ListChecker::checkHeader(QStringList &problems) const
 {
-    const WordListFormat::Header &header = m_contents.header;
+    const WordListFormat::Header &header = m_header;
     if (!header.longestWord)
         problems << tr("header: the longest word length (line 1) is not a number");
     else if (*header.longestWord > longestPlayableWord)
@@ -124,7 +153,7 @@ void ListChecker::checkHeader(QStringList &problems) const
         return;
     }
     const qint16 count = *header.count;
-    const qsizetype pairs = m_contents.pairs.size();
+    const qsizetype pairs = m_pairs;
     if (count < 0) {
         problems << tr("header: the entry count is %1, below zero, so the game takes the list for empty and refuses "
                        "to play it")
@@ -148,23 +177,14 @@ void ListChecker::checkWords(QStringList &problems) const
     // The tiles the game plays the list with: a word is guessed on those, so "1984" is
     // played with digit tiles and "λόγος" with Greek letters.
     TileSet::Chooser chooser;
-    for (const auto &pair : m_contents.pairs)
-        chooser.add(WordListFormat::trimSpaces(pair.first));
+    for (const QString &word : m_words)
+        chooser.add(word);
     const TileSet tiles = chooser.tileSet();
 
-    for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
-        const auto &[word, definition] = m_contents.pairs.at(i);
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
         const QString entry = number(i + 1);
-        // The header's lengths cannot describe longer texts, and the game's loader and
-        // editor take none longer.
-        for (const auto &[text, name] : {std::pair{&word, tr("word")}, std::pair{&definition, tr("definition")}}) {
-            if (text->size() > longestText) {
-                if (const qsizetype length = GameText::length(*text); length > longestText)
-                    problems << tr("entry %1: the %2 has %3 characters; a word list holds texts of at most %4")
-                                    .arg(entry, name, number(length), number(longestText));
-            }
-        }
-        const QString trimmed = WordListFormat::trimSpaces(word);
+        problems << m_longTexts.value(i);
+        const QString &trimmed = m_words.at(i);
         if (trimmed.isEmpty()) {
             problems << tr("entry %1: the word is empty").arg(entry);
             continue;
@@ -180,55 +200,75 @@ void ListChecker::checkWords(QStringList &problems) const
 
 void ListChecker::checkDuplicates(QStringList &problems) const
 {
-    // The game upper-cases what it lays out, so words that differ only in case play the same.
-    QHash<QString, QList<qsizetype>> entriesByWord;
-    QStringList order;
-    for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
-        const QString word = WordListFormat::trimSpaces(m_contents.pairs.at(i).first);
-        if (word.isEmpty())
-            continue;
-        const QString key = duplicateKey(word, m_contents.pairs.at(i).second);
-        auto &entries = entriesByWord[key];
-        if (entries.isEmpty())
-            order << key;
-        entries << i + 1;
-    }
-    for (const QString &key : std::as_const(order)) {
-        const QList<qsizetype> &entries = entriesByWord.value(key);
+    for (const QString &key : m_keyOrder) {
+        const QList<qsizetype> &entries = m_entriesByKey.value(key);
         if (entries.size() < 2)
             continue;
         QStringList numbers;
         for (qsizetype entry : entries)
             numbers << number(entry);
         problems << tr("duplicate word %1 at entries %2")
-                        .arg(WordListTool::quoted(WordListFormat::trimSpaces(m_contents.pairs.at(entries.first() - 1).first)),
-                             numbers.join(QStringLiteral(", ")));
+                        .arg(WordListTool::quoted(m_words.at(entries.first() - 1)), numbers.join(QStringLiteral(", ")));
     }
 }
 
-void ListChecker::checkBytes(QStringList &problems) const
+void ListChecker::addBytes(QByteArrayView bytes)
+{
+    if (!m_startSeen) {
+        m_startSeen = true;
+        m_utf8 = WordListFormat::startsWithUtf8ByteOrderMark(bytes);
+        if (m_utf8)
+            bytes = bytes.sliced(WordListFormat::utf8ByteOrderMark.size());
+    }
+    if (m_utf8)
+        checkUtf8Bytes(bytes);
+    else
+        checkWindows1252Bytes(bytes);
+}
+
+void ListChecker::checkWindows1252Bytes(QByteArrayView bytes)
 {
     // The five byte values that Windows-1252 leaves undefined.
     static constexpr char undefined[] = {'\x81', '\x8D', '\x8F', '\x90', '\x9D'};
-    int line = 1;
-    bool highBytes = false;
-    for (const char byte : m_bytes) {
+    bool high = false;
+    for (const char byte : bytes) {
         if (byte == '\n')
-            ++line;
+            ++m_line;
         const auto value = static_cast<unsigned char>(byte);
-        highBytes = highBytes || value >= 0x80;
+        high = high || value >= 0x80;
         if (std::find(std::begin(undefined), std::end(undefined), byte) != std::end(undefined))
-            problems << tr("line %1: byte 0x%2 is not a Windows-1252 character")
-                            .arg(number(line), QString::number(value, 16).toUpper());
+            m_byteProblems << tr("line %1: byte 0x%2 is not a Windows-1252 character")
+                                  .arg(number(m_line), QString::number(value, 16).toUpper());
     }
+    if (high) {
+        m_highBytes = true;
+        // Decoded only to learn whether it is UTF-8; the blocks end at line ends, so no
+        // character is cut, and the decoder keeps its state across them all the same.
+        (void)QString(m_asUtf8.decode(bytes));
+    }
+}
 
-    if (highBytes) {
-        // Text saved as UTF-8 reads as Windows-1252 without an error, but every accented
-        // letter turns into two or three wrong characters.
-        QStringDecoder utf8(QStringConverter::Utf8);
-        const QString decoded = utf8.decode(m_bytes); // the decoding runs on conversion to QString
-        if (!utf8.hasError())
-            problems << tr("the file's text looks like UTF-8, not Windows-1252: accented letters will show as two or "
-                           "three wrong characters (import a UTF-8 text with 'hangman-wordlist import')");
+void ListChecker::checkUtf8Bytes(QByteArrayView bytes)
+{
+    // Each place that is not UTF-8 shows as U+FFFD, and a save would keep that character
+    // in its place: each is named by its line and first byte, as a byte Windows-1252
+    // leaves undefined is.
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto value = static_cast<unsigned char>(bytes[i]);
+        if (value == '\n')
+            ++m_line;
+        if (value < 0x80) {
+            ++i;
+            continue;
+        }
+        if (const qsizetype size = WordListFormat::utf8SequenceAt(bytes, i)) {
+            i += size;
+            continue;
+        }
+        m_byteProblems << tr("line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD")
+                              .arg(number(m_line), QString::number(value, 16).toUpper());
+        // The continuing bytes of the broken sequence are the same place.
+        for (++i; i < bytes.size() && (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80;)
+            ++i;
     }
 }

@@ -56,62 +56,141 @@ int headerNumber(const std::optional<qint16> &value)
     return value.value_or(0);
 }
 
+// Reads every pair of an opened list into take; returns Success, or Error with the
+// reason printed when what arrives is refused part-way (what was taken stands).
+template<typename Take>
+int forEachPair(WordListTool &tool, WordListFormat::ListStream &stream, Take take)
+{
+    try {
+        while (std::optional<std::pair<QString, QString>> pair = stream.readPair())
+            take(pair->first, pair->second);
+    } catch (const Failure &failure) {
+        return tool.fail(failure.description());
+    }
+    return WordListTool::Success;
+}
+
+// The header of an opened list; empty with the reason printed when it is refused.
+std::optional<WordListFormat::Header> headerOf(WordListTool &tool, WordListFormat::ListStream &stream)
+{
+    try {
+        return stream.readHeader();
+    } catch (const Failure &failure) {
+        tool.fail(failure.description());
+        return std::nullopt;
+    }
+}
+
+QString jsonString(const QString &text)
+{
+    // A one-element array is the smallest document Qt writes a string in.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.sliced(1, array.size() - 2));
+}
+
 int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
 {
     int status = WordListTool::Success;
-    const std::optional<QByteArray> bytes = tool.readListBytes(operands.first(), status);
-    if (!bytes)
+    std::optional<WordListTool::OpenedList> list = tool.openList(operands.first(), status);
+    if (!list)
         return status;
-    const WordListFormat::Contents contents = WordListFormat::parse(*bytes);
-    const WordListFormat::Header &header = contents.header;
+    const std::optional<WordListFormat::Header> read = headerOf(tool, *list->stream);
+    if (!read)
+        return WordListTool::Error;
+    const WordListFormat::Header &header = *read;
+    QTextStream &out = tool.out();
 
     if (parser.isSet(QStringLiteral("json"))) {
-        QJsonArray entries;
-        for (const auto &[word, definition] : contents.pairs)
-            entries.append(QJsonObject{{QStringLiteral("word"), word}, {QStringLiteral("definition"), definition}});
-        const QJsonObject list{
-            {QStringLiteral("header"),
-             QJsonArray{headerNumber(header.longestWord), headerNumber(header.longestDefinition), headerNumber(header.count)}},
-            {QStringLiteral("entries"), entries}};
-        tool.out() << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
-        return WordListTool::Success;
+        // Written as each entry is read, in the layout of Qt's indented JSON.
+        out << "{\n    \"entries\": [";
+        bool first = true;
+        status = forEachPair(tool, *list->stream, [&](const QString &word, const QString &definition) {
+            out << (first ? "\n" : ",\n") << "        {\n            \"definition\": " << jsonString(definition)
+                << ",\n            \"word\": " << jsonString(word) << "\n        }";
+            first = false;
+        });
+        out << (first ? "]" : "\n    ]") << ",\n    \"header\": [\n        " << headerNumber(header.longestWord)
+            << ",\n        " << headerNumber(header.longestDefinition) << ",\n        " << headerNumber(header.count)
+            << "\n    ]\n}\n";
+        return status;
     }
 
     const auto number = [](const std::optional<qint16> &value) {
         return value ? QString::number(*value) : tr("0 (not a number)");
     };
-    QTextStream &out = tool.out();
     out << tr("Longest word length: %1").arg(number(header.longestWord)) << '\n'
         << tr("Longest definition length: %1").arg(number(header.longestDefinition)) << '\n'
-        << tr("Entry count: %1").arg(number(header.count)) << '\n'
-        << tr("Pairs in the file: %1").arg(contents.pairs.size()) << '\n';
-    for (qsizetype i = 0; i < contents.pairs.size(); ++i) {
-        const auto &[word, definition] = contents.pairs.at(i);
-        out << i + 1 << ": \"" << word << "\" \"" << definition << "\"\n";
+        << tr("Entry count: %1").arg(number(header.count)) << '\n';
+    // The count of pairs comes before them: a file is looked through twice, counting
+    // first; standard input, which is read once, is held as its pairs.
+    QList<std::pair<QString, QString>> held;
+    qsizetype pairs = 0;
+    const bool twice = operands.first() != QStringLiteral("-") && list->ownDevice && !list->ownDevice->isSequential();
+    if (twice) {
+        status = forEachPair(tool, *list->stream, [&](const QString &, const QString &) { ++pairs; });
+        if (status != WordListTool::Success)
+            return status;
+        list = tool.openList(operands.first(), status);
+        if (!list || !headerOf(tool, *list->stream))
+            return WordListTool::Error;
+    } else {
+        status = forEachPair(tool, *list->stream,
+                             [&](const QString &word, const QString &definition) { held.append({word, definition}); });
+        if (status != WordListTool::Success)
+            return status;
+        pairs = held.size();
     }
-    return WordListTool::Success;
+    out << tr("Pairs in the file: %1").arg(pairs) << '\n';
+    qsizetype entry = 0;
+    const auto print = [&](const QString &word, const QString &definition) {
+        out << ++entry << ": \"" << word << "\" \"" << definition << "\"\n";
+    };
+    if (!twice) {
+        for (const auto &[word, definition] : std::as_const(held))
+            print(word, definition);
+        return WordListTool::Success;
+    }
+    return forEachPair(tool, *list->stream, print);
 }
 
 int check(WordListTool &tool, const QCommandLineParser &, const QStringList &operands)
 {
     const QString &path = operands.first();
     int status = WordListTool::Success;
-    const std::optional<QByteArray> bytes = tool.readListBytes(path, status);
-    if (!bytes)
+    std::optional<WordListTool::OpenedList> list = tool.openList(path, status);
+    if (!list)
         return status;
-    const WordListFormat::Contents contents = WordListFormat::parse(*bytes);
+    // The bytes are looked at as they arrive, before their fields are read.
+    std::optional<ListChecker> checker;
+    QList<QByteArray> early;
+    list->stream->setBlockObserver([&](QByteArrayView bytes) {
+        if (checker)
+            checker->addBytes(bytes);
+        else
+            early.append(bytes.toByteArray());
+    });
+    const std::optional<WordListFormat::Header> header = headerOf(tool, *list->stream);
+    if (!header)
+        return WordListTool::Error;
+    checker.emplace(*header);
+    for (const QByteArray &bytes : std::as_const(early))
+        checker->addBytes(bytes);
+    early.clear();
+    status = forEachPair(tool, *list->stream,
+                         [&](const QString &word, const QString &definition) { checker->addPair(word, definition); });
+    if (status != WordListTool::Success)
+        return status;
 
-    const WordListFormat::Header &header = contents.header;
     const auto number = [](const std::optional<qint16> &value) {
         return value ? QString::number(*value) : tr("(not a number)");
     };
     QTextStream &out = tool.out();
     out << tr("%1: current word list format").arg(path) << '\n'
         << tr("header: longest word %1, longest definition %2, entry count %3; %4 in the file")
-               .arg(number(header.longestWord), number(header.longestDefinition), number(header.count),
-                    WordListTool::counted(contents.pairs.size(), tr("1 pair"), tr("%1 pairs")))
+               .arg(number(header->longestWord), number(header->longestDefinition), number(header->count),
+                    WordListTool::counted(checker->pairCount(), tr("1 pair"), tr("%1 pairs")))
         << '\n';
-    const QStringList problems = ListChecker(contents, *bytes).problems();
+    const QStringList problems = checker->problems();
     for (const QString &problem : problems)
         out << tr("problem: ") << problem << '\n';
     if (problems.isEmpty())
@@ -124,11 +203,18 @@ int check(WordListTool &tool, const QCommandLineParser &, const QStringList &ope
 int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
 {
     int status = WordListTool::Success;
-    const std::optional<QByteArray> bytes = tool.readListBytes(operands.first(), status);
-    if (!bytes)
+    std::optional<WordListTool::OpenedList> list = tool.openList(operands.first(), status);
+    if (!list)
         return status;
-    QList<std::pair<QString, QString>> pairs = WordListFormat::parse(*bytes).pairs;
+    if (!headerOf(tool, *list->stream))
+        return WordListTool::Error;
     if (parser.isSet(QStringLiteral("kvtml"))) {
+        // A KVTML document is made whole: the pairs are held, not the file's bytes.
+        QList<std::pair<QString, QString>> pairs;
+        status = forEachPair(tool, *list->stream,
+                             [&](const QString &word, const QString &definition) { pairs.append({word, definition}); });
+        if (status != WordListTool::Success)
+            return status;
         for (qsizetype i = 0; i < pairs.size(); ++i) {
             auto &[word, definition] = pairs[i];
             const bool fromWord = removeWhatXmlCannotHold(word);
@@ -143,11 +229,15 @@ int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStri
         tool.out() << QString::fromUtf8(Kvtml::write(pairs, title));
         return WordListTool::Success;
     }
-    const TabbedText::Formatted text = TabbedText::format(pairs);
-    for (const int entry : text.tabsReplaced)
-        tool.warn(tr("entry %1: a tab in its word or definition was written as a space").arg(entry));
-    tool.out() << text.text;
-    return WordListTool::Success;
+    // Each line is written as its pair is read.
+    int entry = 0;
+    return forEachPair(tool, *list->stream, [&](const QString &word, const QString &definition) {
+        ++entry;
+        const TabbedText::Formatted text = TabbedText::format({{word, definition}});
+        if (!text.tabsReplaced.isEmpty())
+            tool.warn(tr("entry %1: a tab in its word or definition was written as a space").arg(entry));
+        tool.out() << text.text;
+    });
 }
 
 // Rewrites a list in Windows-1252, which older copies of the program read, when that

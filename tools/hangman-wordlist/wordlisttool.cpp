@@ -4,6 +4,7 @@
 #include "wordlists/gametext.h"
 #include "wordlists/oldlistconverter.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTextStream>
@@ -194,12 +195,15 @@ std::optional<QByteArray> WordListTool::readInput(const QString &path, bool whol
 
 std::optional<QByteArray> WordListTool::readListBytes(const QString &path, int &status)
 {
-    std::optional<QByteArray> bytes = readInput(path);
+    return judgeList(readInput(path), path == QStringLiteral("-") ? tr("standard input") : path, status);
+}
+
+std::optional<QByteArray> WordListTool::judgeList(std::optional<QByteArray> bytes, const QString &name, int &status)
+{
     if (!bytes) {
         status = Error;
         return std::nullopt;
     }
-    const QString name = path == QStringLiteral("-") ? tr("standard input") : path;
     switch (WordListFormat::listKind(*bytes)) {
     case WordListFormat::ListKind::WordList:
         return bytes;
@@ -213,4 +217,62 @@ std::optional<QByteArray> WordListTool::readListBytes(const QString &path, int &
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<WordListTool::OpenedList> WordListTool::openList(const QString &path, int &status)
+{
+    const bool standardInput = path == QStringLiteral("-");
+    OpenedList list;
+    list.name = standardInput ? tr("standard input") : path;
+    try {
+        QIODevice *device = m_input;
+        if (!standardInput) {
+            auto file = std::make_unique<QFile>();
+            WordListFormat::openListFile(*file, path);
+            list.ownDevice = std::move(file);
+            device = list.ownDevice.get();
+        } else if (!device) {
+            auto file = std::make_unique<QFile>();
+            if (!file->open(stdin, QIODevice::ReadOnly))
+                throw Failure::fileAccess(list.name, file->errorString());
+            list.ownDevice = std::move(file);
+            device = list.ownDevice.get();
+        }
+        // The start tells a list from what is none, as readInput() tells them.
+        QByteArray head;
+        while (head.size() < WordListFormat::listHeadBytes) {
+            const QByteArray read = device->read(WordListFormat::listHeadBytes - head.size());
+            if (read.isEmpty())
+                break;
+            head += read;
+        }
+        if (WordListFormat::listKind(head) != WordListFormat::ListKind::WordList) {
+            // No list, or an old one (bounded by its record count): judged on all its
+            // bytes, as before.
+            std::optional<QByteArray> bytes = head;
+            if (!standardInput)
+                bytes = readInput(path);
+            else if (WordListFormat::listKind(head) == WordListFormat::ListKind::OldList)
+                bytes = head + WordListFormat::readListStream(*device, list.name, true);
+            std::optional<QByteArray> judged = judgeList(std::move(bytes), list.name, status);
+            if (!judged)
+                return std::nullopt;
+            // A list after all (its first field longer than the start): read from memory.
+            auto buffer = std::make_unique<QBuffer>();
+            buffer->setData(*judged);
+            buffer->open(QIODevice::ReadOnly);
+            list.ownDevice = std::move(buffer);
+            device = list.ownDevice.get();
+            head.clear();
+        }
+        list.stream = std::make_unique<WordListFormat::ListStream>(*device, list.name, std::move(head));
+    } catch (const Failure &failure) {
+        status = Error;
+        if (failure.number() == Failure::FileNotFound)
+            fail(tr("%1: no such file").arg(path));
+        else
+            fail(failure.description());
+        return std::nullopt;
+    }
+    return list;
 }

@@ -2,6 +2,7 @@
 
 #include "toolcommand.h"
 
+#include "wordlists/liststream.h"
 #include "wordlists/wordlistformat.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -64,6 +66,17 @@ public:
     // (Error for a file that is no list, OldFormat for an old list).
     std::optional<QByteArray> readListBytes(const QString &path, int &status);
 
+    // A word list to read a pair at a time (see WordListFormat::ListStream), or empty
+    // with the reason printed and status set as readListBytes() sets it. Only what is
+    // read is held, so a list of any size is looked through in little memory.
+    struct OpenedList
+    {
+        std::unique_ptr<QIODevice> ownDevice;
+        std::unique_ptr<WordListFormat::ListStream> stream;
+        QString name;
+    };
+    std::optional<OpenedList> openList(const QString &path, int &status);
+
     // "1 entry", "2 entries": text for one, and the text with %1 for any other count.
     static QString counted(qsizetype count, const QString &one, const QString &many);
     // text in double quotes for a message; a long text shortened, with its length, so
@@ -71,6 +84,10 @@ public:
     static QString quoted(QStringView text);
 
 private:
+    // The list in bytes, judged: the bytes when they are a word list, else empty with the
+    // reason printed and status set.
+    std::optional<QByteArray> judgeList(std::optional<QByteArray> bytes, const QString &name, int &status);
+
     QTextStream &m_out;
     QTextStream &m_err;
     QString m_programFolder;
