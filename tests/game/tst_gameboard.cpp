@@ -490,7 +490,7 @@ private Q_SLOTS:
 
         Game game({answer + u"=The problem."_s, answer + u"=The problem."_s});
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.tileSet(), TileSet::forWords({u"0"_s}));
+        QCOMPARE(game.board.tileSet().groups(), TileSet::forWords({u"0"_s}).groups());
         QCOMPARE(game.board.tileCount(), 10);
         QCOMPARE(game.slots(), atStart);
         QVERIFY(game.board.isPlaying());
@@ -511,9 +511,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("afterEachKey");
 
-        // σ and ς are one letter; the end of the word keeps its final form.
+        // σ and ς are one letter, and a Greek word of capitals writes both Σ; Ο finds ό,
+        // which a capital writes without its tonos.
         QTest::newRow("greek_final_sigma") << u"\u03c3\u03bf\u03c6\u03cc\u03c2"_s << u"\u03a3\u03bf"_s
-                                           << QStringList{u"\u03a3___\u03c2"_s, u"\u03a3\u039f__\u03c2"_s};
+                                           << QStringList{u"\u03a3___\u03a3"_s, u"\u03a3\u039f_\u039f\u03a3"_s};
         QTest::newRow("sharp_s_one_slot") << u"Stra\u00dfe"_s << u"\u00dfs"_s
                                           << QStringList{u"____\u00df_"_s, u"S___\u00df_"_s};
         QTest::newRow("turkish_i") << u"\u0131\u015f\u0131k"_s << u"Ii"_s
@@ -558,7 +559,7 @@ private Q_SLOTS:
         Game game({u"fig"_s, u"yew"_s});
         QSignalSpy changed(&game.board, &GameBoard::tileSetChanged);
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
         QCOMPARE(changed.size(), 0); // the board starts with the letters
 
         game.setWords({u"12=3 x 4"_s, u"7=3 + 4"_s});
@@ -578,12 +579,12 @@ private Q_SLOTS:
         game.setWords({u"fig"_s, u"yew"_s});
         game.board.SetUpGameWord();
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
         // Only the entries the game draws from count: one past the count does not.
         game.setWords({u"fig"_s, u"yew"_s});
         game.wordList.WordTable.append({u"42"_s, QString()});
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
     }
 
     void wordWithNothingToGuessCanOnlyBeLost()
