@@ -206,7 +206,7 @@ QChar tileLetter(QStringView character, const Folding &folding)
 {
     if (character.isEmpty())
         return {};
-    if (character.size() == 1)
+    if (character.size() == 1 && character.front().unicode() < 0x300)
         return isTileLetter(character.front()) ? tileOfLetter(character.front(), folding) : QChar();
     const QString letters = tileLetters(character, folding);
     return letters.isEmpty() ? QChar() : letters.front();
@@ -215,13 +215,15 @@ QChar tileLetter(QStringView character, const Folding &folding)
 QString tileLetters(QStringView character, const Folding &folding)
 {
     QString letters;
-    if (character.size() == 1) {
+    if (character.size() == 1 && character.front().unicode() < 0x300) {
         if (isTileLetter(character.front()))
             letters += tileOfLetter(character.front(), folding);
         return letters;
     }
     // A letter written with combining marks is the precomposed letter where there is one
-    // (e with a combining acute is é; Hangul jamo are their syllable).
+    // (e with a combining acute is é; Hangul jamo are their syllable), and a letter Unicode
+    // writes otherwise in composed form is that form (the Kelvin sign is K, Gurmukhi ਲ਼ is
+    // ਲ with its nukta).
     const QString composed = character.toString().normalized(QString::NormalizationForm_C);
     for (const QChar c : composed) {
         if (!isTileLetter(c))

@@ -587,6 +587,63 @@ private Q_SLOTS:
         QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
     }
 
+    // Each word is won by guessing the tiles of its letters, and no tile it holds is a miss.
+    void everyWordIsWonOnTheTilesOfItsLetters_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("played");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<QString>("won");
+
+        // 한국 written in conjoining jamo: two slots, each found by its syllable.
+        const QString hangul = u"\u1112\u1161\u11ab\u1100\u116e\u11a8"_s;
+        QTest::newRow("hangul_in_conjoining_jamo") << QStringList{hangul, hangul} << hangul << u"__"_s
+                                                   << u"\ud55c\uad6d"_s << hangul;
+        // ทำนา: the vowel ำ is one slot with the ท before it, and its tile finds it.
+        const QString thai = u"\u0e17\u0e33\u0e19\u0e32"_s;
+        QTest::newRow("thai_vowel_inside_a_character") << QStringList{thai, thai} << thai << u"___"_s
+                                                       << u"\u0e33\u0e19\u0e32"_s << thai;
+        QTest::newRow("thai_consonant_of_the_same_character") << QStringList{thai, thai} << thai << u"___"_s
+                                                              << u"\u0e17\u0e19\u0e32"_s << thai;
+        // One Turkish word in an English list (W and X are no Turkish letters) leaves the
+        // i of the others the small I.
+        const QStringList english{u"kite"_s, u"wax"_s, u"\u0130zmir"_s};
+        QTest::newRow("english_i_beside_a_turkish_word") << english << u"kite"_s
+                                                         << u"____"_s << u"KITE"_s << u"KITE"_s;
+        QTest::newRow("turkish_word_keeps_its_dotted_i") << english
+                                                         << u"\u0130zmir"_s << u"_____"_s << u"\u0130ZMR"_s
+                                                         << u"\u0130ZM\u0130R"_s;
+        // The Ukrainian apostrophe is written, not guessed.
+        const QString meat = u"\u043c\u02bc\u044f\u0441\u043e"_s;
+        QTest::newRow("ukrainian_apostrophe_shown") << QStringList{meat, meat} << meat << u"_\u02bc___"_s
+                                                    << u"\u041c\u042f\u0421\u041e"_s
+                                                    << u"\u041c\u02bc\u042f\u0421\u041e"_s;
+    }
+
+    void everyWordIsWonOnTheTilesOfItsLetters()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, played);
+        QFETCH(QString, atStart);
+        QFETCH(QString, guesses);
+        QFETCH(QString, won);
+
+        Game game(words);
+        for (int tries = 0; tries < 50 && game.board.GameWord != played; ++tries)
+            game.board.SetUpGameWord();
+        QCOMPARE(game.board.GameWord, played);
+        QCOMPARE(game.slots(), atStart);
+        for (const QChar symbol : guesses) {
+            QVERIFY2(game.tile(symbol) >= 0, qPrintable(u"no tile for "_s + symbol));
+            game.guess(symbol);
+            QCOMPARE(game.board.MissCount, 0);
+        }
+        QCOMPARE(game.slots(), won);
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(game.screens.shown.first().win);
+    }
+
     void wordWithNothingToGuessCanOnlyBeLost()
     {
         Game game({u"--=Two dashes."_s, u"--=Two dashes."_s});
