@@ -170,13 +170,33 @@ void TileSet::Chooser::add(QStringView word)
         word.chop(1);
     if (word.size() > GameRules::SlotCount && GameText::length(word) > GameRules::SlotCount)
         return;
-    m_census.add(word);
-    const bool turkishWord = word.contains(u'\u0131') || word.contains(u'\u0130');
+    // One pass for the common word, of units below the combining marks only, each a
+    // character of its own.
+    bool turkishWord = false;
+    bool smallI = false;
+    bool below = true;
+    for (const QChar c : word) {
+        const char16_t unit = c.unicode();
+        m_census.add(unit);
+        turkishWord = turkishWord || unit == 0x131 || unit == 0x130;
+        if (unit >= 0x300)
+            below = false;
+        else if (unit == u'i')
+            smallI = true;
+        else
+            m_seen[unit] = true;
+    }
+    if (smallI) {
+        if (turkishWord)
+            m_turkishSmallI = true;
+        else
+            m_seen[u'i'] = true;
+    }
+    if (below)
+        return;
     if (GameText::unitsAreCharacters(word)) {
         for (const QChar c : word) {
-            if (turkishWord && c == u'i')
-                m_turkishSmallI = true;
-            else
+            if (c.unicode() >= 0x300)
                 m_seen[c.unicode()] = true;
         }
         return;

@@ -31,7 +31,7 @@ struct Score
 void LetterCensus::add(QStringView text)
 {
     for (const QChar c : text)
-        m_seen.set(c.unicode());
+        add(c.unicode());
 }
 
 bool LetterCensus::mixesLookAlikeScripts() const
@@ -69,27 +69,55 @@ Language guess(const LetterCensus &census, const Language &preferred)
     collect(0x370, 0x530);
     collect(0x1E00, 0x2000);
 
+    // How many letters of each script the list writes.
+    qint64 latin = census.asciiUnits();
+    qint64 greek = 0;
+    qint64 cyrillic = 0;
+    for (char16_t c = 0x80; c < LetterCensus::countedUnits; ++c) {
+        const quint32 times = census.count(c);
+        if (times == 0 || !QChar(c).isLetter())
+            continue;
+        switch (scriptBit(c)) {
+        case LatinBit: latin += times; break;
+        case GreekBit: greek += times; break;
+        case CyrillicBit: cyrillic += times; break;
+        default: break;
+        }
+    }
+    const qint64 all = latin + greek + cyrillic;
+    const auto lettersOf = [&](QChar::Script script) {
+        return script == QChar::Script_Latin ? latin : script == QChar::Script_Greek ? greek : cyrillic;
+    };
+
     Language best;
     Score bestScore;
     const QList<Language> languages = Language::all();
     const auto rows = languageTable();
     for (qsizetype i = 0; i < languages.size(); ++i) {
         const LanguageRow &row = rows[i];
+        const qint64 scriptLetters = lettersOf(row.script);
+        if (scriptLetters == 0)
+            continue;
         Score score;
+        qint64 tellTimes = 0;
         // Tells come in pairs, capital then small; each pair counts once.
         for (const char16_t *t = row.tells; t[0] && t[1]; t += 2) {
             ++score.tellsTotal;
-            if (census.has(t[0]) || census.has(t[1]))
+            const qint64 times = qint64(census.count(t[0])) + census.count(t[1]);
+            if (times > 0 || census.has(t[0]) || census.has(t[1]))
                 ++score.tellsFound;
+            tellTimes += times;
         }
-        score.value = score.tellsFound;
-        bool scriptSeen = false;
+        const bool mostLetters = (row.flags & LanguageRow::ScriptTells) && scriptLetters * 2 > all;
+        const bool told = (score.tellsFound > 0 && tellTimes * 500 >= scriptLetters) || mostLetters;
+        if (!told)
+            continue;
+        score.value = score.tellsFound + (mostLetters ? 1 : 0);
         const QStringView alphabet(row.alphabet);
         const QStringView marked(row.marked);
         for (const QChar letter : std::as_const(letters)) {
             if (letter.script() != row.script)
                 continue;
-            scriptSeen = true;
             const bool plainLatin = letter >= u'A' && letter <= u'Z';
             if (!plainLatin && !alphabet.contains(letter) && !marked.contains(letter)
                 && !(letter == u'\u0131' && (row.flags & LanguageRow::DottedI)))
@@ -97,9 +125,7 @@ Language guess(const LetterCensus &census, const Language &preferred)
             else if (plainLatin && !alphabet.contains(letter))
                 --score.value;
         }
-        if ((row.flags & LanguageRow::ScriptTells) && scriptSeen)
-            ++score.value;
-        if (score.value <= 0 || score.tellsFound + ((row.flags & LanguageRow::ScriptTells) && scriptSeen) == 0)
+        if (score.value <= 0)
             continue;
         const auto preferredRank = [&](const Language &language) { return language == preferred ? 1 : 0; };
         // Coverage: the share of a row's tells the list writes, compared without division.
