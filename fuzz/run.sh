@@ -13,8 +13,9 @@ seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 # Each target with its seed corpus in fuzz/corpus/.
 declare -A corpus=([fuzz_wordlist_reader]=reader [fuzz_wordlist_converter]=converter [fuzz_wordlist_kvtml]=kvtml
-                   [fuzz_help_reader]=help [fuzz_board_promise]=board)
-targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader fuzz_board_promise)
+                   [fuzz_help_reader]=help [fuzz_table_import]=table [fuzz_board_promise]=board)
+targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader fuzz_table_import
+         fuzz_board_promise)
 # Time of its own for a target, at most the given time.
 declare -A limit=([fuzz_board_promise]=45)
 

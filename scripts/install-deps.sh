@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libqt6sql6-sqlite
     libbenchmark-dev clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     xvfb xauth xdotool desktop-file-utils appstream
