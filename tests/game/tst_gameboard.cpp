@@ -1007,9 +1007,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("restarts");
         QTest::newRow("a_to_z_only") << QStringList{u"fig"_s, u"fig"_s} << false;
         QTest::newRow("digits") << QStringList{u"72"_s, u"72"_s} << false;
-        QTest::newRow("accented_word") << QStringList{u"p\u00e8re"_s, u"p\u00e8re"_s} << true;
-        // The tiles are the list's: an accent anywhere in it changes the board of every game.
-        QTest::newRow("accent_elsewhere_in_the_list") << QStringList{u"fig"_s, u"p\u00e8re"_s} << true;
+        // Ö is a letter of its own in Swedish: the tick takes its tile away.
+        QTest::newRow("letter_of_its_own") << QStringList{u"\u00f6l"_s, u"\u00f6l"_s} << true;
+        // The tiles are the list's: such a letter anywhere in it changes the board of every game.
+        QTest::newRow("letter_of_its_own_elsewhere_in_the_list") << QStringList{u"fig"_s, u"\u00f6l"_s} << true;
+        // In French è is found with E already: the tick changes nothing.
+        QTest::newRow("accent_that_is_no_letter") << QStringList{u"p\u00e8re"_s, u"p\u00e8re"_s} << false;
     }
 
     // Ticked and unticked again in the middle of a game: only when the tiles of the game
