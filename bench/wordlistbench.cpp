@@ -408,12 +408,35 @@ void BM_TilesOfTheList(benchmark::State &state)
         TileSet::Chooser chooser;
         for (qsizetype i = 0; i < list.WordCount; ++i)
             chooser.add(list.WordTable.at(i).Word);
-        tiles = chooser.tileSet();
+        // In the list's language, as the board plays it.
+        tiles = chooser.tileSet(ListLanguage::resolve(list.LanguageCode, chooser.census()));
         benchmark::DoNotOptimize(tiles);
     }
-    // A to Z and the accented letters the words use: Ç, É, È, Ñ and Ü.
-    if (tiles.groups().size() != 1 || tiles.size() != 26 + 5)
+    // The words are letters drawn at random, about one in ten of them é, è, ü, ñ or ç:
+    // that tells French, whose alphabet is A to Z: its marked letters are found with their
+    // plain ones, and so is ñ, a letter with a mark there too.
+    state.SetLabel(tiles.language().code().toStdString());
+    if (tiles.groups().size() != 1 || tiles.size() != 26 || tiles.language().code() != u"fr")
         state.SkipWithError("the list's tiles are not its letters");
+}
+
+// Telling the largest list's language from its letters, once they are gathered as the
+// board gathers them while it chooses the tiles.
+void BM_GuessLanguage(benchmark::State &state)
+{
+    Program program(benchList().folder->path());
+    WordList &list = program.list;
+    loadLargest(list, benchList().path);
+    TileSet::Chooser chooser;
+    for (qsizetype i = 0; i < list.WordCount; ++i)
+        chooser.add(list.WordTable.at(i).Word);
+    Language language;
+    for (auto _ : state) {
+        language = ListLanguage::guess(chooser.census(), Language::english());
+        benchmark::DoNotOptimize(language);
+    }
+    if (language.code() != u"fr")
+        state.SkipWithError("the largest list's letters did not tell French");
 }
 
 BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
@@ -427,6 +450,7 @@ BENCHMARK(BM_SaveDestFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlReadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportKvtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TilesOfTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuessLanguage)->Unit(benchmark::kMicrosecond);
 
 // The console report, followed by each measure as a multiple of the baseline.
 class RatioReporter : public benchmark::ConsoleReporter

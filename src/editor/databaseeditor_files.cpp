@@ -76,7 +76,8 @@ bool DatabaseEditor::writeList(const QString &path)
     // user is offered another name instead of the report, since nothing else can keep
     // the words.
     try {
-        const auto header = WordListFormat::headerFor(list.WordTable, positions);
+        auto header = WordListFormat::headerFor(list.WordTable, positions);
+        header.language = list.LanguageCode;
         WordListFormat::write(path, header, list.WordTable, positions);
     } catch (const Failure &failure) {
         m_state.errors.ErrorSource = u"WordLists.SaveDatabase"_s;

@@ -84,9 +84,11 @@ bool CustomWordListEditor::writeDestination(const QString &path, bool offerNewNa
     // A write that failed leaves the changes unsaved, even when the user goes on. Where
     // the words can go elsewhere, the user is offered another name instead of the report.
     bool written = false;
+    WordListFormat::WriteHeader header = plan.header;
+    header.language = m_destinationLanguage;
     if (offerNewName) {
         try {
-            WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
+            WordListFormat::write(path, header, DestinationTable, plan.positions);
             written = true;
         } catch (const Failure &failure) {
             m_state.errors.ErrorSource = u"CustomWordListEditor.SaveDestFile"_s;
@@ -98,7 +100,7 @@ bool CustomWordListEditor::writeDestination(const QString &path, bool offerNewNa
         }
     } else {
         handler.step([&] {
-            WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
+            WordListFormat::write(path, header, DestinationTable, plan.positions);
             written = true;
         });
     }

@@ -159,6 +159,8 @@ std::optional<std::pair<QString, QString>> ListStream::readPair()
     }
     QString word = readField().value_or(QString());
     QString definition = readField().value_or(QString());
+    if (m_pairs == 1 && m_reader)
+        m_language = languageInSkippedText(m_reader->skippedAfterQuote());
     return std::pair{std::move(word), std::move(definition)};
 }
 

@@ -39,6 +39,9 @@ public:
     // Whether the list's bytes are UTF-8 (it began with a byte order mark); known once
     // the header is read.
     bool isUtf8() const { return m_reader && m_reader->isUtf8(); }
+    // The language stored with the list (see listLanguageTag()), or empty; known once the
+    // first pair is read.
+    const QString &language() const { return m_language; }
 
 private:
     std::optional<QString> readField();
@@ -57,6 +60,7 @@ private:
     FieldRunWatch m_runs;
     qint64 m_total = 0;
     qsizetype m_pairs = 0;
+    QString m_language;
     bool m_deviceEnded = false;
     // The last block ended within a line (a line longer than a block): its last field
     // may go on in the next.

@@ -26,6 +26,7 @@ struct ListTable
     // In a list saved as UTF-8, the first place whose bytes are not UTF-8: its texts show
     // U+FFFD there, and a save would keep that character.
     std::optional<NotUtf8> notUtf8;
+    QString language; // the list's language as stored (see listLanguageTag()), or empty
 };
 
 // Reads the bytes of a file of kind ListKind::WordList (see listkind.h); a list that

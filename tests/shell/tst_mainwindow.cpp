@@ -480,8 +480,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byKeys");
         QTest::addColumn<int>("tiles");
 
-        QTest::newRow("greek_tiles") << u"alphabets/greek.DAT"_s << false << 24 + 4;
-        QTest::newRow("greek_keys") << u"alphabets/greek.DAT"_s << true << 24 + 4;
+        QTest::newRow("greek_tiles") << u"alphabets/greek.DAT"_s << false << 24; // Α finds ά
+        QTest::newRow("greek_keys") << u"alphabets/greek.DAT"_s << true << 24;
         QTest::newRow("russian_tiles") << u"alphabets/russian.DAT"_s << false << 33;
         QTest::newRow("russian_keys") << u"alphabets/russian.DAT"_s << true << 33;
         QTest::newRow("polish_tiles") << u"alphabets/polish.DAT"_s << false << 26 + 9;
@@ -538,21 +538,22 @@ private Q_SLOTS:
     void accentedLettersCountAsPlainWhenTicked()
     {
         Fixture f;
-        f.storeList(u"french.DAT"_s, TestLists::of({{"p\xe8re", "x"}, {"p\xe8re", "y"}}));
+        // Swedish: Å is a letter of its own, with a tile of its own until the tick.
+        f.storeList(u"swedish.DAT"_s, TestLists::of({{"b\xe5t", "x"}, {"b\xe5t", "y"}}));
         QVERIFY(f.open());
         QTRY_VERIFY(f.board().isPlaying());
         QVERIFY(!f.menu(u"PlainLettersMenu"_s)->isChecked());
-        QCOMPARE(f.tileSymbols(), u"ABCDE\u00c8FGHIJKLMNOPQRSTUVWXYZ"_s);
+        QCOMPARE(f.tileSymbols(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00c5\u00c4\u00d6"_s);
 
         // Ticked during a game: the game starts over on the plain board.
         f.menu(u"PlainLettersMenu"_s)->trigger();
         QVERIFY(f.menu(u"PlainLettersMenu"_s)->isChecked());
         QTRY_VERIFY(f.board().isPlaying());
         QCOMPARE(f.tileSymbols(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s);
-        QCOMPARE(f.slots(), u"____"_s);
-        f.click(u'E');
-        QCOMPARE(f.slots(), u"_\u00c8_E"_s);
-        f.typeCharacter(u'\u00e9'); // é is E too: already guessed
+        QCOMPARE(f.slots(), u"___"_s);
+        f.click(u'A');
+        QCOMPARE(f.slots(), u"_\u00c5_"_s);
+        f.typeCharacter(u'\u00e5'); // å is A too: already guessed
         QCOMPARE(f.board().MissCount, 0);
 
         f.menu(u"ExitMenu"_s)->trigger();

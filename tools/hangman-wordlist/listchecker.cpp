@@ -179,7 +179,10 @@ void ListChecker::checkWords(QStringList &problems) const
     TileSet::Chooser chooser;
     for (const QString &word : m_words)
         chooser.add(word);
-    const TileSet tiles = chooser.tileSet();
+    const TileSet tiles = chooser.tileSet(ListLanguage::resolve(m_language, chooser.census()));
+    if (chooser.census().mixesLookAlikeScripts())
+        problems << tr("the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board "
+                       "shows each script's letters on rows of their own");
 
     for (qsizetype i = 0; i < m_words.size(); ++i) {
         const QString entry = number(i + 1);

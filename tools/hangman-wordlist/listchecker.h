@@ -27,6 +27,8 @@ public:
     void addBytes(QByteArrayView bytes);
     // The next pair as read.
     void addPair(const QString &word, const QString &definition);
+    // The language stored with the list (empty for none), which decides its tiles.
+    void setStoredLanguage(const QString &code) { m_language = code; }
 
     // The problems found, once every pair and byte is given.
     QStringList problems() const;
@@ -53,6 +55,7 @@ private:
     qsizetype m_pairs = 0;
     // The trimmed words, in file order.
     QStringList m_words;
+    QString m_language;
     // Texts longer than a list holds, by entry (counted from 0).
     QHash<qsizetype, QStringList> m_longTexts;
     QHash<QString, QList<qsizetype>> m_entriesByKey;

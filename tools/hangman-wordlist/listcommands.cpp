@@ -6,6 +6,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "languages/listlanguage.h"
 #include "wordlists/kvtml.h"
 #include "wordlists/oldlistconverter.h"
 
@@ -88,6 +89,19 @@ QString jsonString(const QString &text)
     return QString::fromUtf8(array.sliced(1, array.size() - 2));
 }
 
+// The list's language and where it comes from: "pl (set for the list)", "el (told by its
+// letters)", "en (the desktop's)".
+QString languageOf(const QString &stored, const LetterCensus &census)
+{
+    const Language set = Language::fromCode(stored);
+    if (set.isValid())
+        return tr("%1, %2 (set for the list)").arg(set.code(), set.englishName());
+    if (const Language told = ListLanguage::guess(census, ListLanguage::desktop()); told.isValid())
+        return tr("%1, %2 (told by its letters)").arg(told.code(), told.englishName());
+    const Language desktop = ListLanguage::desktop();
+    return tr("%1, %2 (the desktop's)").arg(desktop.code(), desktop.englishName());
+}
+
 int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
 {
     int status = WordListTool::Success;
@@ -104,14 +118,17 @@ int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList
         // Written as each entry is read, in the layout of Qt's indented JSON.
         out << "{\n    \"entries\": [";
         bool first = true;
+        LetterCensus census;
         status = forEachPair(tool, *list->stream, [&](const QString &word, const QString &definition) {
+            census.add(word);
             out << (first ? "\n" : ",\n") << "        {\n            \"definition\": " << jsonString(definition)
                 << ",\n            \"word\": " << jsonString(word) << "\n        }";
             first = false;
         });
         out << (first ? "]" : "\n    ]") << ",\n    \"header\": [\n        " << headerNumber(header.longestWord)
             << ",\n        " << headerNumber(header.longestDefinition) << ",\n        " << headerNumber(header.count)
-            << "\n    ]\n}\n";
+            << "\n    ],\n    \"language\": "
+            << jsonString(ListLanguage::resolve(list->stream->language(), census).code()) << "\n}\n";
         return status;
     }
 
@@ -125,22 +142,32 @@ int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList
     // first; standard input, which is read once, is held as its pairs.
     QList<std::pair<QString, QString>> held;
     qsizetype pairs = 0;
+    LetterCensus census;
+    QString stored;
     const bool twice = operands.first() != QStringLiteral("-") && list->ownDevice && !list->ownDevice->isSequential();
     if (twice) {
-        status = forEachPair(tool, *list->stream, [&](const QString &, const QString &) { ++pairs; });
+        status = forEachPair(tool, *list->stream, [&](const QString &word, const QString &) {
+            ++pairs;
+            census.add(word);
+        });
         if (status != WordListTool::Success)
             return status;
+        stored = list->stream->language();
         list = tool.openList(operands.first(), status);
         if (!list || !headerOf(tool, *list->stream))
             return WordListTool::Error;
     } else {
-        status = forEachPair(tool, *list->stream,
-                             [&](const QString &word, const QString &definition) { held.append({word, definition}); });
+        status = forEachPair(tool, *list->stream, [&](const QString &word, const QString &definition) {
+            held.append({word, definition});
+            census.add(word);
+        });
         if (status != WordListTool::Success)
             return status;
         pairs = held.size();
+        stored = list->stream->language();
     }
-    out << tr("Pairs in the file: %1").arg(pairs) << '\n';
+    out << tr("Pairs in the file: %1").arg(pairs) << '\n'
+        << tr("Language: %1").arg(languageOf(stored, census)) << '\n';
     qsizetype entry = 0;
     const auto print = [&](const QString &word, const QString &definition) {
         out << ++entry << ": \"" << word << "\" \"" << definition << "\"\n";
@@ -180,6 +207,7 @@ int check(WordListTool &tool, const QCommandLineParser &, const QStringList &ope
                          [&](const QString &word, const QString &definition) { checker->addPair(word, definition); });
     if (status != WordListTool::Success)
         return status;
+    checker->setStoredLanguage(list->stream->language());
 
     const auto number = [](const std::optional<qint16> &value) {
         return value ? QString::number(*value) : tr("(not a number)");
@@ -256,8 +284,9 @@ int convertToWindows1252(WordListTool &tool, const QString &path, const QByteArr
         entries.append(WordRecord{word, definition, false});
     for (const WordRecord &entry : std::as_const(entries))
         texts << entry.Word << entry.Definition;
-    const std::optional<QByteArray> converted =
-        WordListFormat::serializeAsWindows1252(WordListFormat::headerFor(entries), entries);
+    WordListFormat::WriteHeader header = WordListFormat::headerFor(entries);
+    header.language = contents.language;
+    const std::optional<QByteArray> converted = WordListFormat::serializeAsWindows1252(header, entries);
     if (!converted) {
         return tool.fail(tr("%1 holds characters that Windows-1252 cannot: %2; nothing was changed")
                              .arg(path, WordListFormat::unholdableCharacters(texts)));

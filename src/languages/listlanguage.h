@@ -1,0 +1,71 @@
+#pragma once
+
+#include "language.h"
+
+#include <QLocale>
+#include <QStringView>
+
+#include <array>
+#include <bitset>
+#include <memory>
+
+// The letters a list's words use, gathered word by word: what tells a list's language and
+// whether its words mix scripts whose letters look alike. Cheap to fill: one bit per
+// UTF-16 unit seen, and how often each unit of the Latin, Greek and Cyrillic alphabets
+// appears.
+class LetterCensus
+{
+public:
+    void add(QStringView text);
+    // The same for one unit.
+    void add(char16_t unit)
+    {
+        m_seen.set(unit);
+        if (unit < 0x80)
+            ++m_asciiUnits;
+        else if (unit < countedUnits)
+            ++m_counts[unit];
+    }
+    // Whether unit c appears in a text added.
+    bool has(char16_t c) const { return m_seen.test(c); }
+    // How often unit c appears, for c from 0x80 to below countedUnits (0 for any other):
+    // the marked letters of the three alphabets and their plain Greek and Cyrillic ones.
+    static constexpr char16_t countedUnits = 0x2000;
+    quint32 count(char16_t c) const { return c < countedUnits ? m_counts[c] : 0; }
+    // How many units of ASCII were added: letters, spaces and signs alike, which a list's
+    // share of Latin letters takes for letters (all one needs to tell a language).
+    qint64 asciiUnits() const { return m_asciiUnits; }
+    // Whether letters of both Latin and Greek, or Latin and Cyrillic, or Greek and Cyrillic
+    // appear: scripts whose capitals look alike (A Α А, B Β В, E Ε Е).
+    bool mixesLookAlikeScripts() const;
+
+private:
+    std::bitset<0x10000> m_seen;
+    std::array<quint32, countedUnits> m_counts{};
+    qint64 m_asciiUnits = 0;
+};
+
+// How a list's language is obtained: the language stored with the list when the teacher
+// set one; else the language its letters tell (LetterCensus); else the desktop's language
+// when the table has it; else English.
+namespace ListLanguage {
+
+// The language the letters of census tell, or an invalid Language when they tell none
+// (a list of A to Z only). Greek letters tell Greek; Cyrillic ones a Cyrillic language by
+// its letters (і ї є ґ Ukrainian, ђ ј љ њ ћ џ Serbian, ъ without ы э ё Bulgarian, else
+// Russian); Latin letters a language by the marked letters only it writes (ą ę ł ś ź ż
+// Polish, ß ä ö ü German, ñ Spanish, ı ğ ş Turkish, ő ű Hungarian, ř ů Czech…). A few
+// loans do not tell a language: its letters must be at least 1 in 500 of the list's
+// letters of that script (an English list with café and jalapeño stays English), and a
+// script other than Latin must hold most of the list's letters. Where two languages are
+// told alike, preferred wins when it is one of them.
+Language guess(const LetterCensus &census, const Language &preferred = {});
+
+// The desktop's language when the table has it, else English.
+Language desktop(const QLocale &locale = QLocale::system());
+
+// A list's language: stored (the code kept with the list, may be empty or unknown), else
+// guess(census), else desktop(locale).
+Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
+
+} // namespace ListLanguage
