@@ -8,6 +8,7 @@
 #include "game/boardview.h"
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
+#include "speech/readaloudcontrols.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
@@ -171,6 +172,8 @@ void MainWindow::createMenus()
     game->addAction(EnableKeyboardMenu);
     game->addAction(PlainLettersMenu);
     game->addAction(FullScreenMenu);
+    m_readAloud = new ReadAloudControls(m_state, *m_board, *game, FullScreenMenu, this);
+    m_endScreens->setSpeech(m_readAloud);
     game->addSeparator();
     game->addAction(ExitMenu);
 

@@ -12,6 +12,7 @@ class EndScreenDialogs;
 class GameBoard;
 class QAction;
 class QMenu;
+class ReadAloudControls;
 struct ProgramState;
 
 // The main window (Hangman): the game's board, the status line with the current list,
@@ -33,6 +34,7 @@ public:
     GameBoard &board() const { return *m_board; }
     BoardView *view() const { return m_view; }
     EndScreenDialogs &endScreens() const { return *m_endScreens; }
+    ReadAloudControls &readAloud() const { return *m_readAloud; }
     bool firstActivate() const { return FirstActivate; }
     // The window that is closing changed nothing for the game (it was cancelled): at the
     // activation that follows, a game in progress goes on instead of a new one starting.
@@ -77,6 +79,7 @@ private:
     GameBoard *m_board = nullptr;
     BoardView *m_view = nullptr;
     std::unique_ptr<EndScreenDialogs> m_endScreens;
+    ReadAloudControls *m_readAloud = nullptr;
 
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running
