@@ -4,9 +4,14 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QLoggingCategory>
 #include <QVoice>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcSpeech, "hangman.speech")
 
 namespace {
 
@@ -57,26 +62,40 @@ QTextToSpeech *SpeechEngine::engine(const QString &name)
 
 bool SpeechEngine::select(QTextToSpeech *tts, const QString &language, Choice &choice)
 {
-    const QList<QLocale> locales = tts->availableLocales();
-    // The locale of the language itself ("pt-BR"), else the first of its language.
-    auto locale = std::find_if(locales.begin(), locales.end(),
-                               [&](const QLocale &l) { return codeOf(l) == language.toLower(); });
-    if (locale == locales.end())
-        locale = std::find_if(locales.begin(), locales.end(), [&](const QLocale &l) { return sameLanguage(l, language); });
-    if (locale == locales.end())
+    QList<QLocale> locales = tts->availableLocales();
+    locales.removeIf([&](const QLocale &l) { return !sameLanguage(l, language); });
+    if (locales.isEmpty())
         return false;
-    tts->setLocale(*locale);
-    choice.locale = *locale;
-    const QList<QVoice> voices = tts->availableVoices();
-    if (voices.isEmpty())
-        return false;
-    // By name: the voice the data names, else one that is no variant of another
-    // ("German", not "German+Demonic"), else the first.
+    // The locale of the code itself ("pt-BR") first; then the one with the voice the
+    // data names ("en" is said with "English (Great Britain)", whose locale is en-GB,
+    // not with the first English locale listed); else the first of the language.
+    std::stable_partition(locales.begin(), locales.end(),
+                          [&](const QLocale &l) { return codeOf(l) == language.toLower(); });
     const QString wanted = LetterNames::builtIn().voiceName(language);
-    auto voice = std::find_if(voices.begin(), voices.end(), [&](const QVoice &v) { return v.name() == wanted; });
-    if (voice == voices.end())
-        voice = std::find_if(voices.begin(), voices.end(), [](const QVoice &v) { return !v.name().contains(u'+'); });
-    choice.voice = voice != voices.end() ? *voice : voices.front();
+    std::optional<Choice> fallback;
+    for (const QLocale &locale : std::as_const(locales)) {
+        tts->setLocale(locale);
+        const QList<QVoice> voices = tts->availableVoices();
+        if (voices.isEmpty())
+            continue;
+        const auto named = std::find_if(voices.begin(), voices.end(), [&](const QVoice &v) { return v.name() == wanted; });
+        if (named != voices.end()) {
+            choice.locale = locale;
+            choice.voice = *named;
+            return true;
+        }
+        if (!fallback) {
+            // One that is no variant of another ("German", not "German+Demonic").
+            const auto plain = std::find_if(voices.begin(), voices.end(), [](const QVoice &v) { return !v.name().contains(u'+'); });
+            fallback = Choice{tts, locale, plain != voices.end() ? *plain : voices.front(), {}};
+        }
+        if (codeOf(locale) == language.toLower() && wanted.isEmpty())
+            break;
+    }
+    if (!fallback)
+        return false;
+    choice.locale = fallback->locale;
+    choice.voice = fallback->voice;
     return true;
 }
 
@@ -104,6 +123,10 @@ SpeechEngine::Choice SpeechEngine::choose(const QString &language)
         choice.engine = flite;
         choice.reason.clear();
     }
+    if (choice.engine)
+        qCDebug(lcSpeech) << language << "is said by" << choice.engine->engine() << "with" << choice.voice.name();
+    else
+        qCDebug(lcSpeech) << language << "has no voice:" << choice.reason;
     m_choices.insert(language, choice);
     return choice;
 }
