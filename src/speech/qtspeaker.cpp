@@ -13,7 +13,7 @@ QtSpeaker::~QtSpeaker()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_engine, &SpeechEngine::stop, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_engine, "stop", Qt::QueuedConnection, Q_ARG(quint64, ++m_request));
     m_engine->deleteLater();
     m_thread->quit();
     // An engine stuck in starting speech-dispatcher must not keep the program from
@@ -34,7 +34,11 @@ void QtSpeaker::start()
     m_engine = new SpeechEngine;
     m_engine->moveToThread(m_thread);
     connect(m_engine, &SpeechEngine::probed, this, &QtSpeaker::probed);
-    connect(m_engine, &SpeechEngine::speakingChanged, this, [this](bool speaking) { m_speaking = speaking; });
+    connect(m_engine, &SpeechEngine::speakingChanged, this, [this](bool speaking, quint64 request) {
+        // The end of what was said before a later command is not the end of that command.
+        if (request == m_request)
+            m_speaking = speaking;
+    });
     m_thread->start();
 }
 
@@ -44,7 +48,8 @@ void QtSpeaker::say(const QString &text, const QString &language)
         return;
     start();
     m_speaking = true;
-    QMetaObject::invokeMethod(m_engine, "say", Qt::QueuedConnection, Q_ARG(QString, text), Q_ARG(QString, language));
+    QMetaObject::invokeMethod(m_engine, "say", Qt::QueuedConnection, Q_ARG(QString, text), Q_ARG(QString, language),
+                              Q_ARG(quint64, ++m_request));
 }
 
 void QtSpeaker::stop()
@@ -52,7 +57,7 @@ void QtSpeaker::stop()
     if (!m_engine)
         return;
     m_speaking = false;
-    QMetaObject::invokeMethod(m_engine, &SpeechEngine::stop, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_engine, "stop", Qt::QueuedConnection, Q_ARG(quint64, ++m_request));
 }
 
 Speaker::Availability QtSpeaker::availability(const QString &language)

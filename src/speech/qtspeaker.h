@@ -37,4 +37,5 @@ private:
     SpeechEngine *m_engine = nullptr;
     QHash<QString, Availability> m_known;
     bool m_speaking = false;
+    quint64 m_request = 0; // the last say() or stop() sent to the engine
 };

@@ -137,26 +137,28 @@ void SpeechEngine::probe(const QString &language)
     Q_EMIT probed(language, choice.engine != nullptr, choice.reason);
 }
 
-void SpeechEngine::say(const QString &text, const QString &language)
+void SpeechEngine::say(const QString &text, const QString &language, quint64 request)
 {
+    m_request = request;
     if (text.isEmpty())
         return;
     m_queue.append({text, language});
     if (!m_speaking) {
         m_speaking = true;
-        Q_EMIT speakingChanged(true);
+        Q_EMIT speakingChanged(true, m_request);
         next();
     }
 }
 
-void SpeechEngine::stop()
+void SpeechEngine::stop(quint64 request)
 {
+    m_request = request;
     m_queue.clear();
     if (QTextToSpeech *current = std::exchange(m_current, nullptr))
         current->stop();
     if (m_speaking) {
         m_speaking = false;
-        Q_EMIT speakingChanged(false);
+        Q_EMIT speakingChanged(false, m_request);
     }
 }
 
@@ -180,6 +182,6 @@ void SpeechEngine::next()
     }
     if (m_speaking) {
         m_speaking = false;
-        Q_EMIT speakingChanged(false);
+        Q_EMIT speakingChanged(false, m_request);
     }
 }

@@ -23,14 +23,16 @@ public:
 public Q_SLOTS:
     // Finds whether a voice can say language; answers with probed().
     void probe(const QString &language);
-    // Queues text in language behind what is being said.
-    void say(const QString &text, const QString &language);
-    void stop();
+    // Queues text in language behind what is being said. request numbers the commands
+    // of say() and stop() in the order they were given.
+    void say(const QString &text, const QString &language, quint64 request);
+    void stop(quint64 request);
 
 Q_SIGNALS:
     void probed(const QString &language, bool ready, const QString &reason);
-    // Something is being said, or everything queued has been said.
-    void speakingChanged(bool speaking);
+    // Something is being said, or everything queued has been said; request is the
+    // last command taken.
+    void speakingChanged(bool speaking, quint64 request);
 
 private:
     struct Choice
@@ -55,4 +57,5 @@ private:
     // before it began is the end of the one it replaced).
     bool m_begun = false;
     bool m_speaking = false;
+    quint64 m_request = 0;
 };

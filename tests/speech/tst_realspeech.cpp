@@ -390,7 +390,8 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(watch.shown, before + 1, 10000);
             QVERIFY(quiet);
             const double delay = firstSoundAfter(wav, recording.offsetOf(watch.shownAt));
-            QVERIFY2(delay >= 0, "the end screen was not heard");
+            QVERIFY2(delay >= 0, qPrintable(u"the end screen of game %1 was not heard: shown at %2 s of %3 s"_s.arg(game)
+                                                .arg(recording.offsetOf(watch.shownAt)).arg(lengthOf(wav))));
             delays << delay;
         }
         std::sort(delays.begin(), delays.end());
