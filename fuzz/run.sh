@@ -4,7 +4,7 @@
 # broken invariant stops the run with a non-zero status; the input that caused it is
 # kept in the build folder as crash-<target>-*.
 #
-#   FUZZ_SECONDS    time given to each target (default 60)
+#   FUZZ_SECONDS    time given to each target (default 60; the board's promise at most 45)
 #   FUZZ_BUILD_DIR  build folder (default build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +13,10 @@ seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 # Each target with its seed corpus in fuzz/corpus/.
 declare -A corpus=([fuzz_wordlist_reader]=reader [fuzz_wordlist_converter]=converter [fuzz_wordlist_kvtml]=kvtml
-                   [fuzz_help_reader]=help)
-targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader)
+                   [fuzz_help_reader]=help [fuzz_board_promise]=board)
+targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader fuzz_board_promise)
+# Time of its own for a target, at most the given time.
+declare -A limit=([fuzz_board_promise]=45)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DHANGMAN_BUILD_FUZZ=ON -DHANGMAN_BUILD_TESTS=OFF -DHANGMAN_BUILD_BENCH=OFF
@@ -25,8 +27,12 @@ for target in "${targets[@]}"; do
     seeds="${corpus[$target]}"
     work="$build/fuzz/corpus-$seeds"
     mkdir -p "$work"
-    echo "== $target for ${seconds}s"
-    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    time="$seconds"
+    if [ -n "${limit[$target]:-}" ] && [ "${limit[$target]}" -lt "$time" ]; then
+        time="${limit[$target]}"
+    fi
+    echo "== $target for ${time}s"
+    "$build/fuzz/$target" -max_total_time="$time" -timeout=10 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="$build/fuzz/crash-$seeds-" "$work" "fuzz/corpus/$seeds"
 done
-echo "fuzzing: ${#targets[@]} targets ran ${seconds}s each with no crash"
+echo "fuzzing: ${#targets[@]} targets ran up to ${seconds}s each with no crash"

@@ -92,6 +92,8 @@ void GameBoard::SetUpGameWord()
         for (int j = 0; j < WordLength; ++j) {
             WordLetters.at(std::size_t(j)) = layout.letters.at(j);
             m_found.at(std::size_t(j)) = layout.found.at(j);
+            m_cells.at(std::size_t(j)) = layout.cells.at(j);
+            m_slotFound.at(std::size_t(j)) = !m_tileSet.contains(layout.letters.at(j));
             setSlot(j, layout.slots.at(j));
         }
         LettersShown = qint16(LettersShown + layout.lettersShown);
@@ -164,20 +166,24 @@ void GameBoard::guessTile(int tile)
     m_log.trace(u"Hangman Label1.Click"_s);
     const int activeThreshold = m_hintsEnabled ? HintThreshold : 0;
     const QChar symbol = m_tileSet.symbol(tile);
-    const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
-    const bool inWord = std::find(word.begin(), word.end(), symbol) != word.end();
+    const auto word = std::span(m_cells).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
+    const bool inWord = std::any_of(word.begin(), word.end(), [symbol](const QString &cells) { return cells.contains(symbol); });
     setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
 
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
-        if (WordLetters.at(std::size_t(j)) != symbol)
+        if (!m_cells.at(std::size_t(j)).contains(symbol))
             continue;
+        // A tile in the word is never a miss, though its character was found by another.
+        found = true;
+        if (m_slotFound.at(std::size_t(j)))
+            continue;
+        m_slotFound.at(std::size_t(j)) = true;
         setSlot(j, {m_found.at(std::size_t(j)), true});
         letPendingEventsRun();
         if (!stillGame(game))
             return;
         ++LettersShown;
-        found = true;
         if (LettersShown >= WordLength) {
             endGame(Ending::Win);
             break;
@@ -388,7 +394,7 @@ TileSet GameBoard::tilesOfTheList() const
     const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
     for (qsizetype i = 0; i < count; ++i)
         chooser.add(m_wordList.WordTable.at(i).Word);
-    return chooser.tileSet();
+    return chooser.tileSet(ListLanguage::resolve(QString(), chooser.census()));
 }
 
 void GameBoard::setTileSet(const TileSet &tiles)

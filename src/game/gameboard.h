@@ -174,6 +174,10 @@ private:
     QList<GameRules::TileState> m_tileStates = QList<GameRules::TileState>(m_tileSet.size());
     std::array<GameRules::Slot, SlotCount> m_slots;
     std::array<QString, SlotCount> m_found; // what each slot of the word shows once found
+    // Every cell of each slot's character, WordLetters' among them: a character of several
+    // letters (Thai ทำ) is found by any of them, once.
+    std::array<QString, SlotCount> m_cells;
+    std::array<bool, SlotCount> m_slotFound{};
     std::array<bool, PartCount> m_partVisible{};
     bool m_hintButtonVisible = false;
 

@@ -25,10 +25,14 @@ WordLayout layOutWord(const QString &word, const TileSet &tiles)
     layout.slots.fill(Slot{hiddenSlotCaption(), false}, SlotCount);
     const QList<QStringView> characters = GameText::characters(word);
     const qsizetype length = std::min<qsizetype>(characters.size(), SlotCount);
+    const Letters::Folding folding = tiles.foldingOf(word);
     for (qsizetype j = 0; j < length; ++j) {
-        const QChar cell = tiles.cellOf(characters.at(j));
+        const QString cells = tiles.cellsOf(characters.at(j), folding);
+        const auto symbol = std::find_if(cells.begin(), cells.end(), [&](QChar cell) { return tiles.contains(cell); });
+        const QChar cell = symbol == cells.end() ? cells.front() : *symbol;
         layout.letters.append(cell);
-        layout.found.append(tiles.shownAs(characters.at(j)));
+        layout.cells.append(cells);
+        layout.found.append(tiles.shownAs(characters.at(j), folding));
         Slot &slot = layout.slots[j];
         slot.visible = true;
         if (tiles.contains(cell))

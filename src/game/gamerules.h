@@ -40,7 +40,8 @@ struct Slot
 // The board a word of at most SlotCount characters starts with.
 struct WordLayout
 {
-    QString letters;   // WordLetters: one cell per character of the word (TileSet::cellOf)
+    QString letters;   // WordLetters: one cell per character of the word, a symbol where it has one
+    QStringList cells; // every cell of each character (TileSet::cellsOf): any of them finds it
     QStringList found; // what each character's slot shows once it is found (TileSet::shownAs)
     QList<Slot> slots; // SlotCount slots; the word occupies the first ones from the left
     int lettersShown = 0; // characters that count as found from the start
@@ -49,9 +50,10 @@ struct WordLayout
 // What a tile tells the player: still to guess, or guessed and in the word or not.
 enum class TileState { NotGuessed, Right, Wrong };
 
-// Lays word out, one slot per character (GameText::characters): a character whose cell is
-// a symbol of tiles is hidden; any other character is shown (a space as a gap: a hidden
-// slot with a space caption) and counts as found.
+// Lays word out, one slot per character (GameText::characters), folded as the word is
+// (TileSet::foldingOf): a character with a cell that is a symbol of tiles is hidden; any
+// other character is shown (a space as a gap: a hidden slot with a space caption) and
+// counts as found.
 WordLayout layOutWord(const QString &word, const TileSet &tiles);
 
 // The word as a screen reader speaks it: one character per slot of the word separated by

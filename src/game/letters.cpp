@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Letters {
 
@@ -140,26 +142,109 @@ std::tuple<int, int, int> placeOf(QChar letter)
     }
 }
 
+// The language that writes letter: the list's own for a letter of its script, else the
+// first of the letter's script in the table (invalid when there is none).
+Language writerOf(QChar letter, const Language &language)
+{
+    const QChar::Script script = QChar::script(letter.unicode());
+    return script == language.script() ? language : Language::ofScript(script);
+}
+
+// The tile letter of one letter unit, which is no surrogate.
+QChar tileOfLetter(QChar letter, const Folding &folding)
+{
+    const char16_t capital = capitalOf(letter.unicode(), folding);
+    if (folding.plainAccents)
+        return QChar(plainOf(capital));
+    if (!folding.language.isValid())
+        return QChar(capital);
+    const Language writer = writerOf(QChar(capital), folding.language);
+    return writer.isValid() ? writer.plainLetter(QChar(capital)) : QChar(capital);
+}
+
+// A letter a tile guesses. A modifier letter (the apostrophe U+02BC of Ukrainian words,
+// a length mark) is written with a word, not guessed: it shows from the start as ' does.
+bool isTileLetter(QChar c)
+{
+    return c.isLetter() && !c.isSurrogate() && c.category() != QChar::Letter_Modifier;
+}
+
+using OrderKey = std::tuple<int, int, int, int>;
+
+OrderKey orderKey(QChar letter, const Language &language)
+{
+    const auto [rank, base, own] = placeOf(letter);
+    if (!language.isValid())
+        return {rank, base, own, 0};
+    if (QChar::script(letter.unicode()) != language.script())
+        return {1 + rank, base, own, 0};
+    const QString alphabet = language.alphabet();
+    if (const qsizetype index = alphabet.indexOf(letter); index >= 0)
+        return {0, int(index) * 2, 0, 0};
+    // A letter the language does not teach: after the last plain letter of its alphabet
+    // that comes no later than the letter's own plain letter.
+    int anchor = -1;
+    for (qsizetype i = 0; i < alphabet.size(); ++i) {
+        const auto [otherRank, otherBase, otherOwn] = placeOf(alphabet.at(i));
+        if (otherOwn == 0 && otherRank == rank && otherBase <= base)
+            anchor = int(i);
+    }
+    return {0, anchor * 2 + 1, base, letter.unicode()};
+}
+
 } // namespace
+
+Folding foldingOf(QStringView word, const Folding &listFolding)
+{
+    Folding folding = listFolding;
+    if (!folding.dottedI)
+        folding.dottedI = word.contains(QChar(DotlessSmallI)) || word.contains(QChar(DottedCapitalI));
+    return folding;
+}
 
 QChar tileLetter(QStringView character, const Folding &folding)
 {
     if (character.isEmpty())
         return {};
-    QChar first = character.front();
-    if (character.size() > 1) {
-        // A letter written with combining marks is the precomposed letter where there is one.
-        const QString composed = character.toString().normalized(QString::NormalizationForm_C);
-        first = composed.front();
+    if (character.size() == 1 && character.front().unicode() < 0x300)
+        return isTileLetter(character.front()) ? tileOfLetter(character.front(), folding) : QChar();
+    const QString letters = tileLetters(character, folding);
+    return letters.isEmpty() ? QChar() : letters.front();
+}
+
+QString tileLetters(QStringView character, const Folding &folding)
+{
+    QString letters;
+    if (character.size() == 1 && character.front().unicode() < 0x300) {
+        if (isTileLetter(character.front()))
+            letters += tileOfLetter(character.front(), folding);
+        return letters;
     }
-    if (!first.isLetter() || first.isSurrogate())
-        return {};
-    const char16_t capital = capitalOf(first.unicode(), folding);
-    return QChar(folding.plainAccents ? plainOf(capital) : capital);
+    // A letter written with combining marks is the precomposed letter where there is one
+    // (e with a combining acute is é; Hangul jamo are their syllable), and a letter Unicode
+    // writes otherwise in composed form is that form (the Kelvin sign is K, Gurmukhi ਲ਼ is
+    // ਲ with its nukta).
+    const QString composed = character.toString().normalized(QString::NormalizationForm_C);
+    for (const QChar c : composed) {
+        if (!isTileLetter(c))
+            continue;
+        const QChar tile = tileOfLetter(c, folding);
+        if (!letters.contains(tile))
+            letters += tile;
+    }
+    return letters;
 }
 
 QString shown(QStringView character, const Folding &folding)
 {
+    if (folding.language.isValid()) {
+        if (folding.dottedI && !folding.language.hasDottedI() && character.contains(u'i')) {
+            QString dotted = character.toString();
+            dotted.replace(u'i', QChar(DottedCapitalI));
+            return folding.language.capital(dotted);
+        }
+        return folding.language.capital(character);
+    }
     QString text = character.toString();
     for (QChar &c : text) {
         if (c.isLetter() && !c.isSurrogate() && c != FinalSigma)
@@ -168,30 +253,48 @@ QString shown(QStringView character, const Folding &folding)
     return text;
 }
 
-bool before(QChar a, QChar b)
+bool before(QChar a, QChar b, const Language &language)
 {
-    return placeOf(a) < placeOf(b);
+    return orderKey(a, language) < orderKey(b, language);
+}
+
+void sortTiles(QString &letters, const Language &language)
+{
+    std::vector<std::pair<OrderKey, QChar>> keyed;
+    keyed.reserve(std::size_t(letters.size()));
+    for (const QChar c : std::as_const(letters))
+        keyed.emplace_back(orderKey(c, language), c);
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        letters[i] = keyed[std::size_t(i)].second;
 }
 
 QString baseAlphabet(QChar letter, const Folding &folding)
 {
-    const QString *alphabet = nullptr;
-    switch (QChar::script(letter.unicode())) {
-    case QChar::Script_Latin:
-        alphabet = &latinAlphabet();
-        break;
-    case QChar::Script_Greek:
-        alphabet = &greekAlphabet();
-        break;
-    case QChar::Script_Cyrillic:
-        alphabet = &russianAlphabet();
-        break;
-    default:
-        return {};
+    const QChar::Script script = QChar::script(letter.unicode());
+    QString alphabet;
+    if (folding.language.isValid() && script == folding.language.script()) {
+        alphabet = folding.language.alphabet();
+        if (script == QChar::Script_Latin)
+            alphabet += latinAlphabet();
+    } else {
+        switch (script) {
+        case QChar::Script_Latin:
+            alphabet = latinAlphabet();
+            break;
+        case QChar::Script_Greek:
+            alphabet = greekAlphabet();
+            break;
+        case QChar::Script_Cyrillic:
+            alphabet = russianAlphabet();
+            break;
+        default:
+            return {};
+        }
     }
     QString letters;
-    for (const QChar c : *alphabet) {
-        const QChar tile = tileLetter(QStringView(&c, 1), folding);
+    for (const QChar c : std::as_const(alphabet)) {
+        const QChar tile = tileOfLetter(c, folding);
         if (!letters.contains(tile))
             letters += tile;
     }

@@ -31,6 +31,25 @@ bool isPlainLetter(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
+QString scriptLettersName(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Latin:
+        return QCoreApplication::translate("TileSet", "Latin letters");
+    case QChar::Script_Greek:
+        return QCoreApplication::translate("TileSet", "Greek letters");
+    case QChar::Script_Cyrillic:
+        return QCoreApplication::translate("TileSet", "Cyrillic letters");
+    default:
+        return lettersName();
+    }
+}
+
+bool looksLikeOthers(QChar::Script script)
+{
+    return script == QChar::Script_Latin || script == QChar::Script_Greek || script == QChar::Script_Cyrillic;
+}
+
 // The letter tiles of a board: the letters used, the base alphabets of their scripts,
 // in alphabet order, at most MaxLetterTiles. Past that, letters no word uses give way
 // first, from the end; then the last letters in order, which the game then shows from
@@ -38,6 +57,14 @@ bool isPlainLetter(QChar c)
 QString letterTiles(const QString &used, const Letters::Folding &folding)
 {
     QString letters = used;
+    if (folding.language.isValid() && !used.isEmpty()) {
+        // The language's whole alphabet, whichever of its letters the words use.
+        const QString own = Letters::baseAlphabet(folding.language.alphabet().front(), folding);
+        for (const QChar b : own) {
+            if (!letters.contains(b))
+                letters += b;
+        }
+    }
     QString scriptsDone;
     for (const QChar c : used) {
         const QString base = Letters::baseAlphabet(c, folding);
@@ -49,7 +76,7 @@ QString letterTiles(const QString &used, const Letters::Folding &folding)
                 letters += b;
         }
     }
-    std::sort(letters.begin(), letters.end(), Letters::before);
+    Letters::sortTiles(letters, folding.language);
     for (qsizetype i = letters.size() - 1; i >= 0 && letters.size() > TileSet::MaxLetterTiles; --i) {
         if (!used.contains(letters.at(i)))
             letters.remove(i, 1);
@@ -70,30 +97,41 @@ TileSet::TileSet(QList<Group> groups, Letters::Folding folding)
 
 TileSet TileSet::letters()
 {
-    return TileSet({{lettersName(), plainLetters()}});
+    return TileSet({{lettersName(), plainLetters()}}, {false, false, Language::english()});
 }
 
-TileSet TileSet::forWords(const QStringList &words, bool plainAccents)
+TileSet TileSet::forWords(const QStringList &words, bool plainAccents, const Language &language)
 {
     Chooser chooser(plainAccents);
     for (const QString &word : words)
         chooser.add(word);
-    return chooser.tileSet();
+    return chooser.tileSet(language);
 }
 
-QChar TileSet::cellOf(QStringView character) const
+QChar TileSet::cellOf(QStringView character, const Letters::Folding &folding) const
 {
     if (character.isEmpty())
         return {};
-    const QChar letter = Letters::tileLetter(character, m_folding);
+    const QChar letter = Letters::tileLetter(character, folding);
     return letter.isNull() ? GameRules::letterCell(character.front()) : letter;
+}
+
+QString TileSet::cellsOf(QStringView character, const Letters::Folding &folding) const
+{
+    if (character.isEmpty())
+        return {};
+    const QString letters = Letters::tileLetters(character, folding);
+    return letters.isEmpty() ? QString(GameRules::letterCell(character.front())) : letters;
 }
 
 bool TileSet::guesses(QStringView word) const
 {
+    const Letters::Folding folding = foldingOf(word);
     const QList<QStringView> characters = GameText::characters(word);
-    return std::any_of(characters.begin(), characters.end(),
-                       [this](QStringView character) { return contains(cellOf(character)); });
+    return std::any_of(characters.begin(), characters.end(), [&](QStringView character) {
+        const QString cells = cellsOf(character, folding);
+        return std::any_of(cells.begin(), cells.end(), [this](QChar cell) { return contains(cell); });
+    });
 }
 
 int TileSet::tileForKey(QChar typed) const
@@ -111,7 +149,9 @@ QString TileSet::description() const
     const QString last = names.takeLast();
     //: The names of the groups of tiles on the board, such as "Letters and digits".
     const QString joined = QCoreApplication::translate("TileSet", "%1 and %2")
-                               .arg(names.join(QStringLiteral(", ")), last.toLower());
+                               .arg(names.join(QStringLiteral(", ")),
+                                    // A script's name keeps its capital ("Greek letters").
+                                    last == digitsName() || last == lettersName() ? last.toLower() : last);
     return joined;
 }
 
@@ -128,24 +168,36 @@ void TileSet::Chooser::add(QStringView word)
         word = word.sliced(1);
     while (word.endsWith(u' '))
         word.chop(1);
+    m_census.add(word);
     if (word.size() > GameRules::SlotCount && GameText::length(word) > GameRules::SlotCount)
         return;
-    bool marks = false;
-    for (const QChar c : word) {
-        m_seen[c.unicode()] = true;
-        marks = marks || (c.unicode() >= 0x300 && (c.isMark() || c.isSurrogate()));
-    }
-    if (!marks)
+    const bool turkishWord = word.contains(u'\u0131') || word.contains(u'\u0130');
+    if (GameText::unitsAreCharacters(word)) {
+        for (const QChar c : word) {
+            if (turkishWord && c == u'i')
+                m_turkishSmallI = true;
+            else
+                m_seen[c.unicode()] = true;
+        }
         return;
-    for (const QStringView character : GameText::characters(word)) {
-        if (character.size() > 1)
-            m_clusters.insert(character.toString());
     }
+    for (const QStringView character : GameText::characters(word))
+        addCharacter(character, turkishWord);
 }
 
-TileSet TileSet::Chooser::tileSet() const
+void TileSet::Chooser::addCharacter(QStringView character, bool turkishWord)
 {
-    const Letters::Folding folding{m_plainAccents, m_seen[0x130] || m_seen[0x131]};
+    if (character.size() == 1 && !(turkishWord && character.front() == u'i'))
+        m_seen[character.front().unicode()] = true;
+    else
+        (turkishWord ? m_turkishClusters : m_clusters).insert(character.toString());
+}
+
+TileSet TileSet::Chooser::tileSet(const Language &language) const
+{
+    const Letters::Folding folding{m_plainAccents, language.hasDottedI(), language};
+    Letters::Folding turkishFolding = folding;
+    turkishFolding.dottedI = true;
     QString used;
     std::vector<bool> noted(0x10000, false);
     const auto note = [&](QChar letter) {
@@ -160,16 +212,45 @@ TileSet TileSet::Chooser::tileSet() const
             note(Letters::tileLetter(QStringView(&c, 1), folding));
         }
     }
-    for (const QString &character : m_clusters)
-        note(Letters::tileLetter(character, folding));
+    if (m_turkishSmallI)
+        note(Letters::tileLetter(u"i", turkishFolding));
+    for (const QString &character : m_clusters) {
+        for (const QChar letter : Letters::tileLetters(character, folding))
+            note(letter);
+    }
+    for (const QString &character : m_turkishClusters) {
+        for (const QChar letter : Letters::tileLetters(character, turkishFolding))
+            note(letter);
+    }
     const bool digits = std::any_of(m_seen.begin() + '0', m_seen.begin() + '9' + 1, [](bool seen) { return seen; });
 
     QList<Group> groups;
-    if (std::all_of(used.begin(), used.end(), isPlainLetter)) {
+    if (!language.isValid() && std::all_of(used.begin(), used.end(), isPlainLetter)) {
         if (!used.isEmpty() || !digits)
             groups << Group{lettersName(), plainLetters()};
+    } else if (used.isEmpty()) {
+        if (!digits)
+            groups << Group{lettersName(), Letters::baseAlphabet(language.alphabet().front(), folding)};
     } else {
-        groups << Group{lettersName(), letterTiles(used, folding)};
+        const QString letters = letterTiles(used, folding);
+        // Rows by script where letters that look alike (A Α А) would otherwise stand side by side.
+        QList<QChar::Script> scripts;
+        for (const QChar c : letters) {
+            const QChar::Script script = c.script();
+            if (looksLikeOthers(script) && !scripts.contains(script))
+                scripts << script;
+        }
+        if (scripts.size() < 2) {
+            groups << Group{lettersName(), letters};
+        } else {
+            for (const QChar c : letters) {
+                const QChar::Script script = looksLikeOthers(c.script()) ? c.script() : QChar::Script_Unknown;
+                const QString name = scriptLettersName(script);
+                if (groups.isEmpty() || groups.back().name != name)
+                    groups << Group{name, QString()};
+                groups.back().symbols += c;
+            }
+        }
     }
     if (digits)
         groups << Group{digitsName(), QStringLiteral("0123456789")};

@@ -64,6 +64,11 @@ QList<QStringView> characters(QStringView text)
     return found;
 }
 
+bool unitsAreCharacters(QStringView text)
+{
+    return allStandAlone(text);
+}
+
 qsizetype length(QStringView text)
 {
     if (allStandAlone(text))

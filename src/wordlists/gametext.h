@@ -17,4 +17,9 @@ QList<QStringView> characters(QStringView text);
 // text.size().
 qsizetype length(QStringView text);
 
+// Whether every UTF-16 unit of text is a character of its own whatever stands beside it
+// (text in the Latin, Greek, Cyrillic alphabets and common signs): then characters(text)
+// is its units. False says nothing: text may still be one character per unit.
+bool unitsAreCharacters(QStringView text);
+
 } // namespace GameText

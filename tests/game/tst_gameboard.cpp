@@ -490,7 +490,7 @@ private Q_SLOTS:
 
         Game game({answer + u"=The problem."_s, answer + u"=The problem."_s});
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.tileSet(), TileSet::forWords({u"0"_s}));
+        QCOMPARE(game.board.tileSet().groups(), TileSet::forWords({u"0"_s}).groups());
         QCOMPARE(game.board.tileCount(), 10);
         QCOMPARE(game.slots(), atStart);
         QVERIFY(game.board.isPlaying());
@@ -511,9 +511,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("afterEachKey");
 
-        // σ and ς are one letter; the end of the word keeps its final form.
+        // σ and ς are one letter, and a Greek word of capitals writes both Σ; Ο finds ό,
+        // which a capital writes without its tonos.
         QTest::newRow("greek_final_sigma") << u"\u03c3\u03bf\u03c6\u03cc\u03c2"_s << u"\u03a3\u03bf"_s
-                                           << QStringList{u"\u03a3___\u03c2"_s, u"\u03a3\u039f__\u03c2"_s};
+                                           << QStringList{u"\u03a3___\u03a3"_s, u"\u03a3\u039f_\u039f\u03a3"_s};
         QTest::newRow("sharp_s_one_slot") << u"Stra\u00dfe"_s << u"\u00dfs"_s
                                           << QStringList{u"____\u00df_"_s, u"S___\u00df_"_s};
         QTest::newRow("turkish_i") << u"\u0131\u015f\u0131k"_s << u"Ii"_s
@@ -558,7 +559,7 @@ private Q_SLOTS:
         Game game({u"fig"_s, u"yew"_s});
         QSignalSpy changed(&game.board, &GameBoard::tileSetChanged);
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
         QCOMPARE(changed.size(), 0); // the board starts with the letters
 
         game.setWords({u"12=3 x 4"_s, u"7=3 + 4"_s});
@@ -578,12 +579,69 @@ private Q_SLOTS:
         game.setWords({u"fig"_s, u"yew"_s});
         game.board.SetUpGameWord();
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
         // Only the entries the game draws from count: one past the count does not.
         game.setWords({u"fig"_s, u"yew"_s});
         game.wordList.WordTable.append({u"42"_s, QString()});
         game.board.SetUpGameWord();
-        QCOMPARE(game.board.tileSet(), TileSet::letters());
+        QCOMPARE(game.board.tileSet().groups(), TileSet::letters().groups());
+    }
+
+    // Each word is won by guessing the tiles of its letters, and no tile it holds is a miss.
+    void everyWordIsWonOnTheTilesOfItsLetters_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("played");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<QString>("won");
+
+        // 한국 written in conjoining jamo: two slots, each found by its syllable.
+        const QString hangul = u"\u1112\u1161\u11ab\u1100\u116e\u11a8"_s;
+        QTest::newRow("hangul_in_conjoining_jamo") << QStringList{hangul, hangul} << hangul << u"__"_s
+                                                   << u"\ud55c\uad6d"_s << hangul;
+        // ทำนา: the vowel ำ is one slot with the ท before it, and its tile finds it.
+        const QString thai = u"\u0e17\u0e33\u0e19\u0e32"_s;
+        QTest::newRow("thai_vowel_inside_a_character") << QStringList{thai, thai} << thai << u"___"_s
+                                                       << u"\u0e33\u0e19\u0e32"_s << thai;
+        QTest::newRow("thai_consonant_of_the_same_character") << QStringList{thai, thai} << thai << u"___"_s
+                                                              << u"\u0e17\u0e19\u0e32"_s << thai;
+        // One Turkish word in an English list (W and X are no Turkish letters) leaves the
+        // i of the others the small I.
+        const QStringList english{u"kite"_s, u"wax"_s, u"\u0130zmir"_s};
+        QTest::newRow("english_i_beside_a_turkish_word") << english << u"kite"_s
+                                                         << u"____"_s << u"KITE"_s << u"KITE"_s;
+        QTest::newRow("turkish_word_keeps_its_dotted_i") << english
+                                                         << u"\u0130zmir"_s << u"_____"_s << u"\u0130ZMR"_s
+                                                         << u"\u0130ZM\u0130R"_s;
+        // The Ukrainian apostrophe is written, not guessed.
+        const QString meat = u"\u043c\u02bc\u044f\u0441\u043e"_s;
+        QTest::newRow("ukrainian_apostrophe_shown") << QStringList{meat, meat} << meat << u"_\u02bc___"_s
+                                                    << u"\u041c\u042f\u0421\u041e"_s
+                                                    << u"\u041c\u02bc\u042f\u0421\u041e"_s;
+    }
+
+    void everyWordIsWonOnTheTilesOfItsLetters()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, played);
+        QFETCH(QString, atStart);
+        QFETCH(QString, guesses);
+        QFETCH(QString, won);
+
+        Game game(words);
+        for (int tries = 0; tries < 50 && game.board.GameWord != played; ++tries)
+            game.board.SetUpGameWord();
+        QCOMPARE(game.board.GameWord, played);
+        QCOMPARE(game.slots(), atStart);
+        for (const QChar symbol : guesses) {
+            QVERIFY2(game.tile(symbol) >= 0, qPrintable(u"no tile for "_s + symbol));
+            game.guess(symbol);
+            QCOMPARE(game.board.MissCount, 0);
+        }
+        QCOMPARE(game.slots(), won);
+        QCOMPARE(game.screens.shown.size(), 1);
+        QVERIFY(game.screens.shown.first().win);
     }
 
     void wordWithNothingToGuessCanOnlyBeLost()

@@ -9,8 +9,8 @@ namespace {
 
 using Letters::Folding;
 
-const Folding Plain{true, false};
-const Folding Turkish{false, true};
+const Folding Plain{true, false, {}};
+const Folding Turkish{false, true, {}};
 
 QString symbolsOf(const TileSet &tiles)
 {
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::newRow("turkish_i_is_the_small_dotted_I") << u"i"_s << Turkish << QChar(u'\u0130');
         QTest::newRow("turkish_dotless_i") << u"\u0131"_s << Turkish << QChar(u'I');
         QTest::newRow("turkish_capital_I") << u"I"_s << Turkish << QChar(u'I');
-        QTest::newRow("turkish_dot_is_no_accent") << u"\u0130"_s << Folding{true, true} << QChar(u'\u0130');
+        QTest::newRow("turkish_dot_is_no_accent") << u"\u0130"_s << Folding{true, true, {}} << QChar(u'\u0130');
         QTest::newRow("digit") << u"7"_s << Folding{} << QChar();
         QTest::newRow("hyphen") << u"-"_s << Folding{} << QChar();
         QTest::newRow("space") << u" "_s << Folding{} << QChar();
@@ -145,12 +145,12 @@ private Q_SLOTS:
             << u"\u0410\u0411\u0412\u0413\u0490\u0414\u0415\u0401\u0404\u0416\u0417\u0418\u0406\u0407\u0419\u041a"
                u"\u041b\u041c\u041d\u041e\u041f\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042a"
                u"\u042b\u042c\u042d\u042e\u042f"_s;
-        QTest::newRow("turkish") << QStringList{u"\u0131s\u0131"_s, u"ni\u015f"_s} << false
-                                 << u"ABCDEFGHI\u0130JKLMNOPQRS\u015eTUVWXYZ"_s;
-        QTest::newRow("latin_then_greek") << QStringList{u"\u00e9"_s, u"\u03c9"_s} << false
-            << (u"ABCDE\u00c9FGHIJKLMNOPQRSTUVWXYZ"_s
-                + u"\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399\u039a\u039b\u039c"
-                  u"\u039d\u039e\u039f\u03a0\u03a1\u03a3\u03a4\u03a5\u03a6\u03a7\u03a8\u03a9"_s);
+        // The i of a word without ı or İ is the small I: the dotted İ is the Turkish
+        // words' own, and a list of no language plays it only where a word calls for it.
+        QTest::newRow("turkish_i_only_in_turkish_words") << QStringList{u"\u0131s\u0131"_s, u"ni\u015f"_s} << false
+                                 << u"ABCDEFGHIJKLMNOPQRS\u015eTUVWXYZ"_s;
+        QTest::newRow("turkish_word_with_i") << QStringList{u"\u0131\u015f\u0131k"_s, u"bir"_s, u"\u0130zmir"_s}
+                                             << false << u"ABCDEFGHI\u0130JKLMNOPQRS\u015eTUVWXYZ"_s;
         // No base alphabet: the letters used, in the order of their codes.
         QTest::newRow("armenian") << QStringList{u"\u0570\u0561\u0575"_s} << false << u"\u0531\u0540\u0545"_s;
     }
@@ -164,6 +164,16 @@ private Q_SLOTS:
         QCOMPARE(symbolsOf(set), tiles);
         QCOMPARE(set.groups().size(), 1);
         QCOMPARE(set.description(), u"Letters"_s);
+    }
+
+    void lookAlikeScriptsHaveARowEach()
+    {
+        const TileSet set = TileSet::forWords({u"\u00e9"_s, u"\u03c9"_s});
+        QCOMPARE(set.groups().size(), 2);
+        QCOMPARE(set.groups().at(0).symbols, u"ABCDE\u00c9FGHIJKLMNOPQRSTUVWXYZ"_s);
+        QCOMPARE(set.groups().at(1).symbols, u"\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399\u039a\u039b\u039c"
+                                             u"\u039d\u039e\u039f\u03a0\u03a1\u03a3\u03a4\u03a5\u03a6\u03a7\u03a8\u03a9"_s);
+        QCOMPARE(set.description(), u"Latin letters and Greek letters"_s);
     }
 
     void digitsKeepTheirOwnRowBesideAnyAlphabet()
@@ -225,8 +235,8 @@ private Q_SLOTS:
         QTest::newRow("plain_key_is_not_the_accented_letter")
             << QStringList{u"\u00e9"_s} << false << QChar(u'e') << QChar(u'E');
         QTest::newRow("sharp_s") << QStringList{u"stra\u00dfe"_s} << false << QChar(u'\u00df') << QChar(u'\u00df');
-        QTest::newRow("turkish_i") << QStringList{u"\u0131s\u0131"_s, u"bir"_s} << false << QChar(u'i')
-                                   << QChar(u'\u0130');
+        QTest::newRow("i_outside_turkish_words") << QStringList{u"\u0131s\u0131"_s, u"bir"_s} << false << QChar(u'i')
+                                   << QChar(u'I');
         QTest::newRow("turkish_capital_I") << QStringList{u"\u0131s\u0131"_s, u"bir"_s} << false << QChar(u'I')
                                            << QChar(u'I');
         QTest::newRow("english_i") << QStringList{u"fig"_s} << false << QChar(u'i') << QChar(u'I');

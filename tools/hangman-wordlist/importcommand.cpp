@@ -54,7 +54,7 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
     TileSet::Chooser chooser;
     for (const ImportEntry &entry : entries)
         chooser.add(WordListFormat::trimSpaces(entry.record.Word));
-    const TileSet tiles = chooser.tileSet();
+    const TileSet tiles = chooser.tileSet(ListLanguage::resolve(QString(), chooser.census()));
     QHash<QString, qsizetype> first;
     first.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {

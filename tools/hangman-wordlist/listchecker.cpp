@@ -150,7 +150,7 @@ void ListChecker::checkWords(QStringList &problems) const
     TileSet::Chooser chooser;
     for (const auto &pair : m_contents.pairs)
         chooser.add(WordListFormat::trimSpaces(pair.first));
-    const TileSet tiles = chooser.tileSet();
+    const TileSet tiles = chooser.tileSet(ListLanguage::resolve(QString(), chooser.census()));
 
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
         const auto &[word, definition] = m_contents.pairs.at(i);

@@ -1,0 +1,135 @@
+#include "listlanguage.h"
+
+#include "languagetable_p.h"
+
+namespace {
+
+enum ScriptBit { LatinBit = 1, GreekBit = 2, CyrillicBit = 4 };
+
+int scriptBit(char16_t c)
+{
+    // The blocks of the three alphabets, enough to tell which of them a list uses.
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7)
+        || (c >= 0x1E00 && c < 0x1F00))
+        return LatinBit;
+    if ((c >= 0x370 && c < 0x400 && QChar(c).isLetter()) || (c >= 0x1F00 && c < 0x2000))
+        return GreekBit;
+    if (c >= 0x400 && c < 0x530)
+        return CyrillicBit;
+    return 0;
+}
+
+struct Score
+{
+    int value = 0;
+    int tellsFound = 0;
+    int tellsTotal = 0;
+};
+
+} // namespace
+
+void LetterCensus::add(QStringView text)
+{
+    for (const QChar c : text)
+        m_seen.set(c.unicode());
+}
+
+bool LetterCensus::mixesLookAlikeScripts() const
+{
+    int scripts = 0;
+    for (char16_t c = u'A'; c <= u'z'; ++c)
+        if (m_seen.test(c) && QChar(c).isLetter())
+            scripts |= LatinBit;
+    for (char16_t c = 0xC0; c < 0x250; ++c)
+        if (m_seen.test(c) && QChar(c).isLetter())
+            scripts |= LatinBit;
+    for (char16_t c = 0x370; c < 0x530; ++c)
+        if (m_seen.test(c) && QChar(c).isLetter())
+            scripts |= scriptBit(c);
+    return scripts != LatinBit && scripts != GreekBit && scripts != CyrillicBit && scripts != 0;
+}
+
+namespace ListLanguage {
+
+Language guess(const LetterCensus &census, const Language &preferred)
+{
+    // The letters the list writes in the three alphabets, as capitals.
+    QString letters;
+    const auto collect = [&](char16_t from, char16_t to) {
+        for (char16_t c = from; c < to; ++c) {
+            if (census.has(c) && QChar(c).isLetter()) {
+                const QChar upper = c == 0x131 ? QChar(c) : QChar(c).toUpper();
+                if (!letters.contains(upper))
+                    letters += upper;
+            }
+        }
+    };
+    collect(u'A', u'z' + 1);
+    collect(0xC0, 0x250);
+    collect(0x370, 0x530);
+    collect(0x1E00, 0x2000);
+
+    Language best;
+    Score bestScore;
+    const QList<Language> languages = Language::all();
+    const auto rows = languageTable();
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const LanguageRow &row = rows[i];
+        Score score;
+        // Tells come in pairs, capital then small; each pair counts once.
+        for (const char16_t *t = row.tells; t[0] && t[1]; t += 2) {
+            ++score.tellsTotal;
+            if (census.has(t[0]) || census.has(t[1]))
+                ++score.tellsFound;
+        }
+        score.value = score.tellsFound;
+        bool scriptSeen = false;
+        const QStringView alphabet(row.alphabet);
+        const QStringView marked(row.marked);
+        for (const QChar letter : std::as_const(letters)) {
+            if (letter.script() != row.script)
+                continue;
+            scriptSeen = true;
+            const bool plainLatin = letter >= u'A' && letter <= u'Z';
+            if (!plainLatin && !alphabet.contains(letter) && !marked.contains(letter)
+                && !(letter == u'\u0131' && (row.flags & LanguageRow::DottedI)))
+                --score.value;
+            else if (plainLatin && !alphabet.contains(letter))
+                --score.value;
+        }
+        if ((row.flags & LanguageRow::ScriptTells) && scriptSeen)
+            ++score.value;
+        if (score.value <= 0 || score.tellsFound + ((row.flags & LanguageRow::ScriptTells) && scriptSeen) == 0)
+            continue;
+        const auto preferredRank = [&](const Language &language) { return language == preferred ? 1 : 0; };
+        // Coverage: the share of a row's tells the list writes, compared without division.
+        const qint64 coverage = qint64(score.tellsFound) * bestScore.tellsTotal;
+        const qint64 bestCoverage = qint64(bestScore.tellsFound) * score.tellsTotal;
+        const bool better = !best.isValid() || score.value > bestScore.value
+            || (score.value == bestScore.value
+                && (preferredRank(languages[i]) > preferredRank(best)
+                    || (preferredRank(languages[i]) == preferredRank(best) && coverage > bestCoverage)));
+        if (better) {
+            best = languages[i];
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+Language desktop(const QLocale &locale)
+{
+    const Language language = Language::fromCode(locale.bcp47Name());
+    return language.isValid() ? language : Language::english();
+}
+
+Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
+{
+    if (const Language stored = Language::fromCode(storedCode); stored.isValid())
+        return stored;
+    const Language fallback = desktop(locale);
+    const Language guessed = guess(census, fallback);
+    return guessed.isValid() ? guessed : fallback;
+}
+
+} // namespace ListLanguage
