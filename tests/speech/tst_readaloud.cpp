@@ -1,5 +1,6 @@
 #include "speech/letternames.h"
 #include "speech/readaloud.h"
+#include "speech/spokenlanguage.h"
 #include "support/scriptedspeaker.h"
 
 #include <QTest>
@@ -149,6 +150,28 @@ private Q_SLOTS:
         QCOMPARE(f.speaker.said(), (QStringList{u"el: a"_s, u"de: ah"_s}));
         QCOMPARE(f.readAloud.availability().state, Speaker::Availability::State::Ready);
         QCOMPARE(f.speaker.asked(), QStringList{u"de"_s});
+    }
+
+    // The language said in is the list's, as its letters tell it.
+    void listIsSpokenInItsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("language");
+
+        QTest::newRow("greek") << QStringList{u"γάτα"_s, u"σκύλος"_s} << u"el"_s;
+        QTest::newRow("russian") << QStringList{u"ёжик"_s, u"кошка"_s} << u"ru"_s;
+        QTest::newRow("polish") << QStringList{u"książka"_s, u"kot"_s} << u"pl"_s;
+        QTest::newRow("german") << QStringList{u"Käse"_s, u"Straße"_s} << u"de"_s;
+    }
+
+    void listIsSpokenInItsLanguage()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, language);
+        QList<WordRecord> records;
+        for (const QString &word : words)
+            records.append({word, u"A hint."_s});
+        QCOMPARE(spokenLanguage(records), language);
     }
 };
 
