@@ -4,6 +4,7 @@
 
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
+#include "languages/listlanguage.h"
 #include "ui/fonts.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
@@ -13,6 +14,7 @@
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListView>
@@ -67,6 +69,8 @@ DatabaseEditor::DatabaseEditor(ProgramState &state, QWidget *parent)
     WordList &list = m_state.wordList;
     connect(&list, &WordList::entryBoxesCleared, this, &DatabaseEditor::ClearRecordBoxes);
     connect(&list, &WordList::listLoaded, Label4, &QLabel::setText);
+    connect(&list, &WordList::listLoaded, this, &DatabaseEditor::showLanguage);
+    showLanguage();
 
     // A window created after the list was loaded shows the entry selected then.
     databaseBoxClicked();
@@ -91,10 +95,20 @@ void DatabaseEditor::createControls()
     Label3 = named(new QLabel(tr("Word &List"), client), u"Label3"_s);
     Label3->setGeometry(Twips::rect(240, 60, 975, 255));
     Label4 = named(new QLabel(u" "_s, client), u"Label4"_s);
-    Label4->setGeometry(Twips::rect(1320, 60, 3795, 255));
+    Label4->setGeometry(Twips::rect(1320, 60, 2640, 255));
     Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Paths, words and definitions are shown as typed, never taken for markup.
     Label4->setTextFormat(Qt::PlainText);
+    // The list's language beside its name.
+    LanguageLabel = named(new QLabel(tr("Langua&ge"), client), u"LanguageLabel"_s);
+    LanguageLabel->setGeometry(Twips::rect(4020, 60, 900, 255));
+    LanguageBox = named(new QComboBox(client), u"LanguageBox"_s);
+    LanguageBox->setGeometry(Twips::rect(4920, 15, 1575, 315));
+    LanguageBox->setAccessibleName(tr("Language"));
+    for (const Language &language : Language::all())
+        LanguageBox->addItem(language.nativeName(), language.code());
+    LanguageLabel->setBuddy(LanguageBox);
+    connect(LanguageBox, &QComboBox::activated, this, &DatabaseEditor::languageChosen);
     Line1 = named(new QFrame(client), u"Line1"_s);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
@@ -286,6 +300,26 @@ void DatabaseEditor::activateEvent()
     });
     handler.step([&] { DatabaseBox->setText(QString()); });
     handler.step([&] { Label4->setText(list.CurrentWordList); });
+}
+
+void DatabaseEditor::showLanguage()
+{
+    const WordList &list = m_state.wordList;
+    LetterCensus census;
+    for (const WordRecord &record : list.WordTable)
+        census.add(record.Word);
+    const Language language = ListLanguage::resolve(list.LanguageCode, census);
+    LanguageBox->setCurrentIndex(LanguageBox->findData(language.code()));
+}
+
+void DatabaseEditor::languageChosen(int index)
+{
+    const QString code = LanguageBox->itemData(index).toString();
+    WordList &list = m_state.wordList;
+    if (code == list.LanguageCode)
+        return;
+    list.LanguageCode = code;
+    m_state.UnsavedChanges = true;
 }
 
 void DatabaseEditor::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -86,6 +87,11 @@ private:
     void shareEditMenuWithFields();
     void readSettings();
     void writeSettings();
+    // Shows the list's language in LanguageBox: the one set for it, else the one its
+    // letters tell, else the desktop's.
+    void showLanguage();
+    // The teacher chose another language: an unsaved change like any other.
+    void languageChosen(int index);
     bool previewKey(const QKeyEvent &key);
 
     // Browsing.
@@ -139,6 +145,8 @@ private:
     QFrame *Line1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
+    QLabel *LanguageLabel = nullptr;
+    QComboBox *LanguageBox = nullptr;
     WordListBox *DatabaseBox = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *WordLabel = nullptr;

@@ -67,7 +67,8 @@ bool DatabaseEditor::SaveDatabase()
     // what the window shows as they were, still unsaved, whatever the answer to the report.
     bool written = false;
     handler.step([&] {
-        const auto header = WordListFormat::headerFor(list.WordTable, positions);
+        auto header = WordListFormat::headerFor(list.WordTable, positions);
+        header.language = list.LanguageCode;
         WordListFormat::write(list.CurrentWordList, header, list.WordTable, positions);
         written = true;
     });

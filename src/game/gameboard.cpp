@@ -394,7 +394,7 @@ TileSet GameBoard::tilesOfTheList() const
     const qsizetype count = std::min<qsizetype>(m_wordList.WordCount, m_wordList.WordTable.size());
     for (qsizetype i = 0; i < count; ++i)
         chooser.add(m_wordList.WordTable.at(i).Word);
-    return chooser.tileSet(ListLanguage::resolve(QString(), chooser.census()));
+    return chooser.tileSet(ListLanguage::resolve(m_wordList.LanguageCode, chooser.census()));
 }
 
 void GameBoard::setTileSet(const TileSet &tiles)

@@ -168,9 +168,9 @@ void TileSet::Chooser::add(QStringView word)
         word = word.sliced(1);
     while (word.endsWith(u' '))
         word.chop(1);
-    m_census.add(word);
     if (word.size() > GameRules::SlotCount && GameText::length(word) > GameRules::SlotCount)
         return;
+    m_census.add(word);
     const bool turkishWord = word.contains(u'\u0131') || word.contains(u'\u0130');
     if (GameText::unitsAreCharacters(word)) {
         for (const QChar c : word) {

@@ -41,10 +41,9 @@ public:
         explicit Chooser(bool plainAccents = false);
 
         // word as the list holds it; the game trims its spaces when it picks it. A word
-        // longer than the game ever plays calls for no tile, but its letters still tell
-        // the list's language (census()).
+        // longer than the game ever plays calls for nothing.
         void add(QStringView word);
-        // The letters of every word added, to tell the list's language (ListLanguage).
+        // The letters of every word the game plays, to tell the list's language (ListLanguage).
         const LetterCensus &census() const { return m_census; }
         // The tiles of the words added, played in language. Without one (invalid): the
         // letters A to Z when the words' letters are all among them (or there are none

@@ -262,6 +262,7 @@ void CustomWordListEditor::clearSource()
 {
     m_sourceItems->clear();
     SourceTable.clear();
+    m_sourceLanguage.clear();
 }
 
 void CustomWordListEditor::clearDestination()
@@ -269,6 +270,7 @@ void CustomWordListEditor::clearDestination()
     // The table goes with the items: a save writes what the list shows, nothing else.
     m_destinationItems->clear();
     DestinationTable.clear();
+    m_destinationLanguage.clear();
 }
 
 void CustomWordListEditor::setDestinationChanged(bool changed)

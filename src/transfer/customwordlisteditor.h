@@ -38,6 +38,8 @@ public:
 
     const QList<WordRecord> &sourceTable() const { return SourceTable; }
     const QList<WordRecord> &destinationTable() const { return DestinationTable; }
+    // The language a save writes with the destination (a BCP-47 code, or empty).
+    const QString &destinationLanguage() const { return m_destinationLanguage; }
 
     // Reads CurrentWordList into the source list, converting an old-format file first,
     // and reloads the game's list from it.
@@ -117,6 +119,10 @@ private:
 
     QList<WordRecord> SourceTable;
     QList<WordRecord> DestinationTable;
+    // The lists' languages as stored (empty when none); a new destination takes the
+    // source's, so that the words keep the language they were written in.
+    QString m_sourceLanguage;
+    QString m_destinationLanguage;
     // The destination's changes not yet saved, and the file they belong to, as it was read.
     bool m_destinationChanged = false;
     QString m_loadedDestination;

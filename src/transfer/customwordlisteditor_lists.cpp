@@ -7,6 +7,7 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
+#include "languages/listlanguage.h"
 #include "ui/programstate.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listkind.h"
@@ -80,7 +81,7 @@ void CustomWordListEditor::LoadSourceDatabase()
         setSourceText(QString());
         return;
     }
-    if (!handler.step([&] { WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
+    if (!handler.step([&] { m_sourceLanguage = WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
         return;
     if (!handler.step([&] { setSourceText(path); }))
         return;
@@ -126,8 +127,14 @@ void CustomWordListEditor::LoadDestDatabase()
         }
         // A conversion replaced the file: it is the converted file a save may replace.
         m_destinationStamp = FileStamp::of(path);
-        if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
+        if (!handler.step([&] { m_destinationLanguage = WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
             return;
+    } else {
+        // A new list is in the language of the words it is made of.
+        LetterCensus census;
+        for (const WordRecord &record : std::as_const(SourceTable))
+            census.add(record.Word);
+        m_destinationLanguage = ListLanguage::resolve(m_sourceLanguage, census).code();
     }
     handler.step([&] { setDestinationText(path); });
 }

@@ -54,7 +54,9 @@ bool CustomWordListEditor::writeDestination(const QString &path)
     // A write that failed leaves the changes unsaved, even when the user goes on.
     bool written = false;
     handler.step([&] {
-        WordListFormat::write(path, plan.header, DestinationTable, plan.positions);
+        WordListFormat::WriteHeader header = plan.header;
+        header.language = m_destinationLanguage;
+        WordListFormat::write(path, header, DestinationTable, plan.positions);
         written = true;
     });
     if (!written)

@@ -13,28 +13,32 @@ namespace WordTransfer {
 namespace {
 
 template<typename Reader>
-void readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
+QString readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
 {
     // The header's numbers are not used: the records run to the end of the file.
     reader.readHeader();
     QList<WordRecord> records;
     QList<WordListModel::Item> items;
+    QString language;
     for (int k = 0; auto pair = reader.readPair(); ++k) {
         auto &[word, definition] = *pair;
         items.append({WordListFormat::trimSpaces(word), k});
         records.append(WordRecord{std::move(word), std::move(definition), false});
+        if (k == 0)
+            language = WordListFormat::languageInSkippedText(reader.skippedAfterQuote());
     }
     table = std::move(records);
     box.setItems(std::move(items));
+    return language;
 }
 
 } // namespace
 
-void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
+QString read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
 {
     // A list saved as UTF-8 with a byte order mark is read as such, as the game reads it.
     WordListFormat::ByteFieldReader reader(bytes);
-    readAll(reader, table, box);
+    return readAll(reader, table, box);
 }
 
 QList<int> selectedRows(const QItemSelectionModel &selection)

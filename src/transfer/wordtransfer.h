@@ -18,7 +18,8 @@ namespace WordTransfer {
 // Reads every word and definition of a list's bytes (a file of the current format), to
 // the end of the bytes whatever the header's count says: the table starts afresh with
 // every flag clear, and the box gets one item per record, the word trimmed of spaces.
-void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box);
+// Returns the list's language as stored (empty when none).
+QString read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box);
 
 // The rows of a list's selected items, top to bottom.
 QList<int> selectedRows(const QItemSelectionModel &selection);

@@ -157,11 +157,17 @@ std::optional<QString> BasicFieldReader<Text>::readField()
         // A quote left open ends at its line end, so one damaged field cannot swallow the file.
         end = findFieldEnd('"', begin);
         pos = end;
-        if (pos < size && units[pos] == Unit('"'))
+        if (pos < size && units[pos] == Unit('"')) {
             pos = findFieldEnd(',', pos + 1);
+            m_skippedBegin = end + 1;
+            m_skippedEnd = pos;
+        } else {
+            m_skippedBegin = m_skippedEnd = 0;
+        }
     } else {
         end = findFieldEnd(',', begin);
         pos = end;
+        m_skippedBegin = m_skippedEnd = 0;
     }
     // After a comma the next field starts on the same line.
     m_midLine = pos < size && units[pos] == Unit(',');
@@ -205,8 +211,29 @@ std::optional<std::pair<QString, QString>> BasicFieldReader<Text>::readPair()
     return std::pair{std::move(word), std::move(definition)};
 }
 
+template<typename Text>
+QString BasicFieldReader<Text>::skippedAfterQuote() const
+{
+    return m_skippedEnd > m_skippedBegin ? fieldText(m_text, m_skippedBegin, m_skippedEnd, m_utf8) : QString();
+}
+
 template class BasicFieldReader<QString>;
 template class BasicFieldReader<QByteArray>;
+
+QString languageInSkippedText(QStringView skipped)
+{
+    const QStringView text = skipped.trimmed();
+    const QLatin1StringView tag(listLanguageTag);
+    if (!text.startsWith(tag))
+        return {};
+    QStringView code = text.sliced(tag.size());
+    if (const qsizetype blank = code.indexOf(u' '); blank >= 0)
+        code = code.first(blank);
+    // A language tag: letters, digits and hyphens, as long as the longest BCP-47 tag kept.
+    const bool wellFormed = !code.isEmpty() && code.size() <= 35
+        && std::all_of(code.begin(), code.end(), [](QChar c) { return (c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'-'; });
+    return wellFormed ? code.toString() : QString();
+}
 
 bool hasNumericFirstField(const QString &text)
 {
@@ -237,8 +264,11 @@ Contents parseText(const Text &text)
     contents.header = reader.readHeader();
     if (contents.header.count && *contents.header.count > 0)
         contents.pairs.reserve(*contents.header.count);
-    while (auto pair = reader.readPair())
+    while (auto pair = reader.readPair()) {
         contents.pairs.append(std::move(*pair));
+        if (contents.pairs.size() == 1)
+            contents.language = languageInSkippedText(reader.skippedAfterQuote());
+    }
     return contents;
 }
 

@@ -22,7 +22,17 @@ struct Contents
 {
     Header header;
     QList<std::pair<QString, QString>> pairs;
+    QString language; // the list's language as stored (see listLanguageTag()), or empty
 };
+
+// Where a list keeps its language: after the closing quote of its first definition, on
+// that line, as `"…" language=pl`. Every reader of lists, this one and those of older
+// copies of the program alike, skips what follows a closing quote up to the next comma
+// or line end, so the file reads as it did; the header's numbers and the pairs are as
+// they were. The text that tells it, and the code in the text a reader skipped (empty
+// when it holds none).
+inline constexpr char listLanguageTag[] = "language=";
+QString languageInSkippedText(QStringView skipped);
 
 // Reads fields from a file's text: a field is quoted text up to the closing quote
 // (the rest of its line up to and including a comma or line end is skipped), or
@@ -55,6 +65,9 @@ public:
     // The next word and definition; a field missing at the end of the text leaves that
     // text empty. Empty optional when no pair is left.
     std::optional<std::pair<QString, QString>> readPair();
+    // The text the last field read skipped after its closing quote, before the comma or
+    // line end (empty for an unquoted field).
+    QString skippedAfterQuote() const;
 
 private:
     // The first position at or after from that holds closing or a line end, or the
@@ -69,6 +82,9 @@ private:
     bool m_utf8 = false;
     // The last field ended at a comma: the next one starts on the same line.
     bool m_midLine = false;
+    // Where the text skipped after the last field's closing quote lies.
+    qsizetype m_skippedBegin = 0;
+    qsizetype m_skippedEnd = 0;
 };
 
 using FieldReader = BasicFieldReader<QString>;

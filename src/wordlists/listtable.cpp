@@ -24,6 +24,8 @@ ListTable readWith(BasicFieldReader<Text> &reader)
         // A word with no spaces to trim is shared by the item and the entry, not copied.
         list.items.append({trimSpaces(word), k});
         list.table.append(WordRecord{std::move(word), std::move(definition), false});
+        if (k == 0)
+            list.language = languageInSkippedText(reader.skippedAfterQuote());
     }
     if (list.table.size() < counted)
         list.table.resize(counted);

@@ -22,6 +22,7 @@ struct ListTable
     // One item per pair in file order, also for pairs beyond the count: the word with
     // spaces removed at both ends, and the pair's number as item data.
     QList<WordListModel::Item> items;
+    QString language; // the list's language as stored (see listLanguageTag()), or empty
 };
 
 // Reads the bytes of a file of kind ListKind::WordList (see listkind.h); a list that

@@ -113,7 +113,7 @@ WordListFormat::WriteHeader writeConverted(const QString &path, QByteArrayView o
         entries.append(WordRecord{WordListFormat::decode(bytes.first(wordWidth)),
                                   WordListFormat::decode(bytes.sliced(wordWidth, definitionWidth)), false});
     }
-    const WordListFormat::WriteHeader header{qint16(wordWidth), qint16(definitionWidth), count};
+    const WordListFormat::WriteHeader header{qint16(wordWidth), qint16(definitionWidth), count, {}};
     WordListFormat::write(path, header, entries);
     return header;
 }

@@ -91,6 +91,7 @@ void WordList::LoadDatabase()
     // A negative count (the header allows one) gives an empty table; WordCount keeps it.
     WordCount = read.header.count.value_or(0);
     WordTable = std::move(read.table);
+    LanguageCode = std::move(read.language);
     m_databaseBox->setItems(std::move(read.items));
 
     if (m_databaseBox->count() > 0) {
@@ -114,6 +115,7 @@ void WordList::clearList()
     Q_EMIT entryBoxesCleared();
     WordCount = 0;
     WordTable = QList<WordRecord>();
+    LanguageCode.clear();
 }
 
 void WordList::clearForMissingFile()

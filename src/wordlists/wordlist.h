@@ -37,6 +37,9 @@ public:
     qint16 WordCount = 0;
     qint16 LongestWordLength = 0;
     qint16 LongestDefinitionLength = 0;
+    // The language the teacher set for the list (a BCP-47 code, as the file keeps it), or
+    // empty: then the list's letters tell it (ListLanguage::resolve). A save writes it.
+    QString LanguageCode;
     // Set when a loaded list's header reports a word longer than 20 characters;
     // reported and cleared by the main window.
     bool LongWordsFound = false;

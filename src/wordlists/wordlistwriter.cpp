@@ -4,6 +4,7 @@
 #include "filename.h"
 #include "gametext.h"
 #include "listfile.h"
+#include "fieldreader.h"
 #include "wordlistformat_p.h"
 
 #include <QCoreApplication>
@@ -310,23 +311,51 @@ WriteHeader headerFor(const QList<WordRecord> &table, const QList<int> &position
 // A list is written in Windows-1252 whenever that holds its texts, so the lists of old
 // copies of the program keep their bytes; the first text it cannot hold sends the whole
 // list to UTF-8.
+namespace {
+
+// bytes with the list's language after the closing quote of the first definition (see
+// listLanguageTag()): a list of no language set, or of no entry, is written as older
+// copies of the program write it.
+QByteArray withLanguage(QByteArray bytes, const WriteHeader &header)
+{
+    if (header.language.isEmpty()
+        || languageInSkippedText(QString(QLatin1StringView(listLanguageTag) + header.language)) != header.language)
+        return bytes;
+    // The header's three lines, then the first word's line: the writer puts each field on
+    // a line of its own and no text holds a line end.
+    qsizetype pos = 0;
+    for (int line = 0; line < 5 && pos >= 0; ++line) {
+        pos = bytes.indexOf("\r\n", pos);
+        if (pos >= 0 && line < 4)
+            pos += 2;
+    }
+    if (pos < 0)
+        return bytes;
+    bytes.insert(pos, QByteArray(" ") + listLanguageTag + header.language.toLatin1());
+    return bytes;
+}
+
+} // namespace
+
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &entries)
 {
     if (std::optional<QByteArray> bytes = serializeIn<Windows1252Text>(header, entries))
-        return *std::move(bytes);
-    return *serializeIn<Utf8Text>(header, entries);
+        return withLanguage(*std::move(bytes), header);
+    return withLanguage(*serializeIn<Utf8Text>(header, entries), header);
 }
 
 QByteArray serialize(const WriteHeader &header, const QList<WordRecord> &table, const QList<int> &positions)
 {
     if (std::optional<QByteArray> bytes = serializeIn<Windows1252Text>(header, table, positions))
-        return *std::move(bytes);
-    return *serializeIn<Utf8Text>(header, table, positions);
+        return withLanguage(*std::move(bytes), header);
+    return withLanguage(*serializeIn<Utf8Text>(header, table, positions), header);
 }
 
 std::optional<QByteArray> serializeAsWindows1252(const WriteHeader &header, const QList<WordRecord> &entries)
 {
-    return serializeIn<Windows1252Text>(header, entries);
+    if (std::optional<QByteArray> bytes = serializeIn<Windows1252Text>(header, entries))
+        return withLanguage(*std::move(bytes), header);
+    return std::nullopt;
 }
 
 namespace {

@@ -27,6 +27,10 @@ struct WriteHeader
     qint16 longestWord = 0;
     qint16 longestDefinition = 0;
     qint16 count = 0;
+    // The list's language as the teacher set it (a BCP-47 code, see listLanguageTag()),
+    // or empty. Not one of the header's numbers: it is written after the first
+    // definition, where every reader of lists skips what follows a closing quote.
+    QString language;
 };
 WriteHeader headerFor(const QList<WordRecord> &entries);
 

@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "languages/listlanguage.h"
+
 #include <QTest>
 #include <QTextStream>
 
@@ -173,7 +175,7 @@ private Q_SLOTS:
         const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
         QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
         const QJsonObject object = document.object();
-        QCOMPARE(object.keys(), (QStringList{QStringLiteral("entries"), QStringLiteral("header")}));
+        QCOMPARE(object.keys(), (QStringList{QStringLiteral("entries"), QStringLiteral("header"), QStringLiteral("language")}));
         QList<int> readHeader;
         for (const QJsonValue &value : object.value(QStringLiteral("header")).toArray())
             readHeader << value.toInt(-1);
@@ -212,11 +214,58 @@ private Q_SLOTS:
         QCOMPARE(result.out.split(u'\n'),
                  (QStringList{QStringLiteral("Longest word length: 7"), QStringLiteral("Longest definition length: 16"),
                               QStringLiteral("Entry count: 2"), QStringLiteral("Pairs in the file: 3"),
+                              QStringLiteral("Language: ") + ListLanguage::desktop().code() + u", "
+                                  + ListLanguage::desktop().englishName() + QStringLiteral(" (the desktop's)"),
                               QStringLiteral("1: \"  fig \" \" A sweet fruit. \""), QStringLiteral("2: \"yew\" \"A tree\""),
                               QStringLiteral("3: \"evergreen\" \"\""), QString()}));
 
         const Result unreadable = runTool({QStringLiteral("show"), fixture(QStringLiteral("unreadable-header.dat"))});
         QVERIFY(unreadable.out.contains(QStringLiteral("Longest definition length: 0 (not a number)\n")));
+    }
+
+    void showTellsTheListsLanguageAndWhereItComesFrom_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("set_for_the_list") << QByteArray("4\r\n5\r\n2\r\n\"fig\"\r\n\"fruit\" language=pl\r\n\"yew\"\r\n\"tree\"\r\n")
+                                          << QStringLiteral("Language: pl, Polish (set for the list)");
+        QTest::newRow("told_by_its_letters")
+            << QByteArray("\xEF\xBB\xBF" "4\r\n5\r\n2\r\n\"\xCF\x88\xCE\xAC\xCF\x81\xCE\xB9\"\r\n\"fish\"\r\n\"\xCF\x80\xCE\xB9\"\r\n\"pi\"\r\n")
+            << QStringLiteral("Language: el, Greek (told by its letters)");
+    }
+
+    void showTellsTheListsLanguageAndWhereItComesFrom()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("LIST.DAT"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const Result result = runTool({QStringLiteral("show"), path});
+        QCOMPARE(result.status, int(WordListTool::Success));
+        QVERIFY2(result.out.split(u'\n').contains(line), qPrintable(result.out));
+        // The language is no text of the list: the pairs are as an older reader reads them.
+        QVERIFY(result.out.contains(QStringLiteral("Pairs in the file: 2\n")));
+        QVERIFY(!result.out.contains(QStringLiteral("language=")));
+        const Result checked = runTool({QStringLiteral("check"), path});
+        QCOMPARE(checked.status, int(WordListTool::Success));
+    }
+
+    void checkReportsScriptsThatLookAlike()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("LIST.DAT"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // "cat" in Latin letters beside Greek ψάρι.
+        file.write("\xEF\xBB\xBF" "4\r\n4\r\n2\r\n\"cat\"\r\n\"pet\"\r\n\"\xCF\x88\xCE\xAC\xCF\x81\xCE\xB9\"\r\n\"fish\"\r\n");
+        file.close();
+        const Result result = runTool({QStringLiteral("check"), path});
+        QCOMPARE(result.status, int(WordListTool::ProblemsFound));
+        QVERIFY2(result.out.contains(QStringLiteral("mix scripts whose letters look alike")), qPrintable(result.out));
     }
 
     void readOnlyCommandsChangeNoFile_data()
@@ -1286,8 +1335,9 @@ private Q_SLOTS:
         const QByteArray utf8 = "\xEF\xBB\xBF" "9\r\n6\r\n3\r\n\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"Greek.\"\r\n"
                                 "\"\xD1\x91\xD0\xB6\"\r\n\"Russian.\"\r\n\"Stra\xC3\x9F" "e\"\r\n\"German.\"\r\n";
         const Result result = runTool({QStringLiteral("check"), writeFile(folder, QStringLiteral("LIST.DAT"), utf8)});
-        QCOMPARE(result.status, int(WordListTool::Success));
-        QVERIFY2(result.out.endsWith(QStringLiteral("No problems found.\n")), qPrintable(result.out));
+        // Every word is played; the one problem is the mix of scripts whose letters look alike.
+        QCOMPARE(result.status, int(WordListTool::ProblemsFound));
+        QVERIFY2(result.out.endsWith(QStringLiteral("letters on rows of their own\n1 problem found.\n")), qPrintable(result.out));
     }
 
     // convert --windows-1252 rewrites a UTF-8 list for older copies of the program, when

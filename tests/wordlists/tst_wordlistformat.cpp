@@ -533,6 +533,55 @@ private Q_SLOTS:
         return table;
     }
 
+    // A list's language is kept after the first definition's closing quote, which every
+    // reader of lists skips: the header's numbers and the pairs read as without it.
+    void languageIsKeptWhereEveryReaderSkipsIt_data()
+    {
+        QTest::addColumn<QList<WordRecord>>("entries");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("firstLines");
+        const QList<WordRecord> latin{{u"fig"_s, u"A fruit"_s, false}, {u"yew"_s, u"A tree"_s, false}};
+        const QList<WordRecord> greek{{u"\u03c8\u03ac\u03c1\u03b9"_s, u"fish"_s, false}, {u"\u03c0\u03b9"_s, QString(), false}};
+        QTest::newRow("windows_1252") << latin << u"pl"_s << QByteArray("3\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\" language=pl\r\n");
+        QTest::newRow("utf8") << greek << u"el"_s
+                              << QByteArray("\xEF\xBB\xBF" "4\r\n4\r\n2\r\n\"\xCF\x88\xCE\xAC\xCF\x81\xCE\xB9\"\r\n\"fish\" language=el\r\n");
+        QTest::newRow("script_subtag") << latin << u"sr-Cyrl"_s
+                                       << QByteArray("3\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\" language=sr-Cyrl\r\n");
+        QTest::newRow("none_written_as_ever") << latin << QString() << QByteArray("3\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\"\r\n");
+        // Nothing that is no language tag is ever written into a list.
+        QTest::newRow("no_tag_not_written") << latin << u"p l,\""_s << QByteArray("3\r\n7\r\n2\r\n\"fig\"\r\n\"A fruit\"\r\n");
+    }
+
+    void languageIsKeptWhereEveryReaderSkipsIt()
+    {
+        QFETCH(QList<WordRecord>, entries);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, firstLines);
+        WriteHeader header = headerFor(entries);
+        const QByteArray without = serialize(header, entries);
+        header.language = language;
+        const QByteArray bytes = serialize(header, entries);
+        QVERIFY2(bytes.startsWith(firstLines), bytes.constData());
+        // Only the tag is added: the rest is byte for byte what is written without one.
+        const QByteArray tag = QByteArray(" language=").append(language.toLatin1());
+        QCOMPARE(QByteArray(bytes).replace(tag, QByteArray()), without);
+        // Every reader: the game's table, the tool's contents, the transfer window's.
+        const ListTable table = readListTable(bytes);
+        const ListTable plain = readListTable(without);
+        QCOMPARE(table.table, plain.table);
+        QCOMPARE(table.header.count, plain.header.count);
+        QCOMPARE(table.header.longestWord, plain.header.longestWord);
+        QCOMPARE(table.header.longestDefinition, plain.header.longestDefinition);
+        const Contents contents = parse(bytes);
+        QCOMPARE(contents.pairs, parse(without).pairs);
+        QCOMPARE(listKind(bytes), ListKind::WordList);
+        // Written and read back, the language is the one set (none where none can be written).
+        const QString kept = languageInSkippedText(QString(QLatin1StringView(listLanguageTag) + language)) == language ? language : QString();
+        QCOMPARE(table.language, kept);
+        QCOMPARE(contents.language, kept);
+        QCOMPARE(parse(QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)).language, kept);
+    }
+
     void entriesAtPositionsAreWrittenAsTheirOwnList_data()
     {
         QTest::addColumn<QList<int>>("positions");

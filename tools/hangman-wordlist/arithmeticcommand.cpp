@@ -38,6 +38,7 @@ void fill(WordList &list, const WordListFormat::Contents &contents)
         list.WordTable.append(WordRecord{word, definition, false});
     }
     list.DatabaseBox().setItems(std::move(items));
+    list.LanguageCode = contents.language;
 }
 
 } // namespace
@@ -200,7 +201,9 @@ int ArithmeticCommand::run(const QStringList &arguments)
     const QList<int> positions =
         WordListFormat::savedPositions(list.DatabaseBox(), list.WordTable, WordListFormat::SaveOrder::Entry);
     try {
-        WordListFormat::write(path, WordListFormat::headerFor(list.WordTable, positions), list.WordTable, positions);
+        WordListFormat::WriteHeader header = WordListFormat::headerFor(list.WordTable, positions);
+        header.language = list.LanguageCode;
+        WordListFormat::write(path, header, list.WordTable, positions);
     } catch (const Failure &writeFailure) {
         return fail(tr("cannot write %1: %2").arg(path, writeFailure.description()));
     }

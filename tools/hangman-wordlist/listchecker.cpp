@@ -150,7 +150,10 @@ void ListChecker::checkWords(QStringList &problems) const
     TileSet::Chooser chooser;
     for (const auto &pair : m_contents.pairs)
         chooser.add(WordListFormat::trimSpaces(pair.first));
-    const TileSet tiles = chooser.tileSet(ListLanguage::resolve(QString(), chooser.census()));
+    const TileSet tiles = chooser.tileSet(ListLanguage::resolve(m_contents.language, chooser.census()));
+    if (chooser.census().mixesLookAlikeScripts())
+        problems << tr("the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board "
+                       "shows each script's letters on rows of their own");
 
     for (qsizetype i = 0; i < m_contents.pairs.size(); ++i) {
         const auto &[word, definition] = m_contents.pairs.at(i);

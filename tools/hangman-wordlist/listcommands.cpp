@@ -6,6 +6,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
+#include "languages/listlanguage.h"
 #include "wordlists/kvtml.h"
 #include "wordlists/oldlistconverter.h"
 
@@ -56,6 +57,28 @@ int headerNumber(const std::optional<qint16> &value)
     return value.value_or(0);
 }
 
+LetterCensus censusOf(const WordListFormat::Contents &contents)
+{
+    LetterCensus census;
+    for (const auto &pair : contents.pairs)
+        census.add(pair.first);
+    return census;
+}
+
+// The list's language and where it comes from: "pl (set for the list)", "el (told by its
+// letters)", "en (the desktop's)".
+QString languageOf(const WordListFormat::Contents &contents)
+{
+    const LetterCensus census = censusOf(contents);
+    const Language stored = Language::fromCode(contents.language);
+    if (stored.isValid())
+        return tr("%1, %2 (set for the list)").arg(stored.code(), stored.englishName());
+    if (const Language told = ListLanguage::guess(census, ListLanguage::desktop()); told.isValid())
+        return tr("%1, %2 (told by its letters)").arg(told.code(), told.englishName());
+    const Language desktop = ListLanguage::desktop();
+    return tr("%1, %2 (the desktop's)").arg(desktop.code(), desktop.englishName());
+}
+
 int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
 {
     int status = WordListTool::Success;
@@ -72,6 +95,7 @@ int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList
         const QJsonObject list{
             {QStringLiteral("header"),
              QJsonArray{headerNumber(header.longestWord), headerNumber(header.longestDefinition), headerNumber(header.count)}},
+            {QStringLiteral("language"), ListLanguage::resolve(contents.language, censusOf(contents)).code()},
             {QStringLiteral("entries"), entries}};
         tool.out() << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
         return WordListTool::Success;
@@ -84,7 +108,8 @@ int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList
     out << tr("Longest word length: %1").arg(number(header.longestWord)) << '\n'
         << tr("Longest definition length: %1").arg(number(header.longestDefinition)) << '\n'
         << tr("Entry count: %1").arg(number(header.count)) << '\n'
-        << tr("Pairs in the file: %1").arg(contents.pairs.size()) << '\n';
+        << tr("Pairs in the file: %1").arg(contents.pairs.size()) << '\n'
+        << tr("Language: %1").arg(languageOf(contents)) << '\n';
     for (qsizetype i = 0; i < contents.pairs.size(); ++i) {
         const auto &[word, definition] = contents.pairs.at(i);
         out << i + 1 << ": \"" << word << "\" \"" << definition << "\"\n";
@@ -166,8 +191,9 @@ int convertToWindows1252(WordListTool &tool, const QString &path, const QByteArr
         entries.append(WordRecord{word, definition, false});
     for (const WordRecord &entry : std::as_const(entries))
         texts << entry.Word << entry.Definition;
-    const std::optional<QByteArray> converted =
-        WordListFormat::serializeAsWindows1252(WordListFormat::headerFor(entries), entries);
+    WordListFormat::WriteHeader header = WordListFormat::headerFor(entries);
+    header.language = contents.language;
+    const std::optional<QByteArray> converted = WordListFormat::serializeAsWindows1252(header, entries);
     if (!converted) {
         return tool.fail(tr("%1 holds characters that Windows-1252 cannot: %2; nothing was changed")
                              .arg(path, WordListFormat::unholdableCharacters(texts)));
