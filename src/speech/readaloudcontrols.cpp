@@ -80,7 +80,7 @@ void ReadAloudControls::tileChanged(int tile)
 
 void ReadAloudControls::updateLanguage()
 {
-    m_readAloud->setLanguage(spokenLanguage(m_state.wordList.WordTable));
+    m_readAloud->setLanguage(spokenLanguage(m_state.wordList.LanguageCode, m_state.wordList.WordTable));
 }
 
 void ReadAloudControls::updateItems()

@@ -6,5 +6,5 @@
 #include <QString>
 
 // The language a list is read aloud in, as a BCP-47 code: the one place the game
-// asks for it.
-QString spokenLanguage(const QList<WordRecord> &words);
+// asks for it. storedCode: the language kept with the list, or empty.
+QString spokenLanguage(const QString &storedCode, const QList<WordRecord> &words);

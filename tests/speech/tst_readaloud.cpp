@@ -155,23 +155,27 @@ private Q_SLOTS:
     // The language said in is the list's, as its letters tell it.
     void listIsSpokenInItsLanguage_data()
     {
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("language");
 
-        QTest::newRow("greek") << QStringList{u"γάτα"_s, u"σκύλος"_s} << u"el"_s;
-        QTest::newRow("russian") << QStringList{u"ёжик"_s, u"кошка"_s} << u"ru"_s;
-        QTest::newRow("polish") << QStringList{u"książka"_s, u"kot"_s} << u"pl"_s;
-        QTest::newRow("german") << QStringList{u"Käse"_s, u"Straße"_s} << u"de"_s;
+        QTest::newRow("greek") << QString() << QStringList{u"γάτα"_s, u"σκύλος"_s} << u"el"_s;
+        QTest::newRow("russian") << QString() << QStringList{u"ёжик"_s, u"кошка"_s} << u"ru"_s;
+        QTest::newRow("polish") << QString() << QStringList{u"książka"_s, u"kot"_s} << u"pl"_s;
+        QTest::newRow("german") << QString() << QStringList{u"Käse"_s, u"Straße"_s} << u"de"_s;
+        // The teacher's choice wins over the letters: a French list of A to Z words.
+        QTest::newRow("stored_with_the_list") << u"fr"_s << QStringList{u"chat"_s, u"chien"_s} << u"fr"_s;
     }
 
     void listIsSpokenInItsLanguage()
     {
+        QFETCH(QString, stored);
         QFETCH(QStringList, words);
         QFETCH(QString, language);
         QList<WordRecord> records;
         for (const QString &word : words)
             records.append({word, u"A hint."_s});
-        QCOMPARE(spokenLanguage(records), language);
+        QCOMPARE(spokenLanguage(stored, records), language);
     }
 };
 
