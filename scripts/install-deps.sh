@@ -9,6 +9,9 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     xvfb xauth xdotool desktop-file-utils appstream
     debhelper lintian man-db
+    qt6-speech-dev qt6-declarative-dev
+    qt6-speech-speechd-plugin qt6-speech-flite-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils sox
 )
 
 missing=()

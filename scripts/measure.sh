@@ -4,6 +4,7 @@
 # memory once a game is on the board, and the processor ticks it takes in ten seconds while
 # nobody touches it, first at the designed size and then full screen (F11).
 #   scripts/measure.sh [RUNS]        (default 5; uses the sample list, a private settings folder)
+#   HANGMAN_READ_ALOUD=1 scripts/measure.sh   the same with Read Aloud ticked
 set -euo pipefail
 runs=${1:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,11 @@ if command -v openbox >/dev/null; then
     DISPLAY=$display openbox >/dev/null 2>&1 &
     wm=$!
     sleep 0.5
+fi
+
+if [ -n "${HANGMAN_READ_ALOUD:-}" ]; then
+    mkdir -p "$work/config/TamblorHangman"
+    printf '[Settings]\r\nReadAloud=True\r\n' >"$work/config/TamblorHangman/Hangman.ini"
 fi
 
 now() { date +%s.%N; }

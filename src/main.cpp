@@ -5,6 +5,7 @@
 #include "ui/programstate.h"
 #include "wordlists/filename.h"
 #include "shell/programwindows.h"
+#include "speech/qtspeaker.h"
 
 #include <QApplication>
 
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
     // Reads nothing until help is first asked for.
     HelpViewer help(programFolder, prompter);
     state.help = &help;
+    // Makes no engine until the game first speaks or asks for a voice.
+    QtSpeaker speaker;
+    state.speaker = &speaker;
 
     ProgramWindows windows(state);
     QObject::connect(&windows, &ProgramWindows::programEnded, &app, [] { QCoreApplication::exit(0); });

@@ -1,5 +1,6 @@
 #include "congratsdialog.h"
 
+#include "sayagainbutton.h"
 #include "smileanimation.h"
 #include "smilebuffer.h"
 
@@ -77,6 +78,10 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &CongratsDialog::okClicked);
 
+    // Beside the word it says; after OK in the order of Tab.
+    SayAgain = new SayAgainButton(this);
+    SayAgain->setGeometry(Twips::rect(5700, 720, 360, 435));
+
     // The animation runs from the screen's loading; it rests once its last frame is
     // drawn and starts again each time the screen becomes active.
     Timer1.setInterval(AnimationInterval);
@@ -132,4 +137,9 @@ void CongratsDialog::tick()
     Q_EMIT frameDrawn(frame, int(BG.at(0) == target ? 0 : 1));
     if (SmileFrame >= SmileAnimation::FrameCount)
         Timer1.stop(); // the last frame stays until the screen becomes active again
+}
+
+QAbstractButton *CongratsDialog::sayAgainButton() const
+{
+    return SayAgain;
 }

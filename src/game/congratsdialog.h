@@ -5,9 +5,11 @@
 
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class SayAgainButton;
 class SmileBuffer;
 class ActivationTracker;
 class TraceLog;
@@ -29,6 +31,8 @@ public:
 
     // Puts word and definition on the screen; an empty definition hides its box.
     void fill(const QString &word, const QString &definition);
+    // Says the word and definition again; hidden until the screen's speech shows it.
+    QAbstractButton *sayAgainButton() const;
 
     SmileBuffer *buffer(int index) const { return BG.at(std::size_t(index)); }
     int smileFrame() const { return SmileFrame; }
@@ -54,6 +58,7 @@ private:
     QPlainTextEdit *DefinitionBox = nullptr;
     std::array<SmileBuffer *, 2> BG{};
     QPushButton *OKButton = nullptr;
+    SayAgainButton *SayAgain = nullptr;
     QTimer Timer1;
     int DrawBuffer = 0;
     int SmileFrame = 0;

@@ -3,6 +3,8 @@
 #include "boardview.h"
 #include "congratsdialog.h"
 #include "hintbox.h"
+#include "sayagainbutton.h"
+#include "screenspeech.h"
 #include "sorrydialog.h"
 
 EndScreenDialogs::EndScreenDialogs(TraceLog &log, ActivationTracker &activation, BoardView &view)
@@ -24,6 +26,8 @@ void EndScreenDialogs::showWin(const QString &word, const QString &definition)
     m_congrats->fill(word, definition);
     m_congrats->setScale(m_view.scale());
     m_view.centreOverBoard(m_congrats);
+    if (m_speech)
+        m_speech->endScreenShowing(word, definition, m_congrats->sayAgainButton());
     m_congrats->exec();
 }
 
@@ -34,6 +38,8 @@ void EndScreenDialogs::showLoss(const QString &word, const QString &definition)
     m_sorry->fill(word, definition);
     m_sorry->setScale(m_view.scale());
     m_view.centreOverBoard(m_sorry);
+    if (m_speech)
+        m_speech->endScreenShowing(word, definition, m_sorry->sayAgainButton());
     m_sorry->exec();
 }
 
@@ -41,6 +47,8 @@ void EndScreenDialogs::showHint(const QString &text)
 {
     // However long the hint, the box and its OK stay within the board.
     HintBox box(text, m_view.scale(), m_view.boardRect().height() * 2 / 3, m_view.window());
+    if (m_speech)
+        m_speech->hintShowing(text, box.sayAgainButton());
     box.adjustSize();
     m_view.centreOverBoard(&box);
     box.exec();

@@ -8,6 +8,7 @@
 class ActivationTracker;
 class BoardView;
 class CongratsDialog;
+class ScreenSpeech;
 class SorryDialog;
 class TraceLog;
 
@@ -18,6 +19,9 @@ class EndScreenDialogs : public EndScreens, public HintScreen
 {
 public:
     EndScreenDialogs(TraceLog &log, ActivationTracker &activation, BoardView &view);
+
+    // What the screens say aloud; none says nothing and shows no "Say It Again".
+    void setSpeech(ScreenSpeech *speech) { m_speech = speech; }
 
     // Creates the win screen, hidden, unless it exists (its animation timer starts then).
     void loadWinScreen();
@@ -36,4 +40,5 @@ private:
     BoardView &m_view;
     QPointer<CongratsDialog> m_congrats;
     QPointer<SorryDialog> m_sorry;
+    ScreenSpeech *m_speech = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "hintbox.h"
 
 #include "boardaccessibility.h"
+#include "sayagainbutton.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -58,6 +59,10 @@ HintBox::HintBox(const QString &text, qreal scale, int maxTextHeight, QWidget *p
     // Its picture grows with its text, or a projector shows a speck beside the word.
     ok->setIconSize(ok->iconSize() * scale);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    m_sayAgain = new SayAgainButton(this);
+    m_sayAgain->setIconSize(m_sayAgain->iconSize() * scale);
+    buttons->addButton(m_sayAgain, QDialogButtonBox::ActionRole);
+    m_sayAgain->hide(); // shown by the hint's speech
 
     auto *layout = new QVBoxLayout(this);
     const int margin = int(std::lround(layout->contentsMargins().left() * scale));

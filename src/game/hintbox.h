@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class SayAgainButton;
 
 // The hint as a message box with an OK button only, captioned with the program's title,
 // at the scale of the board it is shown over, so that a class reads it from as far as
@@ -19,7 +20,9 @@ public:
     HintBox(const QString &text, qreal scale, int maxTextHeight, QWidget *parent = nullptr);
 
     QLabel *textLabel() const { return m_text; }
+    SayAgainButton *sayAgainButton() const { return m_sayAgain; }
 
 private:
     QLabel *m_text = nullptr;
+    SayAgainButton *m_sayAgain = nullptr;
 };

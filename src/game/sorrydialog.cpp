@@ -1,6 +1,7 @@
 #include "sorrydialog.h"
 
 #include "gamepictures.h"
+#include "sayagainbutton.h"
 
 #include "diagnostics/tracelog.h"
 #include "ui/fonts.h"
@@ -69,6 +70,10 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &SorryDialog::okClicked);
 
+    // Beside the word it says; after OK in the order of Tab.
+    SayAgain = new SayAgainButton(this);
+    SayAgain->setGeometry(Twips::rect(5640, 900, 435, 435));
+
     activation.track(this, this);
 }
 
@@ -92,3 +97,8 @@ void SorryDialog::okClicked()
     accept();
 }
 
+
+QAbstractButton *SorryDialog::sayAgainButton() const
+{
+    return SayAgain;
+}

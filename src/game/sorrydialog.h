@@ -2,9 +2,11 @@
 
 #include "endscreenwindow.h"
 
+class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class SayAgainButton;
 class ActivationTracker;
 class TraceLog;
 
@@ -19,6 +21,8 @@ public:
 
     // Puts word and definition on the screen; an empty definition hides "DEFINITION:".
     void fill(const QString &word, const QString &definition);
+    // Says the word and definition again; hidden until the screen's speech shows it.
+    QAbstractButton *sayAgainButton() const;
 
 protected:
     void scaleChanged(qreal factor) override;
@@ -34,4 +38,5 @@ private:
     QLabel *DefLabel = nullptr;
     QPlainTextEdit *DefinitionLabel = nullptr;
     QPushButton *OKButton = nullptr;
+    SayAgainButton *SayAgain = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
 #include "progress/progressmenu.h"
+#include "speech/readaloudcontrols.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
@@ -200,6 +201,8 @@ void MainWindow::createMenus()
     game->addAction(EnableKeyboardMenu);
     game->addAction(PlainLettersMenu);
     game->addAction(FullScreenMenu);
+    m_readAloud = new ReadAloudControls(m_state, *m_board, *game, FullScreenMenu, this);
+    m_endScreens->setSpeech(m_readAloud);
     game->addSeparator();
     m_progress->addActions(game);
     game->addSeparator();

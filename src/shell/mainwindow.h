@@ -15,6 +15,7 @@ class ProgressMenu;
 class QAction;
 class QKeyEvent;
 class QMenu;
+class ReadAloudControls;
 struct ProgramState;
 
 // The main window (Hangman): the game's board, the status line with the current list,
@@ -37,6 +38,7 @@ public:
     BoardView *view() const { return m_view; }
     EndScreenDialogs &endScreens() const { return *m_endScreens; }
     ProgressMenu &progress() const { return *m_progress; }
+    ReadAloudControls &readAloud() const { return *m_readAloud; }
     bool firstActivate() const { return FirstActivate; }
     // The window that is closing changed nothing for the game (it was cancelled): at the
     // activation that follows, a game in progress goes on instead of a new one starting.
@@ -86,6 +88,7 @@ private:
     BoardView *m_view = nullptr;
     std::unique_ptr<EndScreenDialogs> m_endScreens;
     ProgressMenu *m_progress = nullptr;
+    ReadAloudControls *m_readAloud = nullptr;
 
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running

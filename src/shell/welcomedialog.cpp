@@ -28,6 +28,10 @@ WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
     Option3 = new QRadioButton(tr("Create a new word list"), this);
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setDefault(true);
+    ReadAloudNote = new QLabel(tr("For a child who cannot read yet: Game > Read Aloud says each letter, the word and "
+                                  "what it means, in the language of the list."), this);
+    ReadAloudNote->setObjectName(QStringLiteral("ReadAloudNote"));
+    ReadAloudNote->setWordWrap(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Option1->setObjectName(QStringLiteral("Option1"));
     Option2->setObjectName(QStringLiteral("Option2"));
@@ -40,7 +44,7 @@ WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
     Option1->setChecked(true);
 
     // The window is laid out as 446 x 128 pixels: the text with the options under it
-    // on the left, OK at the top right.
+    // on the left, OK at the top right; the note on Read Aloud under them all.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(20, 12, 16, 12);
     layout->setHorizontalSpacing(24);
@@ -51,6 +55,7 @@ WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
     for (QRadioButton *option : {Option1, Option2, Option3})
         optionColumn->addWidget(option);
     layout->addLayout(optionColumn, 1, 0);
+    layout->addWidget(ReadAloudNote, 2, 0, 1, 2);
     layout->addWidget(Command1, 0, 1, Qt::AlignTop);
     layout->setColumnStretch(0, 1);
     Label1->setMinimumWidth(293);

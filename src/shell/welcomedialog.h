@@ -42,6 +42,7 @@ private:
     QString m_fileName;
 
     QLabel *Label1 = nullptr;
+    QLabel *ReadAloudNote = nullptr; // tells of Read Aloud, for a child who cannot read yet
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
     QRadioButton *Option3 = nullptr;

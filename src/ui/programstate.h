@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class Prompter;
+class Speaker;
 
 // The state the whole program shares for the run: the program's folder, the trace log
 // and error reports, the settings store, the current word list and the flags that
@@ -42,6 +43,10 @@ struct ProgramState
     // Shows nothing until one is set.
     HelpRequester *help = &noHelp;
     NoHelp noHelp;
+
+    // What the game says aloud goes through this: the program's speech engines, or a
+    // recorder in tests. Without one the game has no voice and says why.
+    Speaker *speaker = nullptr;
 
     // True while the OK of the Create a New Word List dialog runs.
     bool CreatingNewList = false;

@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(bar.at(2)->text(), u"&Help"_s);
         QCOMPARE(menuTexts(bar.at(0)->menu()),
                  (QStringList{u"Create New Word List"_s, u"Select Word List"_s, u"Restart Game"_s, u"-"_s, u"Hints"_s,
-                              u"Enable Keyboard"_s, u"Accented letters count as plain letters"_s, u"Full Screen"_s,
+                              u"Enable Keyboard"_s, u"Accented letters count as plain letters"_s, u"Read &Aloud"_s, u"Full Screen"_s,
                               u"-"_s, u"Players…"_s, u"Progress Report…"_s, u"-"_s, u"Exit"_s}));
         QCOMPARE(menuTexts(bar.at(0)->menu()->actions().at(4)->menu()),
                  (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
