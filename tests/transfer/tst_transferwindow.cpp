@@ -1,7 +1,9 @@
 #include "transfer/customwordlisteditor.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "wordlists/filestamp.h"
 #include "wordlists/listfile.h"
+#include "wordlists/wordlist.h"
 
 #include "support/controls.h"
 #include "support/programfixture.h"
@@ -539,6 +541,37 @@ private Q_SLOTS:
         QCOMPARE(t.f.stored(SettingKeys::TransferSaveAlpha), u"False"_s);
         QCOMPARE(t.f.stored(SettingKeys::TransferSaveEntry), u"True"_s);
         QCOMPARE(welcome.count(), 0);
+    }
+
+    // Save and Exit with nothing changed writes nothing and reads the game's list again only
+    // where the game takes another list or the file is no longer the one read.
+    void saveAndExitReadsAndWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QByteArray>("destination");
+        QTest::addColumn<bool>("sourceChangedOnDisk");
+        QTest::addColumn<bool>("gameListRead");
+        QTest::newRow("nothing changed, the game keeps its list") << ofWords({"yak"}) << false << false;
+        QTest::newRow("nothing changed, the destination becomes the game's list") << ofWords({"yak", "elk"}) << false
+                                                                                  << true;
+        QTest::newRow("the game's list changed on disk meanwhile") << ofWords({"yak"}) << true << true;
+    }
+    void saveAndExitReadsAndWritesOnlyWhatChanged()
+    {
+        QFETCH(QByteArray, destination);
+        QFETCH(bool, sourceChangedOnDisk);
+        QFETCH(bool, gameListRead);
+        Transfer t(ofWords({"ant", "bee"}), destination);
+        const FileStamp before = FileStamp::of(t.destinationPath);
+        if (sourceChangedOnDisk)
+            t.f.folders.write(u"SOURCE.DAT"_s, ofWords({"ant", "bee", "cow"}));
+        QSignalSpy loaded(&t.f.state.wordList, &WordList::listLoaded);
+        QTest::qWait(20); // a rewrite within the clock's tick would keep the time
+        QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
+        QVERIFY(t.window->isHidden());
+        QCOMPARE(FileStamp::of(t.destinationPath), before);
+        QCOMPARE(t.destinationBytes(), destination);
+        QCOMPARE(loaded.count(), gameListRead ? 1 : 0);
+        QCOMPARE(t.f.state.wordList.WordCount, sourceChangedOnDisk ? 3 : 2);
     }
 
     void aSaveThatCannotBeWrittenKeepsTheFileTheWordsAndTheWindow()
