@@ -128,8 +128,12 @@ void CustomWordListEditor::LoadDestDatabase()
         }
         // A conversion replaced the file: it is the converted file a save may replace.
         m_destinationStamp = FileStamp::of(path);
-        if (!handler.step([&] { WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
+        std::optional<WordListFormat::NotUtf8> notUtf8;
+        if (!handler.step([&] { notUtf8 = WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
             return;
+        // The source is told of by the game's load; the destination is told of here, as it.
+        if (notUtf8)
+            m_state.wordList.warnOfBytesNotUtf8(path, m_destinationStamp, *notUtf8);
     }
     handler.step([&] { setDestinationText(path); });
 }

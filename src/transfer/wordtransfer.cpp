@@ -1,6 +1,7 @@
 #include "wordtransfer.h"
 
 #include "wordlists/fieldreader.h"
+#include "wordlists/listkind.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
@@ -30,11 +31,14 @@ void readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
 
 } // namespace
 
-void read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
+std::optional<WordListFormat::NotUtf8> read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
 {
     // A list saved as UTF-8 with a byte order mark is read as such, as the game reads it.
     WordListFormat::ByteFieldReader reader(bytes);
     readAll(reader, table, box);
+    if (!reader.sawBytesNotUtf8())
+        return std::nullopt;
+    return WordListFormat::firstNotUtf8(QByteArrayView(bytes).sliced(WordListFormat::utf8ByteOrderMark.size()));
 }
 
 QList<int> selectedRows(const QItemSelectionModel &selection)

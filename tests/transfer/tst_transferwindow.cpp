@@ -126,6 +126,55 @@ private Q_SLOTS:
         QVERIFY(t.f.prompter.calls().isEmpty());
     }
 
+    // A UTF-8 list whose bytes are not all UTF-8 shows U+FFFD in their place, which a save
+    // would keep: each such list of the window is told of once, with its line and byte, the
+    // destination as the source; reading the same files again when the window comes back
+    // says nothing more.
+    void listsWhoseBytesAreNotUtf8AreToldOfOnceEach_data()
+    {
+        QTest::addColumn<bool>("badSource");
+        QTest::addColumn<bool>("badDestination");
+        QTest::newRow("the source") << true << false;
+        QTest::newRow("the destination") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void listsWhoseBytesAreNotUtf8AreToldOfOnceEach()
+    {
+        QFETCH(bool, badSource);
+        QFETCH(bool, badDestination);
+        const auto list = [](bool bad) -> QByteArray {
+            return QByteArray("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n\"caf\xC3\xA9\"\r\n\"Coffee.\"\r\n\"")
+                + (bad ? QByteArray("ca\xFFt") : QByteArray("cat")) + "\"\r\n\"x\"\r\n";
+        };
+        Transfer t(list(badSource), list(badDestination));
+        QStringList expected;
+        if (badSource)
+            expected << t.sourcePath;
+        if (badDestination)
+            expected << t.destinationPath;
+        const auto told = [&] {
+            QStringList paths;
+            for (const QString &message : t.f.prompter.messages()) {
+                for (const QString &path : {t.sourcePath, t.destinationPath}) {
+                    if (message.startsWith(path + u" holds bytes that are not UTF-8 text (the first on line 6, byte 0xFF)"_s))
+                        paths << path;
+                }
+            }
+            return paths;
+        };
+        QCOMPARE(told(), expected);
+        QCOMPARE(t.f.prompter.messages().size(), expected.size());
+        QVERIFY(shown(badSource ? t.source() : t.destination()).contains(u"ca\uFFFDt"_s));
+
+        OtherWindow about(t.f.state);
+        about.show();
+        t.f.state.activation.settle();
+        about.hide();
+        t.f.state.activation.settle();
+        QCOMPARE(t.f.state.activation.activeWindow(), t.window.data());
+        QCOMPARE(t.f.prompter.messages().size(), expected.size());
+    }
+
     void becomingActiveAgainKeepsWordsThatWereNotSaved()
     {
         Transfer t(ofWords({"ant", "bee"}), std::nullopt);
