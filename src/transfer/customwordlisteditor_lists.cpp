@@ -82,11 +82,19 @@ void CustomWordListEditor::LoadSourceDatabase()
         setSourceText(QString());
         return;
     }
-    if (!handler.step([&] { WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
+    // The source is the game's list: read once, by the game's load, and shown from the
+    // game's table, whose texts the window shares rather than holding a copy of its own.
+    // Every pair has its item; entries the header counts beyond the pairs have none.
+    bytes = QByteArray();
+    if (!handler.step([&] { list.LoadDatabase(); }))
         return;
-    if (!handler.step([&] { setSourceText(path); }))
+    if (list.CurrentWordList != path) {
+        setSourceText(QString()); // refused by the load, which has said why
         return;
-    handler.step([&] { list.LoadDatabase(); });
+    }
+    SourceTable = list.WordTable;
+    m_sourceItems->setItems(list.DatabaseBox().items());
+    handler.step([&] { setSourceText(path); });
 }
 
 void CustomWordListEditor::LoadDestDatabase()

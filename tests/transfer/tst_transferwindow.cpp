@@ -175,6 +175,22 @@ private Q_SLOTS:
         QCOMPARE(t.f.prompter.messages().size(), expected.size());
     }
 
+    // The source is the game's list, read once: the window shows the game's texts instead of
+    // a copy of its own, which for a list of a gigabyte would be another gigabyte. A header
+    // that counts more entries than the file holds gives no item to the entries missing.
+    void theSourceIsTheGamesListReadOnce()
+    {
+        Transfer t("5\r\n9\r\n4\r\n\"ant\"\r\n\"Digs.\"\r\n\" bee \"\r\n\"Buzzes.\"\r\n");
+        QCOMPARE(shown(t.source()), (QStringList{u"ant"_s, u"bee"_s}));
+        const QList<WordRecord> &game = t.f.state.wordList.WordTable;
+        QCOMPARE(t.window->sourceTable().size(), game.size());
+        QCOMPARE(t.window->sourceTable().constData(), game.constData());
+        clickRow(t.source(), 1);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s, u"bee"_s}));
+        QCOMPARE(t.window->destinationTable().last(), (WordRecord{u" bee "_s, u"Buzzes."_s, false}));
+    }
+
     void becomingActiveAgainKeepsWordsThatWereNotSaved()
     {
         Transfer t(ofWords({"ant", "bee"}), std::nullopt);
