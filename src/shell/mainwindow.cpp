@@ -108,6 +108,8 @@ MainWindow::~MainWindow()
     // The board's end screens are children of this window and go with it.
     m_board->setEndScreens(nullptr);
     m_board->setHintScreen(nullptr);
+    // The progress menu's session holds on to the board: it goes while the board is there.
+    delete std::exchange(m_progress, nullptr);
 }
 
 void MainWindow::createActions()
