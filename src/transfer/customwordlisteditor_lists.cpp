@@ -83,11 +83,20 @@ void CustomWordListEditor::LoadSourceDatabase()
         setSourceText(QString());
         return;
     }
-    if (!handler.step([&] { m_sourceLanguage = WordTransfer::read(bytes, SourceTable, *m_sourceItems); }))
+    // The source is the game's list: read once, by the game's load, and shown from the
+    // game's table, whose texts the window shares rather than holding a copy of its own.
+    // Every pair has its item; entries the header counts beyond the pairs have none.
+    bytes = QByteArray();
+    if (!handler.step([&] { list.LoadDatabase(); }))
         return;
-    if (!handler.step([&] { setSourceText(path); }))
+    if (list.CurrentWordList != path) {
+        setSourceText(QString()); // refused by the load, which has said why
         return;
-    handler.step([&] { list.LoadDatabase(); });
+    }
+    SourceTable = list.WordTable;
+    m_sourceLanguage = list.LanguageCode;
+    m_sourceItems->setItems(list.DatabaseBox().items());
+    handler.step([&] { setSourceText(path); });
 }
 
 void CustomWordListEditor::LoadDestDatabase()
@@ -129,8 +138,13 @@ void CustomWordListEditor::LoadDestDatabase()
         }
         // A conversion replaced the file: it is the converted file a save may replace.
         m_destinationStamp = FileStamp::of(path);
-        if (!handler.step([&] { m_destinationLanguage = WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
+        WordTransfer::Read read;
+        if (!handler.step([&] { read = WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
             return;
+        m_destinationLanguage = read.language;
+        // The source is told of by the game's load; the destination is told of here, as it.
+        if (read.notUtf8)
+            m_state.wordList.warnOfBytesNotUtf8(path, m_destinationStamp, *read.notUtf8);
     } else {
         // A new list is in the language of the words it is made of.
         LetterCensus census;

@@ -137,12 +137,16 @@ void CustomWordListEditor::saveAndExit(const QString &label)
         return;
     if (!saved)
         return;
+    const QString played = list.CurrentWordList;
     if (!handler.step([&] {
             if (m_destinationItems->count() >= 2)
                 list.CurrentWordList = m_state.DestinationWordList;
         }))
         return;
-    if (!handler.step([&] { list.LoadDatabase(); }))
+    // The game's list is read again only when it is another list or its file is no longer
+    // the one read: a list of a gigabyte takes seconds to read.
+    const bool alreadyRead = list.CurrentWordList == played && FileStamp::of(played) == list.CurrentWordListStamp;
+    if (!alreadyRead && !handler.step([&] { list.LoadDatabase(); }))
         return;
     if (!handler.step([&] { hide(); }))
         return;

@@ -1,6 +1,7 @@
 #include "wordtransfer.h"
 
 #include "wordlists/fieldreader.h"
+#include "wordlists/listkind.h"
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
@@ -34,11 +35,15 @@ QString readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
 
 } // namespace
 
-QString read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
+Read read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
 {
     // A list saved as UTF-8 with a byte order mark is read as such, as the game reads it.
     WordListFormat::ByteFieldReader reader(bytes);
-    return readAll(reader, table, box);
+    Read result;
+    result.language = readAll(reader, table, box);
+    if (reader.sawBytesNotUtf8())
+        result.notUtf8 = WordListFormat::firstNotUtf8(QByteArrayView(bytes).sliced(WordListFormat::utf8ByteOrderMark.size()));
+    return result;
 }
 
 QList<int> selectedRows(const QItemSelectionModel &selection)

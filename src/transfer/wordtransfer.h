@@ -1,11 +1,14 @@
 #pragma once
 
 #include "wordlists/saveorder.h"
+#include "wordlists/utf8check.h"
 #include "wordlists/wordlistwriter.h"
 #include "wordlists/wordrecord.h"
 
 #include <QByteArray>
 #include <QList>
+
+#include <optional>
 
 class QItemSelectionModel;
 class WordListModel;
@@ -18,8 +21,14 @@ namespace WordTransfer {
 // Reads every word and definition of a list's bytes (a file of the current format), to
 // the end of the bytes whatever the header's count says: the table starts afresh with
 // every flag clear, and the box gets one item per record, the word trimmed of spaces.
-// Returns the list's language as stored (empty when none).
-QString read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box);
+// What reading a list found beside its entries: its language as stored (empty when none)
+// and, in a list saved as UTF-8, the first place whose bytes are not UTF-8 (shown as U+FFFD).
+struct Read
+{
+    QString language;
+    std::optional<WordListFormat::NotUtf8> notUtf8;
+};
+Read read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box);
 
 // The rows of a list's selected items, top to bottom.
 QList<int> selectedRows(const QItemSelectionModel &selection);

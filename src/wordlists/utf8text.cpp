@@ -180,7 +180,7 @@ bool isContinuationByte(char byte)
 
 // Reads the well-formed UTF-8 sequence of two to four bytes at bytes[i] into out;
 // returns false, reading nothing, when the bytes there are not one.
-bool readSequence(const char *bytes, qsizetype size, qsizetype &i, char16_t *&out)
+inline __attribute__((always_inline)) bool readSequence(const char *bytes, qsizetype size, qsizetype &i, char16_t *&out)
 {
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
     const unsigned lead = byte(i);
@@ -260,6 +260,11 @@ struct Decoded
     int taken = 0;
 };
 
+// The helpers of the block decoder below, and readSequence(), are inlined whatever the
+// compiler judges: a call for each block of a field cost more than the block, and a
+// reference to the output taken by a call kept it out of a register (the load of a UTF-8
+// list went from 1.66 to 1.44 times a Windows-1252 one of the same letters).
+
 // What each of sixteen bytes is, bit k for byte k: the first byte of a sequence of two,
 // a continuing byte, or a byte that neither ASCII nor a sequence of two holds (a first
 // byte of a longer sequence, a byte no UTF-8 holds, or C0 and C1, whose sequences would
@@ -271,7 +276,7 @@ struct Kinds
     unsigned others = 0;
 };
 
-__attribute__((target("ssse3"))) Kinds kindsOf(__m128i bytes)
+__attribute__((target("ssse3"), always_inline)) inline Kinds kindsOf(__m128i bytes)
 {
     const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
     const __m128i continuation = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
@@ -284,8 +289,8 @@ __attribute__((target("ssse3"))) Kinds kindsOf(__m128i bytes)
 // Writes the units of eight bytes (as 16-bit units), each byte after them in next, whose
 // leads are marked all ones in lead, leaving out those whose bit is set in dropped;
 // returns the end of what was written (eight units are written, at most eight kept).
-__attribute__((target("ssse3"))) char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i next, __m128i lead,
-                                                     unsigned dropped)
+__attribute__((target("ssse3"), always_inline)) inline char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i next,
+                                                                            __m128i lead, unsigned dropped)
 {
     const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
                                        _mm_and_si128(next, _mm_set1_epi16(0x3F)));
@@ -298,7 +303,7 @@ __attribute__((target("ssse3"))) char16_t *writeUnits(char16_t *out, __m128i byt
 // Decodes sixteen bytes of ASCII and sequences of two bytes (the Latin, Greek and
 // Cyrillic letters) into out, which has room for sixteen units; takes sixteen bytes, or
 // fifteen when the last begins a sequence.
-__attribute__((target("ssse3"))) Decoded decodeTwoByteSixteen(const char *in, char16_t *out)
+__attribute__((target("ssse3"), always_inline)) inline Decoded decodeTwoByteSixteen(const char *in, char16_t *out)
 {
     const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
     const Kinds kinds = kindsOf(sixteen);
@@ -317,7 +322,7 @@ __attribute__((target("ssse3"))) Decoded decodeTwoByteSixteen(const char *in, ch
 }
 
 // The same for eight bytes, into room for eight units.
-__attribute__((target("ssse3"))) Decoded decodeTwoByteEight(const char *in, char16_t *out)
+__attribute__((target("ssse3"), always_inline)) inline Decoded decodeTwoByteEight(const char *in, char16_t *out)
 {
     const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in));
     // The eight bytes beyond are zero: ASCII, so they change no kind.

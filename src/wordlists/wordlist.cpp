@@ -99,17 +99,18 @@ void WordList::LoadDatabase()
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
     }
     if (read.notUtf8)
-        warnOfBytesNotUtf8(path, *read.notUtf8);
+        warnOfBytesNotUtf8(path, CurrentWordListStamp, *read.notUtf8);
     Q_EMIT listLoaded(path);
 }
 
-void WordList::warnOfBytesNotUtf8(const QString &path, const WordListFormat::NotUtf8 &place)
+void WordList::warnOfBytesNotUtf8(const QString &path, const FileStamp &stamp, const WordListFormat::NotUtf8 &place)
 {
     // Said once for a file as it is: the windows that load it again (the editor, the
     // transfer window) say nothing new; a file changed since is another one.
-    if (m_warnedNotUtf8 && m_warnedNotUtf8->first == path && m_warnedNotUtf8->second == CurrentWordListStamp)
+    if (m_warnedNotUtf8.contains(std::pair{path, stamp}))
         return;
-    m_warnedNotUtf8 = {path, CurrentWordListStamp};
+    m_warnedNotUtf8.removeIf([&](const auto &warned) { return warned.first == path; });
+    m_warnedNotUtf8.append({path, stamp});
     m_prompter.message(tr("%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as "
                           "the replacement character \uFFFD, and saving the list keeps that character in their place.")
                            .arg(path, QString::number(place.line), QString::number(place.byte, 16).toUpper()),

@@ -75,6 +75,11 @@ public:
 
     QString programFolder() const { return m_programFolder; }
 
+    // Tells the user that the list at path, as stamp shows it, holds bytes that are not
+    // UTF-8, the first at place: they show as U+FFFD, which a save would keep. Told once
+    // for a file as it is, whichever window read it; a file changed since is another.
+    void warnOfBytesNotUtf8(const QString &path, const FileStamp &stamp, const WordListFormat::NotUtf8 &place);
+
 Q_SIGNALS:
     // InitializeVariables ran: the game hides its gallows, disables its tiles, hides its
     // word slots and empties its counters and used-word history.
@@ -86,7 +91,6 @@ Q_SIGNALS:
     void listLoaded(const QString &path);
 
 private:
-    void warnOfBytesNotUtf8(const QString &path, const WordListFormat::NotUtf8 &place);
 
     // Empties the list box, the entry boxes and the table: WordCount 0, no entries.
     void clearList();
@@ -99,8 +103,9 @@ private:
     TraceLog &m_log;
     ErrorReporter &m_errors;
     Prompter &m_prompter;
-    // The file last warned of for bytes that are not UTF-8, as it was then.
-    std::optional<std::pair<QString, FileStamp>> m_warnedNotUtf8;
+    // The files warned of for bytes that are not UTF-8, each as it was then: a window
+    // reads at most two lists, so the list stays short.
+    QList<std::pair<QString, FileStamp>> m_warnedNotUtf8;
     QString m_programFolder;
     WordListModel *m_databaseBox = nullptr;
     QItemSelectionModel *m_databaseBoxSelection = nullptr;

@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -1203,6 +1204,48 @@ private Q_SLOTS:
         QCOMPARE(f.file(), before);
         QCOMPARE(QFileInfo(f.path).lastModified(), modified);
         QVERIFY(f.prompter.calls().size() == 1); // the file dialog only
+    }
+
+    // Every way out that saves leaves a list nobody changed as the very file that was read:
+    // not rewritten in place, not replaced by a new file, even where a save would store it
+    // in another order or form.
+    void leavingAListNobodyChangedKeepsItsFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray sorted = TestLists::of({{"bee", "Buzzes."}, {"cat", "Purrs."}});
+        const QByteArray unsorted = TestLists::of({{"owl", "Hoots."}, {"ant", "Digs."}, {"cat", "Purrs."}});
+        QTest::newRow("Save") << u"SaveMenu"_s << sorted;
+        QTest::newRow("Save and Exit from the menu") << u"ExitMenu"_s << sorted;
+        QTest::newRow("Save and Exit button") << u"OKCommand"_s << sorted;
+        QTest::newRow("Save and Exit, a save would reorder") << u"OKCommand"_s << unsorted;
+        QTest::newRow("Save, a save would reorder") << u"SaveMenu"_s << unsorted;
+    }
+    void leavingAListNobodyChangedKeepsItsFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, bytes);
+        Fixture f;
+        f.folders.write(u"LIST.DAT"_s, bytes);
+        f.state.wordList.LoadDatabase();
+        f.menu(u"SaveAlphaMenu"_s)->setChecked(true);
+        f.menu(u"SaveEntryMenu"_s)->setChecked(false);
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(f.path).constData(), &before), 0);
+        // A clock that moves on: a rewrite within the same tick would keep the time.
+        QTest::qWait(20);
+        if (command == u"OKCommand"_s)
+            f.button(command)->click();
+        else
+            f.menu(command)->trigger();
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(f.path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(f.file(), bytes);
+        QCOMPARE(f.editor->isHidden(), command != u"SaveMenu"_s);
+        QVERIFY(f.prompter.calls().isEmpty());
     }
 
     void aNameThatIsNoUtf8NamesItsOwnFile()

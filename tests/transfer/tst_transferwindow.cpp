@@ -1,7 +1,9 @@
 #include "transfer/customwordlisteditor.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
+#include "wordlists/filestamp.h"
 #include "wordlists/listfile.h"
+#include "wordlists/wordlist.h"
 
 #include "support/controls.h"
 #include "support/programfixture.h"
@@ -122,6 +124,71 @@ private Q_SLOTS:
         QVERIFY(t.action(u"SaveAlphaMenu"_s)->isChecked());
         QVERIFY(!t.action(u"SaveEntryMenu"_s)->isChecked());
         QVERIFY(t.f.prompter.calls().isEmpty());
+    }
+
+    // A UTF-8 list whose bytes are not all UTF-8 shows U+FFFD in their place, which a save
+    // would keep: each such list of the window is told of once, with its line and byte, the
+    // destination as the source; reading the same files again when the window comes back
+    // says nothing more.
+    void listsWhoseBytesAreNotUtf8AreToldOfOnceEach_data()
+    {
+        QTest::addColumn<bool>("badSource");
+        QTest::addColumn<bool>("badDestination");
+        QTest::newRow("the source") << true << false;
+        QTest::newRow("the destination") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void listsWhoseBytesAreNotUtf8AreToldOfOnceEach()
+    {
+        QFETCH(bool, badSource);
+        QFETCH(bool, badDestination);
+        const auto list = [](bool bad) -> QByteArray {
+            return QByteArray("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n\"caf\xC3\xA9\"\r\n\"Coffee.\"\r\n\"")
+                + (bad ? QByteArray("ca\xFFt") : QByteArray("cat")) + "\"\r\n\"x\"\r\n";
+        };
+        Transfer t(list(badSource), list(badDestination));
+        QStringList expected;
+        if (badSource)
+            expected << t.sourcePath;
+        if (badDestination)
+            expected << t.destinationPath;
+        const auto told = [&] {
+            QStringList paths;
+            for (const QString &message : t.f.prompter.messages()) {
+                for (const QString &path : {t.sourcePath, t.destinationPath}) {
+                    if (message.startsWith(path + u" holds bytes that are not UTF-8 text (the first on line 6, byte 0xFF)"_s))
+                        paths << path;
+                }
+            }
+            return paths;
+        };
+        QCOMPARE(told(), expected);
+        QCOMPARE(t.f.prompter.messages().size(), expected.size());
+        QVERIFY(shown(badSource ? t.source() : t.destination()).contains(u"ca\uFFFDt"_s));
+
+        OtherWindow about(t.f.state);
+        about.show();
+        t.f.state.activation.settle();
+        about.hide();
+        t.f.state.activation.settle();
+        QCOMPARE(t.f.state.activation.activeWindow(), t.window.data());
+        QCOMPARE(t.f.prompter.messages().size(), expected.size());
+    }
+
+    // The source is the game's list, read once: the window shows the game's texts instead of
+    // a copy of its own, which for a list of a gigabyte would be another gigabyte. A header
+    // that counts more entries than the file holds gives no item to the entries missing.
+    void theSourceIsTheGamesListReadOnce()
+    {
+        Transfer t("5\r\n9\r\n4\r\n\"ant\"\r\n\"Digs.\"\r\n\" bee \"\r\n\"Buzzes.\"\r\n");
+        QCOMPARE(shown(t.source()), (QStringList{u"ant"_s, u"bee"_s}));
+        const QList<WordRecord> &game = t.f.state.wordList.WordTable;
+        QCOMPARE(t.window->sourceTable().size(), game.size());
+        QCOMPARE(t.window->sourceTable().constData(), game.constData());
+        clickRow(t.source(), 1);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QCOMPARE(shown(t.destination()), (QStringList{u"yak"_s, u"elk"_s, u"bee"_s}));
+        QCOMPARE(t.window->destinationTable().last(), (WordRecord{u" bee "_s, u"Buzzes."_s, false}));
     }
 
     void becomingActiveAgainKeepsWordsThatWereNotSaved()
@@ -539,6 +606,37 @@ private Q_SLOTS:
         QCOMPARE(t.f.stored(SettingKeys::TransferSaveAlpha), u"False"_s);
         QCOMPARE(t.f.stored(SettingKeys::TransferSaveEntry), u"True"_s);
         QCOMPARE(welcome.count(), 0);
+    }
+
+    // Save and Exit with nothing changed writes nothing and reads the game's list again only
+    // where the game takes another list or the file is no longer the one read.
+    void saveAndExitReadsAndWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QByteArray>("destination");
+        QTest::addColumn<bool>("sourceChangedOnDisk");
+        QTest::addColumn<bool>("gameListRead");
+        QTest::newRow("nothing changed, the game keeps its list") << ofWords({"yak"}) << false << false;
+        QTest::newRow("nothing changed, the destination becomes the game's list") << ofWords({"yak", "elk"}) << false
+                                                                                  << true;
+        QTest::newRow("the game's list changed on disk meanwhile") << ofWords({"yak"}) << true << true;
+    }
+    void saveAndExitReadsAndWritesOnlyWhatChanged()
+    {
+        QFETCH(QByteArray, destination);
+        QFETCH(bool, sourceChangedOnDisk);
+        QFETCH(bool, gameListRead);
+        Transfer t(ofWords({"ant", "bee"}), destination);
+        const FileStamp before = FileStamp::of(t.destinationPath);
+        if (sourceChangedOnDisk)
+            t.f.folders.write(u"SOURCE.DAT"_s, ofWords({"ant", "bee", "cow"}));
+        QSignalSpy loaded(&t.f.state.wordList, &WordList::listLoaded);
+        QTest::qWait(20); // a rewrite within the clock's tick would keep the time
+        QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
+        QVERIFY(t.window->isHidden());
+        QCOMPARE(FileStamp::of(t.destinationPath), before);
+        QCOMPARE(t.destinationBytes(), destination);
+        QCOMPARE(loaded.count(), gameListRead ? 1 : 0);
+        QCOMPARE(t.f.state.wordList.WordCount, sourceChangedOnDisk ? 3 : 2);
     }
 
     void aSaveThatCannotBeWrittenKeepsTheFileTheWordsAndTheWindow()
