@@ -17,15 +17,11 @@ namespace WordListFormat {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListFormat", text);
-}
 
 // The reason is the same for a file and for a stream: no list is larger.
 QString largestListReason()
 {
-    return tr("a word list holds at most 32767 entries, each a word and a definition of at most 32767 "
+    return QCoreApplication::translate("WordListFormat", "a word list holds at most 32767 entries, each a word and a definition of at most 32767 "
               "characters, so it is at most %1 bytes")
         .arg(largestListBytes);
 }
@@ -33,21 +29,21 @@ QString largestListReason()
 Failure tooLarge(const QString &name, qint64 size)
 {
     return Failure::invalidFileFormat(
-        tr("%1 is %2 bytes, too large for a word list: %3").arg(name, QString::number(size), largestListReason()));
+        QCoreApplication::translate("WordListFormat", "%1 is %2 bytes, too large for a word list: %3").arg(name, QString::number(size), largestListReason()));
 }
 
 Failure streamTooLarge(const QString &name)
 {
-    return Failure::invalidFileFormat(tr("%1 holds more bytes than a word list can: %2").arg(name, largestListReason()));
+    return Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 holds more bytes than a word list can: %2").arg(name, largestListReason()));
 }
 
 // What a file that is no regular file is, for a message.
 Failure notRegular(const QString &path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return Failure::invalidFileFormat(tr("%1 is a folder, not a file").arg(path));
+        return Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 is a folder, not a file").arg(path));
     return Failure::invalidFileFormat(
-        tr("%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read").arg(path));
+        QCoreApplication::translate("WordListFormat", "%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read").arg(path));
 }
 
 // Whether the folder that would hold path exists.
@@ -65,7 +61,7 @@ bool folderExists(const QString &path)
 Failure openFailure(const QString &path, int error)
 {
     if (error == ENOENT && !folderExists(path))
-        return Failure(Failure::PathNotFound, tr("%1: the folder does not exist").arg(path));
+        return Failure(Failure::PathNotFound, QCoreApplication::translate("WordListFormat", "%1: the folder does not exist").arg(path));
     if (error == ENOENT)
         return Failure::fileNotFound(path);
     return Failure::fromErrno(path, error);
@@ -149,7 +145,7 @@ QByteArray readListFile(QFile &file, const QString &path, bool whole)
         struct stat opened {};
         if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino) {
             file.close();
-            throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
+            throw Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 changed while it was opened").arg(path));
         }
     }
     QByteArray bytes = file.read(listHeadBytes);
@@ -204,9 +200,9 @@ void checkWritableTarget(const QString &path)
     struct stat status {};
     if (::stat(FileName::toNative(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         if (S_ISDIR(status.st_mode))
-            throw Failure::invalidFileFormat(tr("%1 is a folder; nothing was written").arg(path));
+            throw Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 is a folder; nothing was written").arg(path));
         throw Failure::invalidFileFormat(
-            tr("%1 is not a regular file (it is a device, a pipe or a socket); nothing was written").arg(path));
+            QCoreApplication::translate("WordListFormat", "%1 is not a regular file (it is a device, a pipe or a socket); nothing was written").arg(path));
     }
 }
 

@@ -348,10 +348,6 @@ void write(const QString &path, const WriteHeader &header, const QList<WordRecor
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListFormat", text);
-}
 
 // The failure number of a value beyond the range of its type: a count past 16 bits.
 constexpr int overflowNumber = 6;
@@ -396,10 +392,10 @@ Failure folderFailure(const QString &path, const QByteArray &folder, int error)
     const QString folderName = FileName::fromNative(folder);
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     if (error == ENOENT || error == ENOTDIR)
-        return Failure(Failure::PathNotFound, tr("%1 cannot be saved: the folder %2 does not exist").arg(path, folderName));
+        return Failure(Failure::PathNotFound, QCoreApplication::translate("WordListFormat", "%1 cannot be saved: the folder %2 does not exist").arg(path, folderName));
     if (error == EACCES || error == EPERM || error == EROFS) {
         return Failure(Failure::PermissionDenied,
-                       tr("%1 cannot be saved: no file can be written in the folder %2 (%3)").arg(path, folderName, reason));
+                       QCoreApplication::translate("WordListFormat", "%1 cannot be saved: no file can be written in the folder %2 (%3)").arg(path, folderName, reason));
     }
     return Failure::fromErrno(path, error);
 }
@@ -431,7 +427,7 @@ void writeInPlace(const QString &path, const QByteArray &native, const QByteArra
 
 QString tooManyEntriesMessage(qsizetype count)
 {
-    return tr("A word list holds at most %1 entries; this one has %2. Delete some entries before saving.")
+    return QCoreApplication::translate("WordListFormat", "A word list holds at most %1 entries; this one has %2. Delete some entries before saving.")
         .arg(largestEntryCount)
         .arg(count);
 }

@@ -17,10 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListTool", text);
-}
 
 // The most entries a header's 16-bit count can describe, and the longest text.
 constexpr qsizetype maximumEntries = 32767;
@@ -44,7 +40,7 @@ struct ImportEntry
 // the entries a message names.
 QString placeOf(const ImportEntry &entry)
 {
-    return entry.id.isNull() ? tr("line %1").arg(entry.line) : tr("entry %1 (line %2)").arg(entry.id).arg(entry.line);
+    return entry.id.isNull() ? QCoreApplication::translate("WordListTool", "line %1").arg(entry.line) : QCoreApplication::translate("WordListTool", "entry %1 (line %2)").arg(entry.id).arg(entry.line);
 }
 
 // Warnings about entries that are written all the same: words the game plays as one,
@@ -61,14 +57,14 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
         const ImportEntry &entry = entries.at(i);
         const QString word = WordListFormat::trimSpaces(entry.record.Word);
         if (GameText::length(word) > longestPlayableWord)
-            tool.warn(tr("%1, %2: %3 has more than %4 characters; the game never plays it")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 has more than %4 characters; the game never plays it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), QString::number(longestPlayableWord)));
         else if (!tiles.guesses(word))
-            tool.warn(tr("%1, %2: %3 has no letter and no digit; no game can guess it")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 has no letter and no digit; no game can guess it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word)));
         const QString key = ListChecker::duplicateKey(word, entry.record.Definition);
         if (const auto seen = first.constFind(key); seen != first.cend())
-            tool.warn(tr("%1, %2: %3 is the word of %4 again")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 is the word of %4 again")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), placeOf(entries.at(*seen))));
         else
             first.insert(key, i);
@@ -88,14 +84,14 @@ QStringList unreadable(const QString &source, const DelimitedText::Table &table)
 {
     QStringList errors;
     for (const int number : table.invalidLines)
-        errors << tr("%1, line %2: not UTF-8 text").arg(source, QString::number(number));
+        errors << QCoreApplication::translate("WordListTool", "%1, line %2: not UTF-8 text").arg(source, QString::number(number));
     if (table.unclosedQuoteLine > 0)
-        errors << tr("%1, line %2: a double quote opens a field here that is never closed")
+        errors << QCoreApplication::translate("WordListTool", "%1, line %2: a double quote opens a field here that is never closed")
                       .arg(source, QString::number(table.unclosedQuoteLine));
     const bool twoColumns = std::any_of(table.rows.cbegin(), table.rows.cend(),
                                         [](const DelimitedText::Row &row) { return row.fields.size() > 1; });
     if (errors.isEmpty() && !table.rows.isEmpty() && !twoColumns) {
-        errors << tr("%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its "
+        errors << QCoreApplication::translate("WordListTool", "%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its "
                      "definition (a line may leave the definition out when others have one)")
                       .arg(source);
     }
@@ -111,12 +107,12 @@ QList<ImportEntry> entriesOfTable(WordListTool &tool, const QString &source, con
     if (!errors.isEmpty())
         return {};
     if (table.separator != DelimitedText::Separator::Tab)
-        note = tr(" (columns separated by %1s)").arg(DelimitedText::nameOf(table.separator));
+        note = QCoreApplication::translate("WordListTool", " (columns separated by %1s)").arg(DelimitedText::nameOf(table.separator));
 
     QList<DelimitedText::Row> rows = table.rows;
     if (!rows.isEmpty() && rows.first().fields.size() == 2 && ColumnNames::isColumnName(rows.first().fields.at(0))
         && ColumnNames::isColumnName(rows.first().fields.at(1))) {
-        tool.note(tr("%1, line %2: %3 and %4 are taken for the names of the columns and left out")
+        tool.note(QCoreApplication::translate("WordListTool", "%1, line %2: %3 and %4 are taken for the names of the columns and left out")
                       .arg(source, QString::number(rows.first().line), WordListTool::quoted(rows.first().fields.at(0).trimmed()),
                            WordListTool::quoted(rows.first().fields.at(1).trimmed())));
         rows.removeFirst();
@@ -138,7 +134,7 @@ QList<ImportEntry> entriesOfTable(WordListTool &tool, const QString &source, con
         // The editor's save leaves out an entry whose word is empty once its spaces are removed.
         if (WordListFormat::isBlank(record.Word)) {
             if (!WordListFormat::isBlank(record.Definition))
-                tool.warn(tr("%1, line %2: no word; the line is left out").arg(source, QString::number(row.line)));
+                tool.warn(QCoreApplication::translate("WordListTool", "%1, line %2: no word; the line is left out").arg(source, QString::number(row.line)));
             continue;
         }
         entries.append({QString(), row.line, record});
@@ -146,15 +142,15 @@ QList<ImportEntry> entriesOfTable(WordListTool &tool, const QString &source, con
     if (joined > 0) {
         tool.warn(source + u": "
                   + WordListTool::counted(joined,
-                                          tr("1 line has more than two fields; the fields after the word are taken "
+                                          QCoreApplication::translate("WordListTool", "1 line has more than two fields; the fields after the word are taken "
                                              "together as its definition"),
-                                          tr("%1 lines have more than two fields; the fields after the word are taken "
+                                          QCoreApplication::translate("WordListTool", "%1 lines have more than two fields; the fields after the word are taken "
                                              "together as the definition")));
     }
     if (!entries.isEmpty()) {
         const WordRecord &first = entries.first().record;
         if (ColumnNames::isColumnName(first.Word) || ColumnNames::isColumnName(first.Definition))
-            tool.warn(tr("%1, %2: %3 looks like the name of a column; it is written as an entry")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 looks like the name of a column; it is written as an entry")
                           .arg(source, placeOf(entries.first()), WordListTool::quoted(WordListFormat::trimSpaces(first.Word))));
     }
     return entries;
@@ -170,7 +166,7 @@ QList<ImportEntry> entriesOfKvtml(const QString &source, const QByteArray &bytes
     for (const Kvtml::Imported::Entry &entry : imported.entries)
         // An entry without an identifier is still told from a row of a table.
         entries.append({entry.id.isNull() ? QStringLiteral("") : entry.id, entry.line, entry.record});
-    note = tr(" (translation \"%1\"; left out: %2 marked inactive, %3 without text)")
+    note = QCoreApplication::translate("WordListTool", " (translation \"%1\"; left out: %2 marked inactive, %3 without text)")
                .arg(imported.translation, QString::number(imported.inactiveSkipped), QString::number(imported.withoutTextSkipped));
     return entries;
 }
@@ -185,7 +181,7 @@ QStringList textsTooLong(const QString &source, const QList<ImportEntry> &entrie
             return text.size() > longestText && GameText::length(text) > longestText;
         };
         if (tooLong(entry.record.Word) || tooLong(entry.record.Definition))
-            errors << tr("%1, %2: a text of more than %3 characters; a word list holds none so long")
+            errors << QCoreApplication::translate("WordListTool", "%1, %2: a text of more than %3 characters; a word list holds none so long")
                           .arg(source, placeOf(entry), QString::number(longestText));
     }
     return errors;
@@ -195,15 +191,15 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 {
     const QString &textPath = operands.at(0);
     const QString &listPath = operands.at(1);
-    const QString source = textPath == QStringLiteral("-") ? tr("standard input") : textPath;
+    const QString source = textPath == QStringLiteral("-") ? QCoreApplication::translate("WordListTool", "standard input") : textPath;
     // A list that exists is replaced only when asked to; what is no regular file never.
     if (FileStamp::of(listPath).exists && !parser.isSet(forceOption))
-        return tool.fail(tr("%1 exists; give --force to replace it").arg(listPath));
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 exists; give --force to replace it").arg(listPath));
     std::optional<DelimitedText::Separator> separator;
     if (parser.isSet(separatorOption)) {
         separator = DelimitedText::separatorNamed(parser.value(separatorOption));
         if (!separator)
-            return tool.fail(tr("bad separator %1: --separator takes tab, comma or semicolon")
+            return tool.fail(QCoreApplication::translate("WordListTool", "bad separator %1: --separator takes tab, comma or semicolon")
                                  .arg(WordListTool::quoted(parser.value(separatorOption))));
     }
 
@@ -217,7 +213,7 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     QString note;
     if (Kvtml::isKvtml(*bytes) || startsWithXmlDeclaration(*bytes)) {
         if (separator)
-            return tool.fail(tr("--separator tells how the columns of a table are separated; %1 is a KVTML document")
+            return tool.fail(QCoreApplication::translate("WordListTool", "--separator tells how the columns of a table are separated; %1 is a KVTML document")
                                  .arg(source));
         try {
             entries = entriesOfKvtml(source, *bytes, parser.value(translationOption), note);
@@ -226,7 +222,7 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
         }
     } else {
         if (parser.isSet(translationOption))
-            return tool.fail(tr("--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
+            return tool.fail(QCoreApplication::translate("WordListTool", "--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
         entries = entriesOfTable(tool, source, DelimitedText::parse(*bytes, separator), errors, note);
     }
     if (errors.isEmpty())
@@ -234,14 +230,14 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     if (!errors.isEmpty()) {
         for (const QString &error : std::as_const(errors))
             tool.fail(error);
-        return tool.fail(tr("nothing was written to %1").arg(listPath));
+        return tool.fail(QCoreApplication::translate("WordListTool", "nothing was written to %1").arg(listPath));
     }
     if (entries.isEmpty() && !note.isEmpty())
-        return tool.fail(tr("%1 gives no words%2; nothing was written").arg(source, note));
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 gives no words%2; nothing was written").arg(source, note));
     if (entries.isEmpty())
-        return tool.fail(tr("This word list does not contain any words. It will not be saved."));
+        return tool.fail(QCoreApplication::translate("WordListTool", "This word list does not contain any words. It will not be saved."));
     if (entries.size() > maximumEntries)
-        return tool.fail(tr("%1 holds %2 words, but a word list holds at most %3; nothing was written")
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 holds %2 words, but a word list holds at most %3; nothing was written")
                              .arg(source, QString::number(entries.size()), QString::number(maximumEntries)));
     warnAboutEntries(tool, source, entries);
 
@@ -252,9 +248,9 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     try {
         WordListFormat::write(listPath, WordListFormat::headerFor(records), records);
     } catch (const Failure &failure) {
-        return tool.fail(tr("cannot write %1: %2").arg(listPath, failure.description()));
+        return tool.fail(QCoreApplication::translate("WordListTool", "cannot write %1: %2").arg(listPath, failure.description()));
     }
-    tool.out() << tr("%1: %2 written").arg(listPath, WordListTool::counted(records.size(), tr("1 entry"), tr("%1 entries")))
+    tool.out() << QCoreApplication::translate("WordListTool", "%1: %2 written").arg(listPath, WordListTool::counted(records.size(), QCoreApplication::translate("WordListTool", "1 entry"), QCoreApplication::translate("WordListTool", "%1 entries")))
                << note << '\n';
     return WordListTool::Success;
 }
@@ -264,7 +260,7 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 ToolCommand importCommand()
 {
     return {QStringLiteral("import"), QStringLiteral("import [--force] [--separator S] [--translation ID] FILE LIST.DAT"),
-            tr("write LIST.DAT from FILE, in FILE's order: a table of words and\n"
+            QCoreApplication::translate("WordListTool", "write LIST.DAT from FILE, in FILE's order: a table of words and\n"
                "their definitions (tab-separated text or CSV as spreadsheets\n"
                "save them, in UTF-8 or in UTF-16 with its byte order mark; a\n"
                "first row of column names is left out), or a KVTML document\n"
@@ -277,8 +273,8 @@ ToolCommand importCommand()
                "Windows-1252 cannot hold is written as UTF-8. An existing\n"
                "LIST.DAT is replaced only with --force. Warns about duplicate\n"
                "words and words the game never plays"),
-            {QCommandLineOption(forceOption, tr("replace LIST.DAT if it exists")),
-             QCommandLineOption(separatorOption, tr("what separates the columns of a table"), tr("S")),
-             QCommandLineOption(translationOption, tr("the KVTML translation to import"), tr("ID"))},
+            {QCommandLineOption(forceOption, QCoreApplication::translate("WordListTool", "replace LIST.DAT if it exists")),
+             QCommandLineOption(separatorOption, QCoreApplication::translate("WordListTool", "what separates the columns of a table"), QCoreApplication::translate("WordListTool", "S")),
+             QCommandLineOption(translationOption, QCoreApplication::translate("WordListTool", "the KVTML translation to import"), QCoreApplication::translate("WordListTool", "ID"))},
             2, importList, {}};
 }
