@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
     // options out of argv): a name that is no UTF-8 still names its file.
     ProgramState state(programFolder, prompter, FileName::arguments(argc, argv), settings,
                        writableProgramFolder(programFolder));
+    state.language = language;
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
     // Reads nothing until help is first asked for.
     HelpViewer help(programFolder, prompter);

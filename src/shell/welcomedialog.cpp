@@ -81,14 +81,14 @@ bool WelcomeDialog::runChoice()
 {
     WordList &list = m_state.wordList;
     if (Option1->isChecked()) {
-        list.CurrentWordList = sampleWordListPath(m_state.programFolder);
+        list.CurrentWordList = sampleWordListPath(m_state.programFolder, m_state.language);
         list.LoadDatabase();
         return !list.CurrentWordList.isEmpty();
     }
     if (Option2->isChecked()) {
         // Cancelling is no failure here: the file name stays what it was. With no file
         // chosen yet, the dialog opens beside the sample list.
-        const QString start = m_fileName.isEmpty() ? QFileInfo(sampleWordListPath(m_state.programFolder)).absolutePath()
+        const QString start = m_fileName.isEmpty() ? QFileInfo(sampleWordListPath(m_state.programFolder, m_state.language)).absolutePath()
                                                    : m_fileName;
         if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), start}))
             m_fileName = QFileInfo(*chosen).absoluteFilePath();

@@ -1,4 +1,10 @@
 #include "languages/uilanguage.h"
+#include "shell/samplelist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -56,6 +62,27 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, name);
         QCOMPARE(UiLanguage::nativeName(language), name);
+    }
+
+    void theSampleListIsTheLanguagesOrElseTheEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("german") << u"de"_s << u"WORDS-de.DAT"_s;
+        QTest::addRow("brazilian_portuguese") << u"pt_BR"_s << u"WORDS-pt_BR.DAT"_s;
+        QTest::addRow("english") << u"en"_s << u"WORDS.DAT"_s;
+        QTest::addRow("language_without_a_list") << u"fr"_s << u"WORDS.DAT"_s;
+    }
+    void theSampleListIsTheLanguagesOrElseTheEnglish()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        for (const QString &name : {u"WORDS.DAT"_s, u"WORDS-de.DAT"_s, u"WORDS-pt_BR.DAT"_s}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(QFileInfo(sampleWordListPath(folder.path(), language)).fileName(), expected);
     }
 
     void everyShippedLanguageIsAKnownTag()
