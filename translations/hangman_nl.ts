@@ -133,6 +133,7 @@
     </message>
     <message>
         <source>WORD:</source>
+        <extracomment>End screen: the word that was guessed, in capitals like the heading.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -141,6 +142,7 @@
     </message>
     <message>
         <source>DEFINITION:</source>
+        <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -325,10 +327,12 @@
     </message>
     <message>
         <source>Word &amp;List</source>
+        <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Word</source>
+        <extracomment>The word to be guessed in the game, as one entry of the list.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -337,6 +341,7 @@
     </message>
     <message>
         <source>De&amp;finition</source>
+        <extracomment>The clue shown for the word: a short explanation a child reads.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -868,6 +873,29 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
 </context>
 <context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Switch Application Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language of the program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new language is used the next time Tamblor Hangman starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LeavingQuestion</name>
     <message>
         <source>Do you really want to exit without saving changes?</source>
@@ -1074,6 +1102,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switch Application Language…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OldListConverter</name>
@@ -1112,6 +1144,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>WORD:</source>
+        <extracomment>End screen: the word that was not guessed, in capitals like the heading.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1120,6 +1153,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>DEFINITION:</source>
+        <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1189,6 +1223,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <name>WordListBox</name>
     <message>
         <source>Word List</source>
+        <extracomment>The list of the words of the file being edited.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1610,6 +1645,7 @@ Exit status:
     <name>WordPanel</name>
     <message>
         <source>Word</source>
+        <extracomment>The word on the board being guessed, letter by letter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

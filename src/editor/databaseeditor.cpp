@@ -88,6 +88,7 @@ void DatabaseEditor::createControls()
     layout->setMenuBar(m_menuBar);
 
     WordList &list = m_state.wordList;
+    //: The list of words being edited (a word list file), not a list in general.
     Label3 = named(new QLabel(tr("Word &List"), client), u"Label3"_s);
     Label3->setGeometry(Twips::rect(240, 60, 975, 255));
     Label4 = named(new QLabel(u" "_s, client), u"Label4"_s);
@@ -105,6 +106,7 @@ void DatabaseEditor::createControls()
     DatabaseBox->setText(u"Combo1"_s);
     Label3->setBuddy(DatabaseBox->searchField());
 
+    //: The word to be guessed in the game, as one entry of the list.
     Label1 = named(new QLabel(tr("&Word"), client), u"Label1"_s);
     Label1->setGeometry(Twips::rect(2400, 960, 1455, 255));
     WordLabel = named(new QLabel(client), u"WordLabel"_s);
@@ -116,6 +118,7 @@ void DatabaseEditor::createControls()
     WordBox->setAccessibleName(tr("Word"));
     Label1->setBuddy(WordBox);
 
+    //: The clue shown for the word: a short explanation a child reads.
     Label2 = named(new QLabel(tr("De&finition"), client), u"Label2"_s);
     Label2->setGeometry(Twips::rect(2400, 1800, 1575, 255));
     DefinitionLabel = named(new QLabel(client), u"DefinitionLabel"_s);
