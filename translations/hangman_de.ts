@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>&amp;Speichern und beenden</translation>
+        <translation>&amp;Sichern + Ende</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1063,7 +1063,7 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     </message>
     <message>
         <source>Accented letters count as plain letters</source>
-        <translation>Buchstaben mit Akzent zählen als einfache Buchstaben</translation>
+        <translation>Akzente nicht beachten</translation>
     </message>
     <message>
         <source>Full Screen</source>

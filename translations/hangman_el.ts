@@ -5,27 +5,27 @@
     <name>AboutForm</name>
     <message>
         <source>About Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετικά με το Tamblor Hangman</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονίδιο προγράμματος</translation>
     </message>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
     <message>
         <source>Copyright © 2026 Zentaric. This program is free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Zentaric. Αυτό το πρόγραμμα είναι ελεύθερο λογισμικό με την άδεια GNU General Public License, έκδοση 3 ή νεότερη· διατίθεται χωρίς καμία εγγύηση.</translation>
     </message>
     <message>
         <source>Zentaric</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentaric</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -48,538 +48,554 @@
       --negative              allow subtractions with a negative answer
       --fractions             allow divisions with a remainder (&quot;7 ÷ 2&quot; gives &quot;3 1/2&quot;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  arithmetic [ΕΠΙΛΟΓΕΣ] ΛΙΣΤΑ.DAT  προσθέτει πράξεις στη ΛΙΣΤΑ.DAT (νέα λίστα αν
+                              δεν υπάρχει): το αποτέλεσμα είναι η λέξη («12»), η
+                              πράξη ο ορισμός («3 x 4»)· η λίστα αποθηκεύεται με
+                              τη σειρά καταχώρισης. Το παιχνίδι παίζει τέτοια λίστα
+                              με πλακίδια ψηφίων· η σελίδα βοήθειας «Λίστες πράξεων»
+                              (Βοήθεια στο παιχνίδι ή F1 στο παράθυρο «Προσθήκη
+                              πράξεων» του επεξεργαστή) λέει περισσότερα
+      --addition, --subtraction, --multiplication, --division
+                              οι πράξεις που θα φτιαχτούν (και οι τέσσερις αν δεν δοθεί καμία)
+      --from N, --to N        το εύρος και των δύο αριθμών (προεπιλογή 1 έως 10), με
+                              οποιαδήποτε σειρά· το 2,5 μετρά ως 2 και το 3,5 ως 4
+      --all                   κάθε ζεύγος αριθμών του εύρους (η προεπιλογή)
+      --random N              N τυχαία ζεύγη για κάθε πράξη
+      --seed N                ίδια ζεύγη για το ίδιο N
+      --negative              επιτρέπει αφαιρέσεις με αρνητικό αποτέλεσμα
+      --fractions             επιτρέπει διαιρέσεις με υπόλοιπο («7 ÷ 2» δίνει «3 1/2»)
+</translation>
     </message>
     <message>
         <source>bad range %1 to %2: each end must be a number from -32768 to 32767; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>λάθος εύρος %1 έως %2: κάθε άκρο πρέπει να είναι αριθμός από -32768 έως 32767· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>--all and --random exclude each other; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>τα --all και --random αποκλείουν το ένα το άλλο· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>bad count %1: --random takes a whole number from 1 to %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>λάθος πλήθος %1: το --random θέλει ακέραιο από 1 έως %2· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>bad seed %1: --seed takes a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>λάθος σπόρος %1: το --seed θέλει ακέραιο από 0 έως 4294967295</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word list</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι φάκελος, όχι λίστα λέξεων</translation>
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει την παλιά μορφή σταθερών εγγραφών και δεν άλλαξε· το «hangman-wordlist convert» το μετατρέπει</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν διαβάζεται το %1: %2</translation>
     </message>
     <message>
         <source>%1 Nothing was written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Δεν γράφτηκε τίποτα στο %2.</translation>
     </message>
     <message>
         <source>no problem can be made from the range %1 to %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>καμία πράξη δεν φτιάχνεται από το εύρος %1 έως %2· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν γράφεται το %1: %2</translation>
     </message>
     <message>
         <source>%1: %2 problems added, %3 entries written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: προστέθηκαν %2 πράξεις, γράφτηκαν %3 καταχωρίσεις</translation>
     </message>
 </context>
 <context>
     <name>ArithmeticProblems</name>
     <message>
         <source>Overflow: the answer of %1 is outside -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπερχείλιση: το αποτέλεσμα του %1 είναι έξω από το -32768 έως 32767.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια λίστα λέξεων χωράει το πολύ %1 καταχωρίσεις.</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπερχείλιση</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Choose a word list: Game → Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάλεξε λίστα λέξεων: Παιχνίδι → Επιλογή λίστας λέξεων</translation>
     </message>
     <message>
         <source>Word list in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα λέξεων σε χρήση</translation>
     </message>
 </context>
 <context>
     <name>CongratsDialog</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>ΜΠΡΑΒΟ !</translation>
     </message>
     <message>
         <source>WORD:</source>
         <extracomment>End screen: the word that was guessed, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΛΕΞΗ:</translation>
     </message>
     <message>
         <source>The word</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λέξη</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
         <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΟΡΙΣΜΟΣ:</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα λίστα λέξεων</translation>
     </message>
     <message>
         <source>Create by &amp;entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία με &amp;πληκτρολόγηση λέξεων</translation>
     </message>
     <message>
         <source>Create by &amp;transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία με &amp;μεταφορά λέξεων από άλλη λίστα</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να δώσεις όνομα για το νέο αρχείο.</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει ήδη. Ανοίγει το υπάρχον αρχείο.</translation>
     </message>
     <message>
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι η λίστα λέξεων που παίζεται, και οι λέξεις αντιγράφονται από αυτήν. Διάλεξε άλλο όνομα για τη νέα λίστα.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Type mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία τύπου: %1</translation>
     </message>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά λέξεων</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα λίστας &amp;προέλευσης</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα λίστας &amp;προορισμού</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση με &amp;αλφαβητική σειρά</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση με σειρά &amp;καταχώρισης</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Απο&amp;θήκευση</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση και έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα προέλευσης:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα προορισμού:</translation>
     </message>
     <message>
         <source>S&amp;ource</source>
-        <translation type="unfinished"></translation>
+        <translation>Προέλευ&amp;ση</translation>
     </message>
     <message>
         <source>Des&amp;tination</source>
-        <translation type="unfinished"></translation>
+        <translation>Προο&amp;ρισμός</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Προέλευση</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Προορισμός</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προσθήκη</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Διαγραφή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 στο %2</translation>
     </message>
     <message>
         <source>The changes to %1 are not saved. Save them before %2 is opened?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αλλαγές στο %1 δεν έχουν αποθηκευτεί. Να αποθηκευτούν πριν ανοίξει το %2;</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του αρχείου προέλευσης πρέπει να διαφέρει από το όνομα του αρχείου προορισμού.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του αρχείου προορισμού πρέπει να διαφέρει από το όνομα του αρχείου προέλευσης.</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να διαλέξεις λίστα προορισμού.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να διαλέξεις λίστα προέλευσης.</translation>
     </message>
     <message>
         <source>This word is not in the source database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λέξη δεν υπάρχει στη λίστα προέλευσης.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries: the destination has %2, so these %3 words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια λίστα λέξεων χωράει το πολύ %1 καταχωρίσεις: ο προορισμός έχει %2, άρα αυτές οι %3 λέξεις δεν προστέθηκαν.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> και %n ακόμη</numerusform>
+            <numerusform> και %n ακόμη</numerusform>
         </translation>
     </message>
     <message>
         <source>The destination already holds %1. It now holds them twice; Delete removes a word added by mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προορισμός έχει ήδη το %1. Τώρα το έχει δύο φορές· η Διαγραφή βγάζει μια λέξη που μπήκε κατά λάθος.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λίστα δεν έχει καμία λέξη. Δεν θα αποθηκευτεί.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία λίστας λέξεων</translation>
     </message>
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Λίστα λέξεων</translation>
     </message>
     <message>
         <source>&amp;Word</source>
         <extracomment>The word to be guessed in the game, as one entry of the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Λέ&amp;ξη</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξη</translation>
     </message>
     <message>
         <source>De&amp;finition</source>
         <extracomment>The clue shown for the word: a short explanation a child reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ορισμός</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προσθήκη</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αλλαγή</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ά&amp;κυρο</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Διαγραφή</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθ. + έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Άν&amp;οιγμα...</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση με &amp;αλφαβητική σειρά</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση με σειρά &amp;καταχώρισης</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Απο&amp;θήκευση</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση και έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Α&amp;ναίρεση</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Απο&amp;κοπή</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντι&amp;γραφή</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επικόλληση</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή ό&amp;λων</translation>
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη &amp;πράξεων</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία τύπου</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries, and this one is full. Delete an entry before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια λίστα λέξεων χωράει το πολύ %1 καταχωρίσεις, και αυτή είναι γεμάτη. Σβήσε μια καταχώριση πριν προσθέσεις άλλη.</translation>
     </message>
     <message>
         <source>No word list file is open, so these words cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι ανοιχτό κανένα αρχείο λίστας, γι&apos; αυτό οι λέξεις δεν μπορούν να αποθηκευτούν.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λίστα δεν έχει καμία λέξη. Δεν θα αποθηκευτεί.</translation>
     </message>
     <message>
         <source>Error loading from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατά τη φόρτωση από το αρχείο.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>%1 was not opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν άνοιξε: %2</translation>
     </message>
 </context>
 <context>
     <name>EditMathForm</name>
     <message>
         <source>Add Math Funtions To List</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη πράξεων στη λίστα</translation>
     </message>
     <message>
         <source>&amp;Additon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πρόσθεση</translation>
     </message>
     <message>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Α&amp;φαίρεση</translation>
     </message>
     <message>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολλαπλασια&amp;σμός</translation>
     </message>
     <message>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Διαίρεση</translation>
     </message>
     <message>
         <source>Numbers &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμοί α&amp;πό</translation>
     </message>
     <message>
         <source>Numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμοί από</translation>
     </message>
     <message>
         <source>The first number of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο πρώτος αριθμός του εύρους</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>έ&amp;ως</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>έως</translation>
     </message>
     <message>
         <source>The last number of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τελευταίος αριθμός του εύρους</translation>
     </message>
     <message>
         <source>&amp;Include all possible combinations in this range..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Όλοι οι δυνατοί συνδυασμοί αυτού του εύρους.</translation>
     </message>
     <message>
         <source>&amp;Randomly generate </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Τυχαία δημιουργία </translation>
     </message>
     <message>
         <source>Randomly generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυχαία δημιουργία</translation>
     </message>
     <message>
         <source>combinations from this range for each selected operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>συνδυασμών από αυτό το εύρος για κάθε επιλεγμένη πράξη.</translation>
     </message>
     <message>
         <source>combinations from this </source>
-        <translation type="unfinished"></translation>
+        <translation>συνδυασμών από αυτό </translation>
     </message>
     <message>
         <source>range for each selected operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>το εύρος για κάθε επιλεγμένη πράξη.</translation>
     </message>
     <message>
         <source>Allow &amp;negative answers for subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπονται &amp;αρνητικά αποτελέσματα στην αφαίρεση</translation>
     </message>
     <message>
         <source>Allow fra&amp;ctions in answers for division</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπονται &amp;κλάσματα στα αποτελέσματα της διαίρεσης</translation>
     </message>
     <message>
         <source>Add F&amp;unctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη π&amp;ράξεων</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Γράψε έναν αριθμό</translation>
     </message>
 </context>
 <context>
     <name>EndScreenWindow</name>
     <message>
         <source>Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρεμάλα</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε: %1</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης εκτός ορίων</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκε Άκυρο.</translation>
     </message>
     <message>
         <source>Path/File access error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα πρόσβασης σε διαδρομή/αρχείο: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -588,139 +604,141 @@
         <source>%1 has been changed by another program since it was opened here.
 
 Write the words shown here over it? Choose No to keep the other version; the words shown here then stay unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 άλλαξε από άλλο πρόγραμμα αφότου άνοιξε εδώ.
+
+Να γραφτούν από πάνω του οι λέξεις που φαίνονται εδώ; Διάλεξε Όχι για να κρατήσεις την άλλη εκδοχή· οι λέξεις που φαίνονται εδώ μένουν τότε αναποθήκευτες.</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρεμάλα</translation>
     </message>
     <message>
         <source>%1 of %2 parts drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωγραφίστηκαν %1 από %2 κομμάτια</translation>
     </message>
 </context>
 <context>
     <name>GameBoard</name>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα σου έχει λιγότερες από 2 λέξεις. Πρέπει να διαλέξεις λίστα με τουλάχιστον 2 λέξεις για να παίξεις.</translation>
     </message>
     <message>
         <source>Error in word list. Please select a different word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα στη λίστα λέξεων. Διάλεξε άλλη λίστα.</translation>
     </message>
     <message>
         <source>Not a number: OK leaves the setting as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι αριθμός: το OK αφήνει τη ρύθμιση όπως είναι.</translation>
     </message>
     <message>
         <source>At most 10: the gallows has ten parts. OK sets 10, the hint always offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πολύ 10: η κρεμάλα έχει δέκα κομμάτια. Το OK βάζει 10, η βοήθεια προσφέρεται πάντα.</translation>
     </message>
     <message>
         <source>At least 0: OK sets 0, which turns hints off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τουλάχιστον 0: το OK βάζει 0, που κλείνει τη βοήθεια.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Με πόσες προσπάθειες να απομένουν θα εμφανίζεται βοήθεια; (το 0 την κλείνει, με 10 είναι πάντα ανοιχτή)</translation>
     </message>
 </context>
 <context>
     <name>HelpBook</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
         <source>it is too large to be a help file</source>
-        <translation type="unfinished"></translation>
+        <translation>είναι πολύ μεγάλο για αρχείο βοήθειας</translation>
     </message>
     <message>
         <source>it has no contents page</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν έχει σελίδα περιεχομένων</translation>
     </message>
 </context>
 <context>
     <name>HelpBundle</name>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>η κεφαλίδα</translation>
     </message>
     <message>
         <source>the tree of files</source>
-        <translation type="unfinished"></translation>
+        <translation>το δέντρο των αρχείων</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα όνομα</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα αρχείο</translation>
     </message>
     <message>
         <source>it is not a sound help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι ακέραιο αρχείο βοήθειας: %1</translation>
     </message>
     <message>
         <source>%1 lies outside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 βρίσκεται έξω από το αρχείο</translation>
     </message>
     <message>
         <source>a file or folder has no usable name</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα αρχείο ή φάκελος δεν έχει χρήσιμο όνομα</translation>
     </message>
     <message>
         <source>it does not start as one</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ξεκινά σαν αρχείο βοήθειας</translation>
     </message>
     <message>
         <source>version %1 is not one that is read</source>
-        <translation type="unfinished"></translation>
+        <translation>η έκδοση %1 δεν διαβάζεται</translation>
     </message>
     <message>
         <source>its header points into itself</source>
-        <translation type="unfinished"></translation>
+        <translation>η κεφαλίδα του δείχνει μέσα στον εαυτό της</translation>
     </message>
     <message>
         <source>it has no folder at its root</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν έχει φάκελο στη ρίζα του</translation>
     </message>
     <message>
         <source>a folder&apos;s files lie outside its tree</source>
-        <translation type="unfinished"></translation>
+        <translation>τα αρχεία ενός φακέλου βρίσκονται έξω από το δέντρο του</translation>
     </message>
     <message>
         <source>it holds more files than any help</source>
-        <translation type="unfinished"></translation>
+        <translation>έχει περισσότερα αρχεία από κάθε βοήθεια</translation>
     </message>
     <message>
         <source>a file belongs to two folders</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα αρχείο ανήκει σε δύο φακέλους</translation>
     </message>
     <message>
         <source>a file&apos;s name is longer than any in a help file</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα όνομα αρχείου είναι μεγαλύτερο από κάθε όνομα σε αρχείο βοήθειας</translation>
     </message>
     <message>
         <source>%1 is marked in a way that is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι σημαδεμένο με τρόπο που δεν διαβάζεται</translation>
     </message>
     <message>
         <source>%1 is compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι συμπιεσμένο</translation>
     </message>
     <message>
         <source>its files share their bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>τα αρχεία του μοιράζονται τα ίδια bytes</translation>
     </message>
     <message>
         <source>it holds two files named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>έχει δύο αρχεία με το όνομα %1</translation>
     </message>
 </context>
 <context>
@@ -728,495 +746,496 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>The help could not be found. It was looked for here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βοήθεια δεν βρέθηκε. Αναζητήθηκε εδώ:
+%1</translation>
     </message>
     <message>
         <source>The help could not be opened: %1 is damaged or is not this program&apos;s help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βοήθεια δεν άνοιξε: το %1 είναι κατεστραμμένο ή δεν είναι η βοήθεια αυτού του προγράμματος.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Tamblor Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια του Tamblor Hangman</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα βοήθειας</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλοήγηση</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πίσω</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εμπρός</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιε&amp;χόμενα</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξεις-κλειδιά</translation>
     </message>
     <message>
         <source>&amp;Type a word to look for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γράψε μια λέξη για αναζήτηση:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ευρε&amp;τήριο</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>Pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδες που βρέθηκαν</translation>
     </message>
     <message>
         <source>&amp;Find pages with the words:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βρες σελίδες με τις λέξεις:</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανα&amp;ζήτηση</translation>
     </message>
     <message>
         <source>No page has all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία σελίδα δεν έχει όλες αυτές τις λέξεις.</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
 </context>
 <context>
     <name>Kvtml</name>
     <message>
         <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: πάνω από %3 bytes χωρίς σήμανση· μια λίστα λέξεων δεν έχει τόσο μεγάλο κείμενο</translation>
     </message>
     <message>
         <source>the document type declares entities; a KVTML document declares none</source>
-        <translation type="unfinished"></translation>
+        <translation>η δήλωση τύπου εγγράφου δηλώνει οντότητες· ένα έγγραφο KVTML δεν δηλώνει καμία</translation>
     </message>
     <message>
         <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: δεν είναι κείμενο UTF-8, αν και το έγγραφο λέει ότι είναι</translation>
     </message>
     <message>
         <source>not well-formed XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>μη καλά σχηματισμένο XML: %1</translation>
     </message>
     <message>
         <source>%1 is not KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν είναι KVTML</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: %3</translation>
     </message>
     <message>
         <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation type="unfinished"></translation>
+        <translation>στοιχεία φωλιασμένα σε βάθος πάνω από %1· κανένα έγγραφο KVTML δεν φωλιάζει τόσο βαθιά</translation>
     </message>
     <message>
         <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι έγγραφο XML άλλου είδους, όχι KVTML</translation>
     </message>
     <message>
         <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι KVTML έκδοσης %2· διαβάζονται οι εκδόσεις 1 και 2</translation>
     </message>
     <message>
         <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation type="unfinished"></translation>
+        <translation>κείμενο πάνω από %1 χαρακτήρες· μια λίστα λέξεων δεν έχει τόσο μεγάλο</translation>
     </message>
     <message>
         <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>η καταχώριση %1 είναι μία παραπάνω από όσες χωράει μια λίστα: το πολύ %2 καταχωρίσεις</translation>
     </message>
     <message>
         <source>%1 names no translation</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν ονομάζει καμία μετάφραση</translation>
     </message>
     <message>
         <source>%1 has no translation &quot;%2&quot;; it has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν έχει μετάφραση «%2»· έχει %3</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>καμία</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέξη</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Switch Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή γλώσσας του προγράμματος</translation>
     </message>
     <message>
         <source>&amp;Language of the program:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γλώσσα του προγράμματος:</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσες</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα της επιφάνειας εργασίας</translation>
     </message>
     <message>
         <source>The new language is used the next time Tamblor Hangman starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η νέα γλώσσα ισχύει από την επόμενη εκκίνηση του Tamblor Hangman.</translation>
     </message>
 </context>
 <context>
     <name>LeavingQuestion</name>
     <message>
         <source>Do you really want to exit without saving changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλεις σίγουρα να βγεις χωρίς να αποθηκεύσεις τις αλλαγές;</translation>
     </message>
 </context>
 <context>
     <name>LetterTile</name>
     <message>
         <source>right guess</source>
-        <translation type="unfinished"></translation>
+        <translation>σωστή μαντεψιά</translation>
     </message>
     <message>
         <source>wrong guess</source>
-        <translation type="unfinished"></translation>
+        <translation>λάθος μαντεψιά</translation>
     </message>
     <message>
         <source>not guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν μαντεύτηκε</translation>
     </message>
 </context>
 <context>
     <name>ListChecker</name>
     <message>
         <source>header: the longest word length (line 1) is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: το μεγαλύτερο μήκος λέξης (γραμμή 1) δεν είναι αριθμός</translation>
     </message>
     <message>
         <source>header: the longest word length is %1, above %2, so the game warns that the list holds words longer than %2 characters each time it loads it</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: το μεγαλύτερο μήκος λέξης είναι %1, πάνω από %2, γι&apos; αυτό το παιχνίδι προειδοποιεί σε κάθε φόρτωση ότι η λίστα έχει λέξεις πάνω από %2 χαρακτήρες</translation>
     </message>
     <message>
         <source>header: the longest definition length (line 2) is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: το μεγαλύτερο μήκος ορισμού (γραμμή 2) δεν είναι αριθμός</translation>
     </message>
     <message>
         <source>header: the entry count (line 3) is not a number, so the game takes the list for empty and refuses to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: το πλήθος καταχωρίσεων (γραμμή 3) δεν είναι αριθμός, γι&apos; αυτό το παιχνίδι θεωρεί τη λίστα άδεια και δεν την παίζει</translation>
     </message>
     <message>
         <source>header: the entry count is %1, below zero, so the game takes the list for empty and refuses to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: το πλήθος καταχωρίσεων είναι %1, κάτω από το μηδέν, γι&apos; αυτό το παιχνίδι θεωρεί τη λίστα άδεια και δεν την παίζει</translation>
     </message>
     <message>
         <source>header: the entry count is %1, and the game refuses a list of fewer than 2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: το πλήθος καταχωρίσεων είναι %1, και το παιχνίδι δεν δέχεται λίστα με λιγότερες από 2 λέξεις</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game can draw the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: πλήθος καταχωρίσεων %1 αλλά το αρχείο έχει %2· το παιχνίδι μπορεί να τραβήξει %3</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ζεύγος</translation>
     </message>
     <message>
         <source>%1 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ζεύγη</translation>
     </message>
     <message>
         <source>empty entry</source>
-        <translation type="unfinished"></translation>
+        <translation>κενή καταχώριση</translation>
     </message>
     <message>
         <source>%1 empty entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κενές καταχωρίσεις</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: πλήθος καταχωρίσεων %1 αλλά το αρχείο έχει %2· το παιχνίδι δεν παίζει ποτέ τις τελευταίες %3</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>μία</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>λέξη</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished"></translation>
+        <translation>ορισμός</translation>
     </message>
     <message>
         <source>entry %1: the %2 has %3 characters; a word list holds texts of at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1: το πεδίο %2 έχει %3 χαρακτήρες· μια λίστα λέξεων έχει κείμενα το πολύ %4</translation>
     </message>
     <message>
         <source>entry %1: the word is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1: η λέξη είναι κενή</translation>
     </message>
     <message>
         <source>entry %1: %2 has %3 characters; the game plays words of at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1: το %2 έχει %3 χαρακτήρες· το παιχνίδι παίζει λέξεις το πολύ %4</translation>
     </message>
     <message>
         <source>entry %1: %2 has no letter and no digit; no game can guess it</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1: το %2 δεν έχει γράμμα ούτε ψηφίο· κανένα παιχνίδι δεν μπορεί να το μαντέψει</translation>
     </message>
     <message>
         <source>duplicate word %1 at entries %2</source>
-        <translation type="unfinished"></translation>
+        <translation>διπλή λέξη %1 στις καταχωρίσεις %2</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not a Windows-1252 character</source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή %1: το byte 0x%2 δεν είναι χαρακτήρας Windows-1252</translation>
     </message>
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>το κείμενο του αρχείου μοιάζει με UTF-8, όχι Windows-1252: τα τονισμένα γράμματα θα φαίνονται ως δύο ή τρεις λάθος χαρακτήρες (εισαγάγετε κείμενο UTF-8 με το «hangman-wordlist import»)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
     <message>
         <source>Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα λίστα λέξεων</translation>
     </message>
     <message>
         <source>Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή λίστας λέξεων</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο παιχνίδι</translation>
     </message>
     <message>
         <source>Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή βοήθεια</translation>
     </message>
     <message>
         <source>When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Πότε εμφανίζεται</translation>
     </message>
     <message>
         <source>Enable Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό πληκτρολόγιο</translation>
     </message>
     <message>
         <source>Accented letters count as plain letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα τονισμένα γράμματα μετρούν ως απλά</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία λίστας λέξεων</translation>
     </message>
     <message>
         <source>Transfer Words </source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά λέξεων </translation>
     </message>
     <message>
         <source>How To Play </source>
-        <translation type="unfinished"></translation>
+        <translation>Πώς παίζεται </translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέματα βοήθειας</translation>
     </message>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεχνική υποστήριξη</translation>
     </message>
     <message>
         <source>About Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετικά με το Tamblor Hangman</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Παιχνίδι</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Επεξεργασία</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>This word list contains words longer than 20 characters. These words will not be used while playing Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λίστα έχει λέξεις πάνω από 20 χαρακτήρες. Αυτές οι λέξεις δεν θα χρησιμοποιηθούν στο παιχνίδι.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή γλώσσας του προγράμματος…</translation>
     </message>
 </context>
 <context>
     <name>OldListConverter</name>
     <message>
         <source>%1 holds %2 records, but a word list holds at most %3; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 έχει %2 εγγραφές, αλλά μια λίστα λέξεων χωράει το πολύ %3· δεν άλλαξε</translation>
     </message>
     <message>
         <source>the backup copy could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>το αντίγραφο ασφαλείας δεν γράφτηκε (%1)</translation>
     </message>
     <message>
         <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι ήδη λίστα λέξεων της τρέχουσας μορφής· δεν άλλαξε</translation>
     </message>
 </context>
 <context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1.%2.%3 for %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση %1.%2.%3 για %4</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Δώσε όνομα για το νέο αρχείο</translation>
     </message>
 </context>
 <context>
     <name>SorryDialog</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>ΚΡΙΜΑ !</translation>
     </message>
     <message>
         <source>WORD:</source>
         <extracomment>End screen: the word that was not guessed, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΛΕΞΗ:</translation>
     </message>
     <message>
         <source>The word</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λέξη</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
         <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ΟΡΙΣΜΟΣ:</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TileSet</name>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Γράμματα</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφία</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 και %2</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
     <message>
         <source>Welcome to Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ήρθες στο Tamblor Hangman</translation>
     </message>
     <message>
         <source>Welcome to Tamblor Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ήρθες στο Tamblor Hangman. Πριν ξεκινήσεις, πρέπει να ανοίξεις μια λίστα λέξεων. Διάλεξε μια επιλογή παρακάτω.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα της λίστας-δείγματος, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή λίστας λέξεων για άνοιγμα</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία νέας λίστας λέξεων</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>%1 could not be converted to a word list, and it was not changed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν μετατράπηκε σε λίστα λέξεων και δεν άλλαξε: %2</translation>
     </message>
     <message>
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο δεν φαίνεται να έχει την τρέχουσα μορφή λίστας λέξεων. Ίσως είναι από παλαιότερη έκδοση του Tamblor Hangman ή του Lexiwend. Το πρόγραμμα θα προσπαθήσει να το ενημερώσει αυτόματα. Ένα αντίγραφο ασφαλείας θα αποθηκευτεί ως %1. Αν εμφανιστούν σφάλματα μετά την ενημέρωση, βγες από το πρόγραμμα και επανάφερε το παλιό αρχείο από το %2</translation>
     </message>
 </context>
 <context>
@@ -1224,193 +1243,193 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>Word List</source>
         <extracomment>The list of the words of the file being edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα λέξεων</translation>
     </message>
     <message>
         <source>Type the beginning of a word to find it in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Γράψε την αρχή μιας λέξης για να τη βρεις στη λίστα</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat</name>
     <message>
         <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>μια λίστα λέξεων χωράει το πολύ 32767 καταχωρίσεις, καθεμία μια λέξη και έναν ορισμό το πολύ 32767 χαρακτήρων, άρα είναι το πολύ %1 bytes</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει %2 bytes, πολύ μεγάλο για λίστα λέξεων: %3</translation>
     </message>
     <message>
         <source>%1 holds more bytes than a word list can: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει περισσότερα bytes από όσα χωράει μια λίστα λέξεων: %2</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι φάκελος, όχι αρχείο</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν είναι κανονικό αρχείο (είναι συσκευή, σωλήνας ή υποδοχή)· διαβάζονται μόνο κανονικά αρχεία</translation>
     </message>
     <message>
         <source>%1: the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ο φάκελος δεν υπάρχει</translation>
     </message>
     <message>
         <source>%1 changed while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 άλλαξε ενώ άνοιγε</translation>
     </message>
     <message>
         <source>%1 is a folder; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι φάκελος· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν είναι κανονικό αρχείο (είναι συσκευή, σωλήνας ή υποδοχή)· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>%1 is not a word list, nor a list of the old fixed-record format; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν είναι λίστα λέξεων ούτε λίστα της παλιάς μορφής σταθερών εγγραφών· δεν άλλαξε</translation>
     </message>
     <message>
         <source> and 1 other</source>
-        <translation type="unfinished"></translation>
+        <translation> και 1 ακόμη</translation>
     </message>
     <message>
         <source> and %1 others</source>
-        <translation type="unfinished"></translation>
+        <translation> και %1 ακόμη</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν αποθηκεύεται: ο φάκελος %2 δεν υπάρχει</translation>
     </message>
     <message>
         <source>%1 cannot be saved: no file can be written in the folder %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν αποθηκεύεται: δεν γράφεται κανένα αρχείο στον φάκελο %2 (%3)</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια λίστα λέξεων χωράει το πολύ %1 καταχωρίσεις· αυτή έχει %2. Σβήσε μερικές καταχωρίσεις πριν την αποθηκεύσεις.</translation>
     </message>
 </context>
 <context>
     <name>WordListTool</name>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή %1</translation>
     </message>
     <message>
         <source>entry %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1 (γραμμή %2)</translation>
     </message>
     <message>
         <source>%1, %2: %3 has more than %4 characters; the game never plays it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: το %3 έχει πάνω από %4 χαρακτήρες· το παιχνίδι δεν το παίζει ποτέ</translation>
     </message>
     <message>
         <source>%1, %2: %3 has no letter and no digit; no game can guess it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: το %3 δεν έχει γράμμα ούτε ψηφίο· κανένα παιχνίδι δεν μπορεί να το μαντέψει</translation>
     </message>
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: το %3 είναι πάλι η λέξη του %4</translation>
     </message>
     <message>
         <source>%1, line %2: not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: δεν είναι κείμενο UTF-8</translation>
     </message>
     <message>
         <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: ένα εισαγωγικό ανοίγει εδώ πεδίο που δεν κλείνει ποτέ</translation>
     </message>
     <message>
         <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει μία στήλη: κάθε γραμμή θέλει μια λέξη, μετά στηλοθέτη, κόμμα ή ερωτηματικό, μετά τον ορισμό της (μια γραμμή μπορεί να παραλείψει τον ορισμό όταν άλλες έχουν)</translation>
     </message>
     <message>
         <source> (columns separated by %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation> (στήλες χωρισμένες με %1)</translation>
     </message>
     <message>
         <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: τα %3 και %4 θεωρούνται ονόματα στηλών και παραλείπονται</translation>
     </message>
     <message>
         <source>%1, line %2: no word; the line is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, γραμμή %2: καμία λέξη· η γραμμή παραλείπεται</translation>
     </message>
     <message>
         <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
-        <translation type="unfinished"></translation>
+        <translation>1 γραμμή έχει πάνω από δύο πεδία· τα πεδία μετά τη λέξη παίρνονται μαζί ως ο ορισμός της</translation>
     </message>
     <message>
         <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 γραμμές έχουν πάνω από δύο πεδία· τα πεδία μετά τη λέξη παίρνονται μαζί ως ο ορισμός</translation>
     </message>
     <message>
         <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: το %3 μοιάζει με όνομα στήλης· γράφεται ως καταχώριση</translation>
     </message>
     <message>
         <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
-        <translation type="unfinished"></translation>
+        <translation> (μετάφραση «%1»· παραλείφθηκαν: %2 σημαδεμένες ανενεργές, %3 χωρίς κείμενο)</translation>
     </message>
     <message>
         <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: κείμενο πάνω από %3 χαρακτήρες· μια λίστα λέξεων δεν έχει τόσο μεγάλο</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>τυπική είσοδος</translation>
     </message>
     <message>
         <source>%1 exists; give --force to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 υπάρχει· δώσε --force για να αντικατασταθεί</translation>
     </message>
     <message>
         <source>bad separator %1: --separator takes tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>λάθος διαχωριστικό %1: το --separator θέλει tab, comma ή semicolon</translation>
     </message>
     <message>
         <source>--separator tells how the columns of a table are separated; %1 is a KVTML document</source>
-        <translation type="unfinished"></translation>
+        <translation>το --separator λέει πώς χωρίζονται οι στήλες ενός πίνακα· το %1 είναι έγγραφο KVTML</translation>
     </message>
     <message>
         <source>--translation chooses a translation of a KVTML document; %1 is a text</source>
-        <translation type="unfinished"></translation>
+        <translation>το --translation διαλέγει μετάφραση εγγράφου KVTML· το %1 είναι κείμενο</translation>
     </message>
     <message>
         <source>nothing was written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν γράφτηκε τίποτα στο %1</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν δίνει λέξεις%2· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λίστα δεν έχει καμία λέξη. Δεν θα αποθηκευτεί.</translation>
     </message>
     <message>
         <source>%1 holds %2 words, but a word list holds at most %3; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει %2 λέξεις, αλλά μια λίστα λέξεων χωράει το πολύ %3· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν γράφεται το %1: %2</translation>
     </message>
     <message>
         <source>%1: %2 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: γράφτηκαν %2</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 καταχώριση</translation>
     </message>
     <message>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 καταχωρίσεις</translation>
     </message>
     <message>
         <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
@@ -1426,134 +1445,149 @@ text are left out. Texts in any alphabet are kept: a list that
 Windows-1252 cannot hold is written as UTF-8. An existing
 LIST.DAT is replaced only with --force. Warns about duplicate
 words and words the game never plays</source>
-        <translation type="unfinished"></translation>
+        <translation>γράφει τη ΛΙΣΤΑ.DAT από το ΑΡΧΕΙΟ, με τη σειρά του ΑΡΧΕΙΟΥ: έναν πίνακα
+λέξεων και ορισμών (κείμενο με στηλοθέτες ή CSV, όπως τα αποθηκεύουν
+τα λογιστικά φύλλα, σε UTF-8 ή σε UTF-16 με σήμα σειράς byte· μια
+πρώτη γραμμή με ονόματα στηλών παραλείπεται) ή ένα έγγραφο KVTML
+(έκδοση 2 ή 1), του οποίου οι καταχωρίσεις δίνουν το κείμενο μιας
+μετάφρασης ως λέξη και το σχόλιό της ως ορισμό. Οι στήλες
+αναγνωρίζονται από το περιεχόμενο· το --separator tab, comma ή
+semicolon τις ονομάζει. Το --translation ID διαλέγει μετάφραση KVTML
+(προεπιλογή: η πρώτη του αρχείου). Καταχωρίσεις σημαδεμένες ανενεργές
+και καταχωρίσεις χωρίς κείμενο παραλείπονται. Κείμενα σε κάθε αλφάβητο
+κρατιούνται: μια λίστα που δεν χωράει στα Windows-1252 γράφεται σε
+UTF-8. Μια υπάρχουσα ΛΙΣΤΑ.DAT αντικαθίσταται μόνο με --force.
+Προειδοποιεί για διπλές λέξεις και λέξεις που το παιχνίδι δεν παίζει ποτέ</translation>
     </message>
     <message>
         <source>replace LIST.DAT if it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>αντικατάσταση της ΛΙΣΤΑ.DAT αν υπάρχει</translation>
     </message>
     <message>
         <source>what separates the columns of a table</source>
-        <translation type="unfinished"></translation>
+        <translation>τι χωρίζει τις στήλες ενός πίνακα</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>the KVTML translation to import</source>
-        <translation type="unfinished"></translation>
+        <translation>η μετάφραση KVTML που εισάγεται</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>0 (not a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (δεν είναι αριθμός)</translation>
     </message>
     <message>
         <source>Longest word length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγαλύτερο μήκος λέξης: %1</translation>
     </message>
     <message>
         <source>Longest definition length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγαλύτερο μήκος ορισμού: %1</translation>
     </message>
     <message>
         <source>Entry count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήθος καταχωρίσεων: %1</translation>
     </message>
     <message>
         <source>Pairs in the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζεύγη στο αρχείο: %1</translation>
     </message>
     <message>
         <source>(not a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>(δεν είναι αριθμός)</translation>
     </message>
     <message>
         <source>%1: current word list format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: τρέχουσα μορφή λίστας λέξεων</translation>
     </message>
     <message>
         <source>header: longest word %1, longest definition %2, entry count %3; %4 in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>κεφαλίδα: μεγαλύτερη λέξη %1, μεγαλύτερος ορισμός %2, πλήθος καταχωρίσεων %3· %4 στο αρχείο</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ζεύγος</translation>
     </message>
     <message>
         <source>%1 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ζεύγη</translation>
     </message>
     <message>
         <source>problem: </source>
-        <translation type="unfinished"></translation>
+        <translation>πρόβλημα: </translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν προβλήματα.</translation>
     </message>
     <message>
         <source>1 problem found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε 1 πρόβλημα.</translation>
     </message>
     <message>
         <source>%1 problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκαν %1 προβλήματα.</translation>
     </message>
     <message>
         <source>entry %1: a character that KVTML cannot hold (a control character) was left out of its word or definition</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1: ένας χαρακτήρας που δεν χωράει στο KVTML (χαρακτήρας ελέγχου) παραλείφθηκε από τη λέξη ή τον ορισμό της</translation>
     </message>
     <message>
         <source>entry %1: a tab in its word or definition was written as a space</source>
-        <translation type="unfinished"></translation>
+        <translation>καταχώριση %1: ένας στηλοθέτης στη λέξη ή στον ορισμό της γράφτηκε ως κενό</translation>
     </message>
     <message>
         <source>%1 is already Windows-1252 text; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 είναι ήδη κείμενο Windows-1252· δεν άλλαξε τίποτα.</translation>
     </message>
     <message>
         <source>%1 holds characters that Windows-1252 cannot: %2; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει χαρακτήρες που δεν χωρούν στα Windows-1252: %2· δεν άλλαξε τίποτα</translation>
     </message>
     <message>
         <source>Converted %1 to Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 μετατράπηκε σε κείμενο Windows-1252</translation>
     </message>
     <message>
         <source>convert rewrites a file in place; it does not read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>το convert ξαναγράφει ένα αρχείο στη θέση του· δεν διαβάζει την τυπική είσοδο</translation>
     </message>
     <message>
         <source>%1 is already in the current format; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει ήδη την τρέχουσα μορφή· δεν άλλαξε τίποτα.</translation>
     </message>
     <message>
         <source>converting %1 failed, and it was not changed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>η μετατροπή του %1 απέτυχε, και δεν άλλαξε: %2</translation>
     </message>
     <message>
         <source>Converted %1 to the current format; the old file is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 μετατράπηκε στην τρέχουσα μορφή· το παλιό αρχείο κρατήθηκε στο %2</translation>
     </message>
     <message>
         <source>print the header numbers and every entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>εμφανίζει τους αριθμούς της κεφαλίδας και κάθε καταχώριση όπως διαβάστηκαν</translation>
     </message>
     <message>
         <source>print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>έξοδος JSON</translation>
     </message>
     <message>
         <source>report problems a game meets: header numbers, too few words,
 long words, words with nothing to guess (no letter, no digit),
 texts longer than a list holds, duplicates, text that is not
 Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>αναφέρει προβλήματα που συναντά ένα παιχνίδι: αριθμούς κεφαλίδας, πολύ
+λίγες λέξεις, μεγάλες λέξεις, λέξεις χωρίς τίποτα να μαντέψεις (ούτε
+γράμμα ούτε ψηφίο), κείμενα μεγαλύτερα από όσα χωράει μια λίστα,
+διπλότυπα, κείμενο που δεν είναι Windows-1252</translation>
     </message>
     <message>
         <source>print the list as UTF-8 lines &quot;word&lt;TAB&gt;definition&quot;; a tab
@@ -1562,11 +1596,15 @@ warning), since it would split the line on import. --kvtml
 prints a KVTML 2 document instead: one translation, the
 definitions as comments; a control character, which XML cannot
 hold, is left out (with a warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>εμφανίζει τη λίστα ως γραμμές UTF-8 «λέξη&lt;TAB&gt;ορισμός»· ένας στηλοθέτης
+μέσα σε λέξη ή ορισμό γράφεται ως κενό (με προειδοποίηση), αφού θα
+έσπαγε τη γραμμή στην εισαγωγή. Το --kvtml εμφανίζει αντί γι&apos; αυτό
+έγγραφο KVTML 2: μία μετάφραση, οι ορισμοί ως σχόλια· ένας χαρακτήρας
+ελέγχου, που δεν χωράει στο XML, παραλείπεται (με προειδοποίηση)</translation>
     </message>
     <message>
         <source>print KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>έξοδος KVTML</translation>
     </message>
     <message>
         <source>convert a list of the old fixed-record format in place, as the
@@ -1575,11 +1613,17 @@ file that is not an old list is refused and not changed.
 --windows-1252 rewrites a list saved as UTF-8 in Windows-1252,
 for older copies of the program, when that holds all its
 characters (else it names those it cannot and changes nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>μετατρέπει στη θέση της μια λίστα της παλιάς μορφής σταθερών εγγραφών,
+όπως το κάνει το παιχνίδι, και κρατά το παλιό αρχείο ως το αντίγραφο
+ασφαλείας που ονομάζεται παρακάτω· ένα αρχείο που δεν είναι παλιά λίστα
+απορρίπτεται και δεν αλλάζει. Το --windows-1252 ξαναγράφει σε
+Windows-1252 μια λίστα αποθηκευμένη σε UTF-8, για παλαιότερα αντίγραφα
+του προγράμματος, όταν αυτό χωράει όλους τους χαρακτήρες της (αλλιώς
+ονομάζει όσους δεν χωράει και δεν αλλάζει τίποτα)</translation>
     </message>
     <message>
         <source>rewrite a UTF-8 list in Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>ξαναγράφει μια λίστα UTF-8 σε Windows-1252</translation>
     </message>
     <message>
         <source>Usage: hangman-wordlist COMMAND [OPTIONS] ARGUMENTS
@@ -1589,7 +1633,14 @@ Reads, checks and writes Tamblor Hangman word lists (.DAT files). A FILE to read
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση: hangman-wordlist ΕΝΤΟΛΗ [ΕΠΙΛΟΓΕΣ] ΟΡΙΣΜΑΤΑ
+
+Διαβάζει, ελέγχει και γράφει λίστες λέξεων του Tamblor Hangman (αρχεία .DAT). Ένα
+ΑΡΧΕΙΟ προς ανάγνωση μπορεί να είναι «-» για την τυπική είσοδο· με το όνομά τους
+διαβάζονται μόνο κανονικά αρχεία.
+
+Εντολές:
+</translation>
     </message>
     <message>
         <source>  --help                      print this help
@@ -1606,39 +1657,52 @@ Exit status:
      not a word list
   3  the file is of the old fixed-record format and was not changed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                      εμφανίζει αυτή τη βοήθεια
+  --version                   εμφανίζει την έκδοση του προγράμματος
+
+Τα show, export και check δεν αλλάζουν ποτέ αρχείο. Μια μετατροπή κρατά το παλιό αρχείο ως
+%1
+όπου το κρατά και το παιχνίδι· κάθε μετατροπή αντικαθιστά το αντίγραφο της προηγούμενης.
+
+Κατάσταση εξόδου:
+  0  επιτυχία (check: δεν βρέθηκαν προβλήματα)
+  1  το check βρήκε προβλήματα
+  2  σφάλμα: λάθος ορίσματα, αρχείο που δεν διαβάζεται ή δεν γράφεται, ή αρχείο που
+     δεν είναι λίστα λέξεων
+  3  το αρχείο έχει την παλιά μορφή σταθερών εγγραφών και δεν άλλαξε
+</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>προειδοποίηση: %1</translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>σημείωση: %1</translation>
     </message>
     <message>
         <source>&quot;%1…&quot; (%2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1…» (%2 χαρακτήρες)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot; (see hangman-wordlist --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη εντολή «%1» (δες hangman-wordlist --help)</translation>
     </message>
     <message>
         <source>unknown option %1 for %2 (see hangman-wordlist --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη επιλογή %1 για το %2 (δες hangman-wordlist --help)</translation>
     </message>
     <message>
         <source>usage: hangman-wordlist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>χρήση: hangman-wordlist %1</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: δεν υπάρχει τέτοιο αρχείο</translation>
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 έχει την παλιά μορφή σταθερών εγγραφών και δεν άλλαξε· το «hangman-wordlist convert» το μετατρέπει</translation>
     </message>
 </context>
 <context>
@@ -1646,14 +1710,14 @@ Exit status:
     <message>
         <source>Word</source>
         <extracomment>The word on the board being guessed, letter by letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Λέξη</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
 </context>
 </TS>

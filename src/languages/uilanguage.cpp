@@ -42,7 +42,7 @@ namespace UiLanguage {
 
 QStringList shipped()
 {
-    return QString::fromLatin1(HANGMAN_SHIPPED_LANGUAGES).split(u';', Qt::SkipEmptyParts);
+    return QString::fromLatin1(HANGMAN_SHIPPED_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
 QString pick(const QStringList &desktopLanguages, const QStringList &shipped, const QString &chosen)

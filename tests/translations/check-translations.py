@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that a language's translation is complete and keeps what the English texts carry.
 
-check-translations.py [--lupdate LUPDATE --sources FOLDER...] FILE.ts...
+check-translations.py [--lupdate LUPDATE --sources FOLDER [--sources FOLDER]...] FILE.ts...
 
 With --lupdate, each file is first brought up to date with the sources in a temporary copy,
 so that a text added to the program without a translation counts as missing. Fails (exit 1)
@@ -93,7 +93,7 @@ def updated_copy(path, lupdate, sources, folder):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--lupdate')
-    parser.add_argument('--sources', nargs='*', default=[])
+    parser.add_argument('--sources', action='append', default=[], help='a source folder (repeatable)')
     parser.add_argument('files', nargs='*')
     args = parser.parse_args()
     faults = []
@@ -104,7 +104,8 @@ def main():
     for fault in faults:
         print(fault)
     print('%d files checked, %d faults' % (len(args.files), len(faults)))
-    return 1 if faults else 0
+    # A run that checked nothing has shown nothing.
+    return 1 if faults or not args.files else 0
 
 
 if __name__ == '__main__':
