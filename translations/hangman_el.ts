@@ -127,6 +127,13 @@
     </message>
 </context>
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Guess the word, one letter at a time!</source>
+        <translation>Μάντεψε τη λέξη, γράμμα γράμμα!</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
@@ -373,10 +380,6 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Αλλαγή</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation>Ά&amp;κυρο</translation>
     </message>
@@ -471,6 +474,16 @@
     <message>
         <source>%1 was not opened: %2</source>
         <translation>Το %1 δεν άνοιξε: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>button: change the chosen entry</comment>
+        <translation>&amp;Αλλαγή</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>menu of undo, cut, copy and paste</comment>
+        <translation>&amp;Επεξεργασία</translation>
     </message>
 </context>
 <context>

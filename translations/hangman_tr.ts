@@ -111,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Guess the word, one letter at a time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
@@ -356,10 +363,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -453,6 +456,16 @@
     </message>
     <message>
         <source>%1 was not opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>button: change the chosen entry</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>menu of undo, cut, copy and paste</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

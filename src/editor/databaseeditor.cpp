@@ -142,7 +142,7 @@ void DatabaseEditor::createControls()
     };
     AddButton = button(tr("&Add"), u"AddButton"_s, Twips::rect(2400, 3120, 1095, 375));
     OKButton = button(tr("&OK"), u"OKButton"_s, Twips::rect(2400, 3120, 1095, 375));
-    EditButton = button(tr("&Edit"), u"EditButton"_s, Twips::rect(3840, 3120, 1095, 375));
+    EditButton = button(tr("&Edit", "button: change the chosen entry"), u"EditButton"_s, Twips::rect(3840, 3120, 1095, 375));
     CancelButton = button(tr("&Cancel"), u"CancelButton"_s, Twips::rect(3840, 3120, 1095, 375));
     DeleteButton = button(tr("&Delete"), u"DeleteButton"_s, Twips::rect(5160, 3120, 1095, 375));
     OKCommand = button(tr("&Save and Exit"), u"OKCommand"_s, Twips::rect(5460, 120, 1215, 375));
@@ -231,7 +231,7 @@ void DatabaseEditor::createMenus()
     FileMenu->addAction(SaveMenu);
     FileMenu->addAction(ExitMenu);
 
-    EditMenu = named(m_menuBar->addMenu(tr("&Edit")), u"EditMenu"_s);
+    EditMenu = named(m_menuBar->addMenu(tr("&Edit", "menu of undo, cut, copy and paste")), u"EditMenu"_s);
     EditMenu->addAction(EditMenuUndo);
     EditMenu->addSeparator();
     EditMenu->addAction(EditMenuCut);

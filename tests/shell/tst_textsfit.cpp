@@ -132,6 +132,10 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window = make(f);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // To look at them: HANGMAN_TEST_SHOTS=<folder> keeps a picture of each window.
+        if (const QString folder = qEnvironmentVariable("HANGMAN_TEST_SHOTS"); !folder.isEmpty())
+            window->grab().save(u"%1/%2-%3.png"_s.arg(folder, qEnvironmentVariable("HANGMAN_TEST_LANGUAGE", u"en"_s),
+                                                       QString::fromLatin1(QTest::currentDataTag())));
         const QStringList faults = cutOff(*window);
         QVERIFY2(faults.isEmpty(), qPrintable(u"cut off: "_s + faults.join(u"; "_s)));
     }
