@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     state.language = language;
     prompter.setParentProvider([&state] { return state.activation.activeWindow(); });
     // Reads nothing until help is first asked for.
-    HelpViewer help(programFolder, prompter);
+    HelpViewer help(programFolder, prompter, language);
     state.help = &help;
 
     ProgramWindows windows(state);

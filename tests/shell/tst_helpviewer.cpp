@@ -107,6 +107,8 @@ private Q_SLOTS:
     void linksAndPicturesLoadOnlyFromTheHelp_data();
     void linksAndPicturesLoadOnlyFromTheHelp();
     void helpAskedForFromAModalWindowTakesInput();
+    void theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne_data();
+    void theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne();
 };
 
 void TestHelpViewer::eachRequestOpensItsPage_data()
@@ -488,3 +490,27 @@ void TestHelpViewer::helpAskedForFromAModalWindowTakesInput()
 
 QTEST_MAIN(TestHelpViewer)
 #include "tst_helpviewer.moc"
+
+void TestHelpViewer::theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("german_help_exists") << u"de"_s << u"HANGMAN.de.HLP"_s;
+    QTest::addRow("no_french_help") << u"fr"_s << u"HANGMAN.HLP"_s;
+    QTest::addRow("english") << u"en"_s << u"HANGMAN.HLP"_s;
+    QTest::addRow("no_language") << QString() << u"HANGMAN.HLP"_s;
+}
+
+void TestHelpViewer::theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    for (const QString &name : {u"HANGMAN.HLP"_s, u"HANGMAN.de.HLP"_s}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ScriptedPrompter prompter;
+    const HelpViewer viewer(folder.path(), prompter, language);
+    QCOMPARE(viewer.helpFilePath(u"HANGMAN.HLP"_s), folder.filePath(expected));
+}
