@@ -661,6 +661,13 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     </message>
 </context>
 <context>
+    <name>GameRules</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation>Für dieses Wort gibt es in der Liste keinen Tipp.</translation>
+    </message>
+</context>
+<context>
     <name>HelpBook</name>
     <message>
         <source>it is not a regular file</source>

@@ -643,6 +643,13 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
 </context>
 <context>
+    <name>GameRules</name>
+    <message>
+        <source>No hint in database for this word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpBook</name>
     <message>
         <source>it is not a regular file</source>
