@@ -1232,7 +1232,7 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Die Beispiel-Wortliste öffnen, WORDS.DAT</translation>
+        <translation>Die Beispiel-Wortliste öffnen, WORDS-de.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

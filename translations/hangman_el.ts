@@ -1232,7 +1232,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Άνοιγμα της λίστας-δείγματος, WORDS.DAT</translation>
+        <translation>Άνοιγμα της λίστας-δείγματος, WORDS-el.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
