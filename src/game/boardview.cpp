@@ -14,6 +14,7 @@
 #include "ui/windowcentring.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -43,6 +44,15 @@ constexpr int SlotLeft = 180;
 constexpr int SlotPitch = 420;
 constexpr int SlotWidth = 375;
 
+// The question of a number, in twips: above the tile panel and as wide as it, or, where
+// the panel leaves too little room above it, right of the panel above the gallows.
+constexpr int QuestionMargin = 60;
+constexpr int LowestQuestion = 450;
+constexpr int GallowsTop = 780;
+constexpr int BoardWidth = 8970;
+constexpr qreal QuestionPoints = 24; // as large as the tiles' letters, smaller when it must wrap
+constexpr qreal SmallestQuestionPoints = 8;
+
 } // namespace
 
 BoardView::BoardView(GameBoard &board, QWidget *parent)
@@ -53,6 +63,10 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     setFont(Fonts::sans(9.75));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(designSize());
+    // A click on the board takes the keyboard back from the menu bar, as it does from a
+    // button; the board takes no tab stop of its own.
+    setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("Game board"));
 
     // The tile box holds the picture the background is tiled with. It is kept out of
     // sight: shown at its place, 4 pixels below the tiling's origin, it would break
@@ -99,6 +113,16 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     place(NoListLabel, Twips::rect(60 + 60, 4740 + 60, 8835 - 120, 615 - 120), 12);
     NoListLabel->hide();
 
+    // A number's problem is its question, shown from the start; it is read as one element.
+    QuestionLabel = new QLabel(this);
+    QuestionLabel->setObjectName(u"QuestionLabel"_s);
+    QuestionLabel->setTextFormat(Qt::PlainText); // a definition may hold anything
+    QuestionLabel->setWordWrap(true);
+    QuestionLabel->setAlignment(Qt::AlignCenter);
+    QuestionLabel->setAccessibleName(tr("Question"));
+    makeBevelled(QuestionLabel, QFrame::Raised);
+    QuestionLabel->hide();
+
     SSPanel5 = new QFrame(this);
     SSPanel5->setObjectName(u"SSPanel5"_s);
     SSPanel5->setAccessibleName(tr("Word list in use"));
@@ -125,10 +149,12 @@ BoardView::BoardView(GameBoard &board, QWidget *parent)
     connect(&m_board, &GameBoard::slotChanged, this, &BoardView::showSlot);
     connect(&m_board, &GameBoard::gallowsChanged, Picture1, &GallowsPicture::partsChanged);
     connect(&m_board, &GameBoard::hintButtonChanged, this, &BoardView::showHintButton);
+    connect(&m_board, &GameBoard::questionChanged, this, &BoardView::showQuestion);
     createTiles();
     for (int i = 0; i < GameBoard::SlotCount; ++i)
         showSlot(i);
     showHintButton(m_board.hintButtonVisible(), false);
+    showQuestion();
     layOutBoard();
 }
 
@@ -216,6 +242,7 @@ void BoardView::layOutBoard()
     for (std::size_t i = 0; i < Label1.size() && i < std::size_t(m_tileLayout.tiles.size()); ++i)
         applyPlacement({Label1.at(i), m_tileLayout.tiles.at(qsizetype(i)), m_tileLayout.fontPoints});
     Picture1->setScale(m_scale);
+    placeQuestion();
 
     // Painted for the scale, then given the screen's pixel ratio, so that one tile
     // covers its scaled size pixel for pixel.
@@ -315,4 +342,39 @@ void BoardView::showHintButton(bool visible, bool giveFocus)
     HintButton->setVisible(visible);
     if (visible && giveFocus)
         HintButton->setFocus();
+}
+
+void BoardView::showQuestion()
+{
+    const QString &question = m_board.question();
+    QuestionLabel->setText(question);
+    QuestionLabel->setAccessibleDescription(question);
+    QuestionLabel->setVisible(!question.isEmpty());
+    placeQuestion();
+}
+
+void BoardView::placeQuestion()
+{
+    const QRectF panel = m_tileLayout.panel;
+    const qreal margin = Twips::toPixels(QuestionMargin);
+    QRectF design(panel.left(), margin, panel.width(), panel.top() - 2 * margin);
+    if (design.height() < Twips::toPixels(LowestQuestion)) {
+        design.setCoords(panel.right() + margin, margin, Twips::toPixels(BoardWidth) - margin,
+                         Twips::toPixels(GallowsTop) - margin);
+    }
+    const QRect geometry = DesignScale::rect(design, m_scale).translated(boardRect().topLeft());
+    QuestionLabel->setGeometry(geometry);
+    QuestionLabel->setLineWidth(DesignScale::lineWidth(2, m_scale));
+
+    // The largest letters up to the tiles' that show the whole question.
+    const QRect room = QuestionLabel->contentsRect().adjusted(2, 0, -2, 0);
+    QFont font = Fonts::sans(QuestionPoints * m_scale, true);
+    for (qreal points = QuestionPoints; points > SmallestQuestionPoints; points -= 1) {
+        font.setPointSizeF(points * m_scale);
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                             QuestionLabel->text());
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+    }
+    QuestionLabel->setFont(font);
 }

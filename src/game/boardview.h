@@ -49,6 +49,8 @@ public:
     WordPanel *wordPanel() const { return SSPanel4; }
     QLabel *databaseLabel() const { return DatabaseLabel; }
     QLabel *noListLabel() const { return NoListLabel; }
+    // The question of a number (see GameBoard::question); hidden for a word.
+    QLabel *questionLabel() const { return QuestionLabel; }
 
     // Shows, in place of the word, the one line that tells what to do when no word list
     // is loaded.
@@ -91,6 +93,9 @@ private:
     void showTile(int index);
     void showSlot(int index);
     void showHintButton(bool visible, bool giveFocus);
+    void showQuestion();
+    // Places the question where the tiles leave room, its letters as large as fit.
+    void placeQuestion();
 
     GameBoard &m_board;
     std::vector<Placement> m_placements; // every control but the tiles, the tile panel and the hint button
@@ -110,6 +115,7 @@ private:
     QFrame *SSPanel7 = nullptr;
     QLabel *DatabaseLabel = nullptr;
     QLabel *NoListLabel = nullptr;
+    QLabel *QuestionLabel = nullptr;
     std::vector<LetterTile *> Label1;
     std::array<WordSlot *, 20> Letter{};
 };

@@ -1,12 +1,13 @@
+// The road of a game: its set-up and the picks, the guesses, and its end with the pause
+// before the end screen.
 #include "gameboard.h"
 #include "wordlists/gametext.h"
 
 #include "endscreens.h"
-#include "hintscreen.h"
+#include "wordchooser.h"
 
 #include "diagnostics/prompter.h"
 #include "diagnostics/tracelog.h"
-#include "wordlists/numbertext.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
 
@@ -57,12 +58,16 @@ void GameBoard::SetUpGameWord()
         return;
     }
 
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameGivenUp();
     const quint64 game = ++m_game;
+    dropGameAside();
     m_phase = Phase::SettingUp;
     hideGallows();
     if (HintThreshold < GameRules::MaxThreshold)
         setHintButton(false, false);
     LettersShown = 0;
+    setQuestion({}, {});
     setTileSet(tilesOfTheList());
     for (int tile = 0; tile < tileCount(); ++tile)
         setTile(tile, true);
@@ -95,9 +100,12 @@ void GameBoard::SetUpGameWord()
             setSlot(j, layout.slots.at(j));
         }
         LettersShown = qint16(LettersShown + layout.lettersShown);
+        setQuestion(GameWord, GameDefinition);
         m_phase = Phase::Playing;
     }
     MissCount = 0;
+    if (m_phase == Phase::Playing)
+        Q_EMIT gameStarted();
 }
 
 void GameBoard::LoadNextGameWord()
@@ -107,6 +115,15 @@ void GameBoard::LoadNextGameWord()
     // then on it writes neither the game word nor the history.
     const quint64 game = m_game;
     m_log.trace(u"Hangman LoadNextGameWord"_s);
+    if (m_chooser && stillGame(game)) {
+        const qsizetype i = m_chooser->chooseWord(m_wordList);
+        if (i >= 0 && i < m_wordList.WordTable.size()) {
+            const WordRecord &entry = m_wordList.WordTable.at(i);
+            GameWord = WordListFormat::trimSpaces(entry.Word);
+            GameDefinition = WordListFormat::trimSpaces(entry.Definition);
+        }
+        return;
+    }
     bool used = true;
     while (used && stillGame(game)) {
         const double r = m_random.generateDouble();
@@ -167,6 +184,7 @@ void GameBoard::guessTile(int tile)
     const auto word = std::span(WordLetters).first(std::size_t(std::clamp(WordLength, 0, SlotCount)));
     const bool inWord = std::find(word.begin(), word.end(), symbol) != word.end();
     setTile(tile, false, inWord ? GameRules::TileState::Right : GameRules::TileState::Wrong);
+    Q_EMIT guessed(symbol, inWord);
 
     bool found = false;
     for (int j = 0; j < WordLength && j < SlotCount; ++j) {
@@ -214,6 +232,7 @@ void GameBoard::keyPress(int charCode)
 void GameBoard::endGame(Ending ending)
 {
     m_phase = Phase::Over;
+    Q_EMIT gameDecided(ending == Ending::Win);
     ++m_endingDepth;
     WaitForTimer = true;
     // The screen is filled now; later changes to the board do not reach it.
@@ -256,6 +275,9 @@ void GameBoard::waitForTimer()
 
 void GameBoard::abandon()
 {
+    if (m_phase == Phase::Playing && !m_aside)
+        Q_EMIT gameGivenUp();
+    dropGameAside();
     // Every procedure that lets events run sees that its game is over and returns.
     ++m_game;
     m_phase = Phase::NoGame;
@@ -271,116 +293,6 @@ void GameBoard::applyHistoryRule()
         UsedWordCount = 0;
 }
 
-void GameBoard::showHint()
-{
-    m_log.trace(u"Hangman HintButton.Click"_s);
-    const QString hint = GameRules::hintText(GameWord, GameDefinition);
-    if (m_hintScreen)
-        m_hintScreen->showHint(hint);
-    else
-        m_prompter.message(hint);
-}
-
-void GameBoard::toggleHintsEnabled()
-{
-    m_log.trace(u"Hangman HintsEnabledMenu.Click"_s);
-    setHintsEnabled(!m_hintsEnabled);
-    if (m_hintsEnabled && HintThreshold >= GameRules::MaxThreshold) {
-        HintThreshold = GameRules::MaxThreshold;
-        setHintButton(true, true);
-    } else if (!m_hintsEnabled && HintThreshold <= 0) {
-        HintThreshold = 0;
-        setHintButton(false, false);
-    }
-}
-
-void GameBoard::whenShown()
-{
-    m_log.trace(u"Hangman WhenShownMenu"_s);
-    // The user sees before pressing OK what an answer does that the board cannot show as
-    // given: the gallows has ten parts, so from 0 to 10 wrong guesses can remain.
-    const auto remark = [](const QString &text) -> QString {
-        if (!NumberText::isNumeric(text))
-            return tr("Not a number: OK leaves the setting as it is.");
-        switch (GameRules::thresholdRange(text)) {
-        case GameRules::ThresholdRange::Above:
-            return tr("At most 10: the gallows has ten parts. OK sets 10, the hint always offered.");
-        case GameRules::ThresholdRange::Below:
-            return tr("At least 0: OK sets 0, which turns hints off.");
-        case GameRules::ThresholdRange::Within:
-            break;
-        }
-        return {};
-    };
-    const std::optional<QString> answer = m_prompter.checkedInputBox(
-        tr("How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)"),
-        QString::number(HintThreshold), remark);
-    const std::optional<qint16> threshold = GameRules::thresholdFromAnswer(answer.value_or(QString()));
-    if (!threshold)
-        return;
-    HintThreshold = *threshold;
-    if (HintThreshold == GameRules::MaxThreshold)
-        setHintButton(true, true);
-    else if (HintThreshold == 0)
-        setHintButton(false, false);
-}
-
-void GameBoard::toggleKeyboardEnabled()
-{
-    m_log.trace(u"Hangman EnableKeyboardMenu.Click"_s);
-    setKeyboardEnabled(!m_keyboardEnabled);
-}
-
-void GameBoard::togglePlainLetters()
-{
-    m_log.trace(u"Hangman PlainLettersMenu.Click"_s);
-    setPlainLetters(!m_plainLetters);
-    // The word in play was laid out on the other tiles; a guess being revealed or an end
-    // in progress finishes first, and the next game has the new tiles.
-    if (m_phase == Phase::Playing && !m_guessing)
-        SetUpGameWord();
-}
-
-void GameBoard::setPlainLetters(bool ticked)
-{
-    m_plainLetters = ticked;
-    Q_EMIT plainLettersChanged(ticked);
-}
-
-void GameBoard::setHintsEnabled(bool ticked)
-{
-    m_hintsEnabled = ticked;
-    Q_EMIT hintsEnabledChanged(ticked);
-}
-
-void GameBoard::setKeyboardEnabled(bool ticked)
-{
-    m_keyboardEnabled = ticked;
-    Q_EMIT keyboardEnabledChanged(ticked);
-}
-
-void GameBoard::clearBoard()
-{
-    ++m_game;
-    m_phase = Phase::NoGame;
-    hideGallows();
-    LettersShown = 0;
-    for (int tile = 0; tile < tileCount(); ++tile)
-        setTile(tile, false);
-    for (int index = 0; index < SlotCount; ++index)
-        setSlot(index, {GameRules::hiddenSlotCaption(), false});
-    UsedWordCount = 0;
-    MissCount = 0;
-}
-
-void GameBoard::hideGallows()
-{
-    if (std::find(m_partVisible.begin(), m_partVisible.end(), true) == m_partVisible.end())
-        return;
-    m_partVisible.fill(false);
-    Q_EMIT gallowsChanged();
-}
-
 TileSet GameBoard::tilesOfTheList() const
 {
     // The entries the picks draw from, as they are picked.
@@ -389,46 +301,4 @@ TileSet GameBoard::tilesOfTheList() const
     for (qsizetype i = 0; i < count; ++i)
         chooser.add(m_wordList.WordTable.at(i).Word);
     return chooser.tileSet();
-}
-
-void GameBoard::setTileSet(const TileSet &tiles)
-{
-    if (tiles == m_tileSet)
-        return;
-    m_tileSet = tiles;
-    m_tileEnabled = QList<bool>(tiles.size(), false);
-    m_tileStates = QList<GameRules::TileState>(tiles.size(), GameRules::TileState::NotGuessed);
-    Q_EMIT tileSetChanged();
-}
-
-void GameBoard::setTile(int tile, bool enabled, GameRules::TileState state)
-{
-    bool &isEnabled = m_tileEnabled[tile];
-    GameRules::TileState &tileState = m_tileStates[tile];
-    if (isEnabled == enabled && tileState == state)
-        return;
-    isEnabled = enabled;
-    tileState = state;
-    Q_EMIT tileChanged(tile);
-}
-
-void GameBoard::setSlot(int index, const GameRules::Slot &slot)
-{
-    GameRules::Slot &state = m_slots.at(std::size_t(index));
-    if (state == slot)
-        return;
-    state = slot;
-    Q_EMIT slotChanged(index);
-}
-
-void GameBoard::showPart(int part)
-{
-    m_partVisible.at(std::size_t(part)) = true;
-    Q_EMIT gallowsChanged();
-}
-
-void GameBoard::setHintButton(bool visible, bool giveFocus)
-{
-    m_hintButtonVisible = visible;
-    Q_EMIT hintButtonChanged(visible, giveFocus);
 }

@@ -3,6 +3,8 @@
 #include "gamerules.h"
 #include "tileset.h"
 
+#include "wordlists/wordrecord.h"
+
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
@@ -10,11 +12,13 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class EndScreens;
 class HintScreen;
 class Prompter;
 class TraceLog;
+class WordChooser;
 class WordList;
 
 // The game on the main window: the hidden word, its slots, the tiles, the
@@ -80,9 +84,20 @@ public:
     void toggleHintsEnabled();
     void whenShown();
     void toggleKeyboardEnabled();
-    // "Accented letters count as plain letters": the tick changes, and a game in progress
-    // starts over with a word on the board the changed tiles make.
+    // "Accented letters count as plain letters": the tick changes; a game in progress whose
+    // tiles the change alters starts over with a new word on the new tiles, and the player
+    // is told so; any other game goes on.
     void togglePlainLetters();
+
+    // A list tool is opening: the game in progress (if any) is kept aside before the tool
+    // clears the board, so that it can go on when the tool changed nothing.
+    void setGameAside();
+    // The game kept aside comes back, as it was, when no game has been set up since and
+    // the list is the one it was played from, entry for entry; true when it has. Either
+    // way nothing is kept aside afterwards.
+    bool resumeGameSetAside();
+    // The game kept aside will not go on: it is given up.
+    void dropGameAside();
 
     // The ticks as restored from the settings at load (no other effect).
     void setHintsEnabled(bool ticked);
@@ -103,7 +118,12 @@ public:
     // The word as the slots show it, for a screen reader (see GameRules::spokenWord).
     QString spokenWord() const { return GameRules::spokenWord(m_slots, WordLength); }
     bool partVisible(int part) const { return m_partVisible.at(std::size_t(part)); }
-    bool hintButtonVisible() const { return m_hintButtonVisible; }
+    // The hint button as the board shows it: as the hint rules have it, but never for a
+    // number, whose definition is the question and leaves the hint nothing to add.
+    bool hintButtonVisible() const { return m_hintButtonVisible && !m_numberWord; }
+    // What the board asks from the start of the game: the problem of a number (see
+    // GameRules::questionFor); empty for a word and while no game is set up.
+    const QString &question() const { return m_question; }
     // True while a game is in progress and takes guesses.
     bool isPlaying() const { return m_phase == Phase::Playing; }
     // True from the win or loss of a game until its end screen has been closed and the
@@ -113,6 +133,9 @@ public:
     void setEndScreens(EndScreens *screens) { m_endScreens = screens; }
     // Where "Show Hint" shows its text; without one, in a message.
     void setHintScreen(HintScreen *screen) { m_hintScreen = screen; }
+    // With a chooser, it picks every word and the used-word history is not kept; without
+    // one (null), the board picks at random.
+    void setWordChooser(WordChooser *chooser) { m_chooser = chooser; }
     // Pins the word picks; by default the generator is seeded once from the system.
     void setRandomSeed(quint32 seed) { m_random.seed(seed); }
     // Timer1's interval; tests shorten it.
@@ -130,6 +153,7 @@ Q_SIGNALS:
     void slotChanged(int index);
     void gallowsChanged();
     void hintButtonChanged(bool visible, bool giveFocus);
+    void questionChanged();
     void hintsEnabledChanged(bool ticked);
     void keyboardEnabledChanged(bool ticked);
     void plainLettersChanged(bool ticked);
@@ -139,9 +163,38 @@ Q_SIGNALS:
     void gameEnded();
     // abandon() was called: every pause in progress ends.
     void pauseAbandoned();
+    // For the record of games: a game is on the board; a tile was guessed; the game was
+    // won or lost; the game in progress was left (Restart Game, another list, the end of
+    // the program) before it was decided.
+    void gameStarted();
+    void guessed(QChar symbol, bool inWord);
+    void gameDecided(bool won);
+    void gameGivenUp();
 
 private:
     enum class Phase { NoGame, SettingUp, Playing, Over };
+
+    // Everything a game in progress is, with the list it is played from.
+    struct GameAside
+    {
+        QString list;
+        QList<WordRecord> entries;
+        QString word;
+        QString definition;
+        int wordLength = 0;
+        std::array<QChar, GameRules::LetterCells> wordLetters{};
+        qint16 lettersShown = 0;
+        qint16 missCount = 0;
+        std::array<QString, UsedWordCells> usedWords;
+        qint16 usedWordCount = 0;
+        int usedWordChecks = 0;
+        TileSet tileSet;
+        QList<bool> tileEnabled;
+        QList<GameRules::TileState> tileStates;
+        std::array<GameRules::Slot, SlotCount> slots;
+        std::array<QString, SlotCount> found;
+        std::array<bool, PartCount> partVisible{};
+    };
 
     void clearBoard();       // InitializeVariables' steps on the board
     void hideGallows();
@@ -152,6 +205,8 @@ private:
     void setSlot(int index, const GameRules::Slot &slot);
     void showPart(int part);
     void setHintButton(bool visible, bool giveFocus);
+    // The question and the hint button for a game of word (none for an empty word).
+    void setQuestion(const QString &word, const QString &definition);
     enum class Ending { Win, Loss };
     void endGame(Ending ending);
     void waitForTimer();
@@ -163,6 +218,7 @@ private:
     WordList &m_wordList;
     EndScreens *m_endScreens = nullptr;
     HintScreen *m_hintScreen = nullptr;
+    WordChooser *m_chooser = nullptr;
     QRandomGenerator m_random;
     QTimer m_timer1;
 
@@ -175,11 +231,14 @@ private:
     std::array<GameRules::Slot, SlotCount> m_slots;
     std::array<QString, SlotCount> m_found; // what each slot of the word shows once found
     std::array<bool, PartCount> m_partVisible{};
-    bool m_hintButtonVisible = false;
+    bool m_hintButtonVisible = false; // as the hint rules have it
+    bool m_numberWord = false;
+    QString m_question;
 
     Phase m_phase = Phase::NoGame;
     quint64 m_game = 0; // changes with every set-up and every clearing of the board
     bool m_guessing = false;
     int m_endingDepth = 0;
     bool m_abandoned = false;
+    std::optional<GameAside> m_aside;
 };

@@ -89,6 +89,23 @@ QString hintText(const QString &word, const QString &definition)
     return text;
 }
 
+bool isNumber(QStringView word)
+{
+    bool digit = false;
+    for (const QChar c : word) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringView(u" +-/.,\u2212").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+QString questionFor(const QString &word, const QString &definition)
+{
+    return isNumber(word) ? definition : QString();
+}
+
 namespace {
 
 // A numeric answer taken to the nearest whole number (halves to even); a number too long

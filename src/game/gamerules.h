@@ -65,6 +65,16 @@ QString spokenWord(std::span<const Slot> slots, int wordLength);
 // blanked where that digit continues a longer number of the definition.
 QString hintText(const QString &word, const QString &definition);
 
+// Whether word is a number, as the arithmetic lists' answers are ("72", "-3", "3 1/2",
+// "0.5"): at least one digit, and nothing but digits and the signs a number is written
+// with (a space, + - / . , and the minus sign).
+bool isNumber(QStringView word);
+
+// The question the board shows from the start of a game of word: for a number, its
+// definition as it stands (the problem, "9 x 8", whose numbers are the question's own and
+// are never blanked); empty for any other word, whose definition stays the hint.
+QString questionFor(const QString &word, const QString &definition);
+
 // The hint threshold an answer to "When Shown" sets: the number taken to the nearest
 // whole number (halves to the even neighbour) and brought into 0..10; empty when the
 // answer is not numeric, which changes nothing.

@@ -10,6 +10,7 @@
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
 #include "languages/uilanguage.h"
+#include "progress/progressmenu.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QScreen>
+#include <QShortcut>
 
 #include <utility>
 
@@ -41,9 +43,12 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     m_board = new GameBoard(m_state.log, m_state.prompter, m_state.wordList, this);
     m_view = new BoardView(*m_board, this);
     setCentralWidget(m_view);
+    // The board has the keyboard from the start, and a menu used by keys hands it back.
+    m_view->setFocus(Qt::OtherFocusReason);
     m_endScreens = std::make_unique<EndScreenDialogs>(m_state.log, m_state.activation, *m_view);
     m_board->setEndScreens(m_endScreens.get());
     m_board->setHintScreen(m_endScreens.get());
+    m_progress = new ProgressMenu(m_state.prompter, m_state.wordList, *m_board, *m_view, this);
 
     createActions();
     createMenus();
@@ -70,15 +75,35 @@ MainWindow::MainWindow(ProgramState &state, QWidget *parent)
     readPlacement();
     m_state.activation.track(this, this);
 
-    // The board sees every typed letter before the control that has the focus, which
-    // still gets the key.
-    new KeyPreview(this, [this](const QKeyEvent &key) {
-        if (m_board->keyboardEnabled()) {
-            if (const auto typed = KeyPreview::typedCharacter(key))
-                m_board->keyPress(typed->unicode());
-        }
+    // The board sees every key before the control that has the focus. A typed character
+    // is the board's alone: a guess, or nothing.
+    new KeyPreview(
+        this, [this](const QKeyEvent &key) { return takeTypedKey(key); },
+        [](const QKeyEvent &key) { return boardCharacter(key).has_value(); });
+}
+
+std::optional<QChar> MainWindow::boardCharacter(const QKeyEvent &key)
+{
+    // Space, like Return, presses the focused button.
+    const std::optional<QChar> typed = KeyPreview::typedCharacter(key);
+    if (!typed || typed->isSpace())
+        return std::nullopt;
+    return typed;
+}
+
+bool MainWindow::takeTypedKey(const QKeyEvent &key)
+{
+    const std::optional<QChar> typed = boardCharacter(key);
+    if (!typed)
         return false;
-    });
+    // After a menu used by keys the menu bar can keep the keyboard, and it takes a letter
+    // typed alone as a menu's access key: the board takes the keyboard back, which ends
+    // the menu bar's keyboard mode, and the letter never reaches it.
+    if (menuBar()->hasFocus())
+        m_view->setFocus(Qt::OtherFocusReason);
+    if (m_board->keyboardEnabled())
+        m_board->keyPress(typed->unicode());
+    return true;
 }
 
 MainWindow::~MainWindow()
@@ -140,6 +165,9 @@ void MainWindow::createActions()
     });
     TransferToDatabaseMenu = newAction(tr("Transfer Words "), "TransferToDatabaseMenu");
     connect(TransferToDatabaseMenu, &QAction::triggered, this, [this] {
+        // Words are copied into another list: the game's own list is changed only by a
+        // save that makes the new list the game's.
+        m_board->setGameAside();
         openListTool(u"Hangman TransferToDatabaseMenu.Click"_s, &MainWindow::transferWordsRequested);
     });
 
@@ -176,11 +204,17 @@ void MainWindow::createMenus()
     game->addAction(PlainLettersMenu);
     game->addAction(FullScreenMenu);
     game->addSeparator();
+    m_progress->addActions(game);
+    game->addSeparator();
     game->addAction(ExitMenu);
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(EditDatabaseMenu);
     edit->addAction(TransferToDatabaseMenu);
+
+    // F10 opens the first menu, as on every desktop; the arrow keys go on from there.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this, game] { menuBar()->setActiveAction(game->menuAction()); });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(HowToPlayMenu);
@@ -284,9 +318,12 @@ void MainWindow::activate()
                 Q_EMIT wordListNeeded();
         });
         handler.step([&] { list.InitializeVariables(); });
+        handler.step([&] { m_progress->start(); });
         FirstActivate = false;
     }
-    const bool gameGoesOn = std::exchange(m_gameGoesOn, false) && m_board->isPlaying();
+    // A tool cancelled, or one that left the game's list as it was, lets the game go on.
+    const bool gameGoesOn = (std::exchange(m_gameGoesOn, false) && m_board->isPlaying())
+                            || m_board->resumeGameSetAside();
     handler.step([&] {
         if (m_state.CreatingNewList || gameGoesOn)
             return;
@@ -380,6 +417,7 @@ void MainWindow::endProgram(const QString &label)
     // The game stops first: a word being picked or a pause before an end screen ends
     // here, and nothing that runs while the trace below lets events run starts another.
     m_board->abandon();
+    m_progress->finish();
     m_state.log.trace(label);
     const GameSettings settings{m_state.wordList.CurrentWordList, m_board->hintsEnabled(), m_board->HintThreshold,
                                 m_board->keyboardEnabled(), m_board->plainLetters()};

@@ -6,11 +6,14 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class BoardView;
 class EndScreenDialogs;
 class GameBoard;
+class ProgressMenu;
 class QAction;
+class QKeyEvent;
 class QMenu;
 struct ProgramState;
 
@@ -33,6 +36,7 @@ public:
     GameBoard &board() const { return *m_board; }
     BoardView *view() const { return m_view; }
     EndScreenDialogs &endScreens() const { return *m_endScreens; }
+    ProgressMenu &progress() const { return *m_progress; }
     bool firstActivate() const { return FirstActivate; }
     // The window that is closing changed nothing for the game (it was cancelled): at the
     // activation that follows, a game in progress goes on instead of a new one starting.
@@ -60,6 +64,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The character a key types for the board, or nothing: the window's keys that the
+    // board takes, whatever has the focus.
+    static std::optional<QChar> boardCharacter(const QKeyEvent &key);
+    bool takeTypedKey(const QKeyEvent &key);
     void createActions();
     void createMenus();
     void readSettings();
@@ -79,6 +87,7 @@ private:
     GameBoard *m_board = nullptr;
     BoardView *m_view = nullptr;
     std::unique_ptr<EndScreenDialogs> m_endScreens;
+    ProgressMenu *m_progress = nullptr;
 
     bool FirstActivate = true;
     bool m_activationPending = false; // became active while a game's end was still running

@@ -58,6 +58,16 @@ struct Board
             qFatal("the board was not shown");
     }
 
+    // Entries "word=definition".
+    void setEntries(const QStringList &entries)
+    {
+        wordList.WordTable.clear();
+        for (const QString &entry : entries) {
+            const qsizetype eq = entry.indexOf(u'=');
+            wordList.WordTable.append({entry.left(eq), entry.mid(eq + 1)});
+        }
+        wordList.WordCount = qint16(entries.size());
+    }
     void setWords(const QStringList &words)
     {
         wordList.WordTable.clear();
@@ -217,6 +227,71 @@ private Q_SLOTS:
             const QRect ink = tile->fontMetrics().tightBoundingRect(tile->text());
             QVERIFY2(ink.height() < tile->height() && ink.width() < tile->width(), qPrintable(tile->text()));
         }
+    }
+
+    void numberShowsItsProblemOnTheBoardAtItsScale_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QSize>("area");
+
+        const QStringList sums{u"72=9 x 8"_s, u"72=8 x 9"_s};
+        const QStringList longProblem{u"72=Nine rows of eight chairs: how many chairs in all?"_s,
+                                      u"72=Eight rows of nine chairs: how many chairs in all?"_s};
+        // Words of three alphabets: the tile panel fills the board's height.
+        const QStringList crowded{u"72=9 x 8"_s, u"\u03b1\u03b2=x"_s, u"\u0430\u0431=x"_s, u"\u0101=x"_s};
+        for (const auto &[name, entries] : {std::pair{"sum", sums}, std::pair{"long_problem", longProblem},
+                                            std::pair{"crowded_board", crowded}}) {
+            QTest::addRow("%s_designed", name) << entries << BoardView::designSize();
+            QTest::addRow("%s_projector", name) << entries << QSize(1920, 1020);
+            QTest::addRow("%s_tall_narrow", name) << entries << QSize(700, 1000);
+        }
+    }
+
+    // The problem stands on the board from the start, whole, clear of the tiles, the
+    // gallows and the word, and grows with the board; a screen reader reads it.
+    void numberShowsItsProblemOnTheBoardAtItsScale()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QSize, area);
+        Board b;
+        b.setEntries(entries);
+        b.board.setRandomSeed(1);
+        do
+            b.play();
+        while (b.board.GameWord != u"72"_s);
+        b.view.resize(area);
+
+        const QLabel *question = b.view.questionLabel();
+        QVERIFY(question->isVisible());
+        QCOMPARE(question->text(), b.board.GameDefinition);
+        const QRect at = question->geometry();
+        const QRect board = b.view.boardRect();
+        QVERIFY(board.contains(at));
+        QVERIFY(!at.intersects(b.view.tilePanel()->geometry()));
+        QVERIFY(!at.intersects(b.view.gallows()->geometry()));
+        QVERIFY(!at.intersects(b.view.wordPanel()->geometry()));
+        // Whole, at the board's scale: a short problem as large as the tiles' letters.
+        const QRect needed = question->fontMetrics().boundingRect(question->contentsRect(),
+                                                                  Qt::AlignCenter | Qt::TextWordWrap, question->text());
+        QVERIFY2(question->contentsRect().contains(needed), qPrintable(question->text()));
+        const qreal designedPoints = question->font().pointSizeF() / b.view.scale();
+        QVERIFY2(designedPoints >= (question->text().size() < 10 ? 18 : 8), qPrintable(QString::number(designedPoints)));
+
+        QAccessibleInterface *iface = accessible(const_cast<QLabel *>(question));
+        QCOMPARE(iface->text(QAccessible::Name), u"Question"_s);
+        QCOMPARE(iface->text(QAccessible::Description), b.board.GameDefinition);
+        QVERIFY(b.view.hintButton()->isHidden());
+    }
+
+    void questionIsHiddenForWords()
+    {
+        Board b;
+        b.setEntries({u"72=9 x 8"_s, u"72=8 x 9"_s});
+        b.play();
+        QVERIFY(b.view.questionLabel()->isVisible());
+        b.setEntries({u"fig=A fruit."_s, u"fig=A tree."_s});
+        b.play();
+        QVERIFY(b.view.questionLabel()->isHidden());
     }
 
     void tilesAreMadeAnewWhenTheListCallsForOthers()

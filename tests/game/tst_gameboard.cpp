@@ -888,6 +888,105 @@ private Q_SLOTS:
         QVERIFY(!game.board.hintButtonVisible());
     }
 
+    void numberIsAskedFromTheStartAndHasNoHintButton_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("command"); // what would bring the button up for a word
+        QTest::newRow("threshold_9_first_miss") << 9 << u"miss"_s;
+        QTest::newRow("threshold_10_when_shown") << 10 << u"whenShown"_s;
+        QTest::newRow("threshold_10_enable_hints") << 10 << u"enableHints"_s;
+    }
+
+    // The problem is the question from the start; Show Hint would only repeat it. The
+    // hint rules go on beneath: the next game of a word has its button as they have it.
+    void numberIsAskedFromTheStartAndHasNoHintButton()
+    {
+        QFETCH(int, threshold);
+        QFETCH(QString, command);
+        Game game({u"72=9 x 8"_s, u"72=8 x 9"_s});
+        game.board.HintThreshold = qint16(threshold);
+        QSignalSpy question(&game.board, &GameBoard::questionChanged);
+        game.board.SetUpGameWord();
+        QVERIFY(game.board.isPlaying());
+        QCOMPARE(game.board.question(), game.board.GameDefinition);
+        QVERIFY(game.board.question().contains(u" x "_s));
+        QVERIFY(!question.isEmpty());
+        QCOMPARE(game.slots(), u"__"_s);
+
+        QSignalSpy button(&game.board, &GameBoard::hintButtonChanged);
+        if (command == u"miss"_s) {
+            game.miss(1);
+        } else if (command == u"whenShown"_s) {
+            game.prompter.queueInput(u"10"_s);
+            game.board.whenShown();
+        } else {
+            game.board.toggleHintsEnabled();
+            game.board.toggleHintsEnabled();
+        }
+        QVERIFY(!game.board.hintButtonVisible());
+        for (const QList<QVariant> &change : button)
+            QCOMPARE(change.first().toBool(), false);
+
+        // A list of words: no question, and the button as the hint rules have it.
+        game.setWords({u"fig=A fruit."_s, u"fig=A tree."_s});
+        game.board.SetUpGameWord();
+        QCOMPARE(game.board.question(), QString());
+        if (threshold == 10)
+            QVERIFY(game.board.hintButtonVisible());
+        game.miss(1);
+        QVERIFY(game.board.hintButtonVisible());
+        // Cleared for a list tool, the board asks nothing.
+        game.setWords({u"72=9 x 8"_s, u"72=8 x 9"_s});
+        game.board.SetUpGameWord();
+        QVERIFY(!game.board.question().isEmpty());
+        game.wordList.InitializeVariables();
+        QCOMPARE(game.board.question(), QString());
+    }
+
+    void plainLettersRestartOnlyAGameWhoseTilesChange_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("a_to_z_only") << QStringList{u"fig"_s, u"fig"_s} << false;
+        QTest::newRow("digits") << QStringList{u"72"_s, u"72"_s} << false;
+        QTest::newRow("accented_word") << QStringList{u"p\u00e8re"_s, u"p\u00e8re"_s} << true;
+        // The tiles are the list's: an accent anywhere in it changes the board of every game.
+        QTest::newRow("accent_elsewhere_in_the_list") << QStringList{u"fig"_s, u"p\u00e8re"_s} << true;
+    }
+
+    // Ticked and unticked again in the middle of a game: only when the tiles of the game
+    // change does it start over, and the player is told why.
+    void plainLettersRestartOnlyAGameWhoseTilesChange()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, restarts);
+        for (const bool startTicked : {false, true}) {
+            Game game(words);
+            game.board.setPlainLetters(startTicked);
+            game.board.SetUpGameWord();
+            const QString word = game.board.GameWord;
+            game.miss(1);
+            QCOMPARE(game.board.MissCount, 1);
+            game.board.togglePlainLetters();
+            QCOMPARE(game.board.plainLetters(), !startTicked);
+            QVERIFY(game.board.isPlaying());
+            if (restarts) {
+                QCOMPARE(game.board.MissCount, 0);
+                QCOMPARE(game.prompter.messages(),
+                         QStringList{u"The letters on the board have changed, so a new word has been chosen."_s});
+            } else {
+                QCOMPARE(game.board.GameWord, word);
+                QCOMPARE(game.board.MissCount, 1);
+                QVERIFY(game.prompter.messages().isEmpty());
+                // The game takes the keys the setting now gives it: í is I.
+                if (word == u"fig"_s && !startTicked) {
+                    game.board.keyPress(0xed);
+                    QCOMPARE(game.slots(), u"_I_"_s);
+                }
+            }
+        }
+    }
+
     void enableHintsRules_data()
     {
         QTest::addColumn<bool>("tickedBefore");

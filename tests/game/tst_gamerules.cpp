@@ -184,6 +184,40 @@ private Q_SLOTS:
         QCOMPARE(GameRules::hintText(word, definition), hint);
     }
 
+    void numberIsAskedByItsProblem_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QString>("question");
+
+        QTest::newRow("whole_number") << u"72"_s << u"9 x 8"_s << true << u"9 x 8"_s;
+        QTest::newRow("negative") << u"-3"_s << u"2 - 5"_s << true << u"2 - 5"_s;
+        QTest::newRow("minus_sign") << u"\u22123"_s << u"2 - 5"_s << true << u"2 - 5"_s;
+        QTest::newRow("fraction") << u"3 1/2"_s << u"7 \u00f7 2"_s << true << u"7 \u00f7 2"_s;
+        QTest::newRow("decimal") << u"0.5"_s << u"1 \u00f7 2"_s << true << u"1 \u00f7 2"_s;
+        QTest::newRow("thousands") << u"1,000"_s << u"10 x 100"_s << true << u"10 x 100"_s;
+        // The problem's own numbers are the question: the answer is never blanked out of it.
+        QTest::newRow("answer_in_the_problem") << u"5"_s << u"5 x 1"_s << true << u"5 x 1"_s;
+        QTest::newRow("no_problem") << u"5"_s << QString() << true << QString();
+        // Words keep their definition as the hint.
+        QTest::newRow("word") << u"fig"_s << u"A fruit."_s << false << QString();
+        QTest::newRow("word_with_a_digit") << u"4x4"_s << u"A car."_s << false << QString();
+        QTest::newRow("signs_only") << u"-"_s << u"A dash."_s << false << QString();
+        QTest::newRow("empty") << QString() << u"Nothing."_s << false << QString();
+    }
+
+    // A number's definition is asked from the start; a word's stays the hint.
+    void numberIsAskedByItsProblem()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        QFETCH(bool, number);
+        QFETCH(QString, question);
+        QCOMPARE(GameRules::isNumber(word), number);
+        QCOMPARE(GameRules::questionFor(word, definition), question);
+    }
+
     void thresholdAnswers_data()
     {
         QTest::addColumn<QString>("answer");

@@ -3,6 +3,7 @@
 #include "game/boardview.h"
 #include "game/congratsdialog.h"
 #include "game/endscreendialogs.h"
+#include "game/gallowspicture.h"
 #include "game/gameboard.h"
 #include "game/hintbox.h"
 #include "game/lettertile.h"
@@ -158,6 +159,10 @@ SeenHint readHint(BoardView &view)
     return readHint([&view] { QTest::mouseClick(view.hintButton(), Qt::LeftButton); });
 }
 
+// How the player used the menus before the keys of a test: each leaves the menu bar as
+// a keyboard user's menu use leaves it.
+enum class MenuUse { AltGThenEscape, RestartGameByKeys, EscapeThenClickOnTheBoard };
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -196,6 +201,27 @@ class TestMainWindow : public QObject
             const auto code = Qt::Key(character.toUpper().unicode());
             QTest::sendKeyEvent(QTest::Press, window->windowHandle(), code, QString(character), modifiers);
             QTest::sendKeyEvent(QTest::Release, window->windowHandle(), code, QString(character), modifiers);
+        }
+        void useTheMenus(MenuUse use) const
+        {
+            QWindow *handle = window->windowHandle();
+            QTest::keyClick(handle, Qt::Key_G, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            switch (use) {
+            case MenuUse::AltGThenEscape:
+                QTest::keyClick(handle, Qt::Key_Escape);
+                break;
+            case MenuUse::RestartGameByKeys:
+                QTest::keyClick(handle, Qt::Key_Down);
+                QTest::keyClick(handle, Qt::Key_Down);
+                QTest::keyClick(handle, Qt::Key_Return);
+                break;
+            case MenuUse::EscapeThenClickOnTheBoard:
+                QTest::keyClick(handle, Qt::Key_Escape);
+                QTest::mouseClick(view().gallows(), Qt::LeftButton);
+                break;
+            }
+            QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
         }
         // Loads one of the lists in the test data as the list in use.
         void storeDataList(const QString &name)
@@ -266,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(menuTexts(bar.at(0)->menu()),
                  (QStringList{u"Create New Word List"_s, u"Select Word List"_s, u"Restart Game"_s, u"-"_s, u"Hints"_s,
                               u"Enable Keyboard"_s, u"Accented letters count as plain letters"_s, u"Full Screen"_s,
-                              u"-"_s, u"Exit"_s}));
+                              u"-"_s, u"Players…"_s, u"Progress Report…"_s, u"-"_s, u"Exit"_s}));
         QCOMPARE(menuTexts(bar.at(0)->menu()->actions().at(4)->menu()),
                  (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
         QCOMPARE(menuTexts(bar.at(1)->menu()), (QStringList{u"Edit Word List"_s, u"Transfer Words "_s}));
@@ -895,6 +921,95 @@ private Q_SLOTS:
         // The letter was no guess.
         QCOMPARE(f.board().MissCount, 0);
         QCOMPARE(f.slots(), u"_____"_s);
+    }
+
+    void keysAfterMenuUseAreGuessesAndNeverOpenAMenu_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<MenuUse>("use");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("slots");
+        QTest::addColumn<int>("misses");
+
+        const QByteArray hello = listOf({{"hello", "x"}, {"hello", "y"}});
+        const QByteArray sums = listOf({{"5", "4 + 1"}, {"5", "2 + 3"}});
+        // E twice (a guess, then one already made), the other access keys, then Return,
+        // which would open the Edit menu's first item, the word list editor.
+        QTest::newRow("alt_g_escape") << hello << MenuUse::AltGThenEscape << QByteArray("eegh\r") << u"HE___"_s << 1;
+        QTest::newRow("restart_game") << hello << MenuUse::RestartGameByKeys << QByteArray("eegh\r") << u"HE___"_s << 1;
+        QTest::newRow("escape_click") << hello << MenuUse::EscapeThenClickOnTheBoard << QByteArray("eegh\r") << u"HE___"_s << 1;
+        // Letters are on no tile of a digit board: nothing at all.
+        QTest::newRow("digits_alt_g_escape") << sums << MenuUse::AltGThenEscape << QByteArray("geh\r") << u"_"_s << 0;
+        QTest::newRow("digits_restart_game") << sums << MenuUse::RestartGameByKeys << QByteArray("geh\r") << u"_"_s << 0;
+        QTest::newRow("digits_escape_click") << sums << MenuUse::EscapeThenClickOnTheBoard << QByteArray("geh\r") << u"_"_s << 0;
+    }
+
+    void keysAfterMenuUseAreGuessesAndNeverOpenAMenu()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(MenuUse, use);
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, slots);
+        QFETCH(int, misses);
+
+        Fixture f;
+        f.storeList(u"list.DAT"_s, list);
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.board().isPlaying());
+        int toolsOpened = 0;
+        connect(f.window.get(), &MainWindow::editWordListRequested, this, [&] { ++toolsOpened; });
+        connect(f.window.get(), &MainWindow::transferWordsRequested, this, [&] { ++toolsOpened; });
+        connect(f.window.get(), &MainWindow::createNewListRequested, this, [&] { ++toolsOpened; });
+        f.useTheMenus(use);
+        QVERIFY(f.board().isPlaying());
+
+        for (const char key : keys) {
+            f.type(key);
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+        QCOMPARE(toolsOpened, 0);
+        QCOMPARE(f.prompter.fileRequests().size(), 0);
+        QCOMPARE(f.slots(), slots);
+        QCOMPARE(f.board().MissCount, misses);
+        // Alt and F10 still open the menus.
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f.window->menuBar()->actions().at(1)->menu());
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f.window->menuBar()->actions().at(0)->menu());
+        QApplication::activePopupWidget()->close();
+    }
+
+    void letterTypedWithAltGrIsAGuessAfterTheMenus_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        // What Qt reports with AltGr differs by platform and keyboard set-up.
+        QTest::newRow("group_switch") << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
+        QTest::newRow("alt_group_switch") << (Qt::AltModifier | Qt::GroupSwitchModifier);
+        QTest::newRow("meta_group_switch") << (Qt::MetaModifier | Qt::GroupSwitchModifier);
+        QTest::newRow("ctrl_alt") << (Qt::ControlModifier | Qt::AltModifier);
+        // Alt+E would open the Edit menu; its text would be "e".
+        QTest::newRow("alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void letterTypedWithAltGrIsAGuessAfterTheMenus()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Fixture f;
+        f.storeList(u"polish.DAT"_s, "\xef\xbb\xbf" + listOf({{"g\xc4\x99\xc5\x9b", "x"}, {"g\xc4\x99\xc5\x9b", "y"}}));
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.board().isPlaying());
+        f.useTheMenus(MenuUse::AltGThenEscape);
+        // The key of E with AltGr types ę.
+        for (int twice = 0; twice < 2; ++twice) {
+            QTest::sendKeyEvent(QTest::Press, f.window->windowHandle(), Qt::Key_E, u"\u0119"_s, modifiers);
+            QTest::sendKeyEvent(QTest::Release, f.window->windowHandle(), Qt::Key_E, u"\u0119"_s, modifiers);
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+        QCOMPARE(f.slots(), u"_\u0118_"_s);
+        QCOMPARE(f.board().MissCount, 0);
     }
 
     void fullScreenComesAndGoesWithF11()

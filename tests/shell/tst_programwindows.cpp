@@ -3,6 +3,7 @@
 #include "game/gameboard.h"
 #include "game/lettertile.h"
 #include "game/wordpanel.h"
+#include "game/wordslot.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "shell/titlepage.h"
@@ -271,6 +272,47 @@ private Q_SLOTS:
         QCOMPARE(main.view()->databaseLabel()->text(), made);
         QVERIFY(control<QAction>(&main, u"BeginGameMenu"_s)->isEnabled());
         QVERIFY(!main.board().hintButtonVisible());
+    }
+
+    // Transfer Words opened in the middle of a game and cancelled changed nothing: the game
+    // goes on as it was, its guesses and its gallows with it.
+    void transferWindowCancelledLetsTheGameGoOn()
+    {
+        Fixture f;
+        f.store(SettingKeys::Words, f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi", "pear"})));
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        GameBoard &board = main.board();
+        QTRY_VERIFY(board.isPlaying());
+        const QString word = board.GameWord;
+        // A miss, and a letter found.
+        const int miss = board.tileSet().tileForKey(u'Z');
+        const int found = board.tileSet().tileForKey(word.at(0));
+        board.guessTile(miss);
+        board.guessTile(found);
+        QCOMPARE(board.MissCount, 1);
+
+        ModalWindowDriver transfer(f.state.activation, u"CustomWordListEditor"_s, [](QWidget &window) {
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"TransferToDatabaseMenu"_s)->trigger();
+        QVERIFY(transfer.done());
+        QVERIFY(isActiveAtLast(f.state.activation, &main));
+
+        QVERIFY(board.isPlaying());
+        QCOMPARE(board.GameWord, word);
+        QCOMPARE(board.MissCount, 1);
+        QVERIFY(board.partVisible(GameBoard::PlatformBottom));
+        QVERIFY(!board.tileEnabled(miss));
+        QCOMPARE(board.tileState(found), GameRules::TileState::Right);
+        QVERIFY(main.view()->slot(0)->isVisible());
+        QCOMPARE(main.view()->slot(0)->text(), word.left(1).toUpper());
+        QVERIFY(main.view()->tile(found)->isEnabled() == false);
+        // The game is played on to its end.
+        const int next = board.tileSet().tileForKey(word.at(1));
+        board.guessTile(next);
+        QCOMPARE(board.tileState(next), GameRules::TileState::Right);
     }
 
     // The editor's visible Add Math Functions makes a list of sums, and the game plays it
