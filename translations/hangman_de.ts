@@ -147,6 +147,37 @@
         <source>Word list in use</source>
         <translation>Aktuelle Wortliste</translation>
     </message>
+    <message>
+        <source>Game board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomFile</name>
+    <message>
+        <source>it is too large.</source>
+        <translation>sie ist zu groß.</translation>
+    </message>
+    <message>
+        <source>it is damaged or was not copied whole.</source>
+        <translation>sie ist beschädigt oder wurde nicht ganz kopiert.</translation>
+    </message>
+    <message>
+        <source>it holds no results of this program.</source>
+        <translation>sie enthält keine Ergebnisse dieses Programms.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program.</source>
+        <translation>sie wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2</source>
+        <translation>%1 wurde übersprungen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CongratsDialog</name>
@@ -659,6 +690,10 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
         <translation>Bei wie vielen übrigen Versuchen sollen Tipps erscheinen? (0 schaltet Tipps aus, bei 10 sind sie immer da)</translation>
     </message>
+    <message>
+        <source>The letters on the board have changed, so a new word has been chosen.</source>
+        <translation>Die Buchstaben auf dem Spielfeld haben sich geändert, darum wurde ein neues Wort gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -1162,10 +1197,237 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Children who play on this computer:</source>
+        <translation>&amp;Kinder, die an diesem Computer spielen:</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move…</source>
+        <translation>&amp;Entfernen…</translation>
+    </message>
+    <message>
+        <source>&amp;Play Now</source>
+        <translation>Jetzt &amp;spielen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The name of the child:</source>
+        <translation>Der Name des Kindes:</translation>
+    </message>
+    <message>
+        <source>There is already a player named %1.</source>
+        <translation>Es gibt schon ein Kind namens %1.</translation>
+    </message>
+    <message>
+        <source>The new name of %1:</source>
+        <translation>Der neue Name von %1:</translation>
+    </message>
+    <message>
+        <source>Remove %1 and every record of their games? This cannot be undone.</source>
+        <translation>%1 und alle Aufzeichnungen seiner Spiele entfernen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1.%2.%3 for %4</source>
         <translation>Version %1.%2.%3 für %4</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressMenu</name>
+    <message>
+        <source>Players…</source>
+        <translation>Spieler…</translation>
+    </message>
+    <message>
+        <source>Progress Report…</source>
+        <translation>Lernbericht…</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <source>Progress Report</source>
+        <translation>Lernbericht</translation>
+    </message>
+    <message>
+        <source>No games have been recorded yet.</source>
+        <translation>Es wurden noch keine Spiele aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The class: words most missed</source>
+        <translation>Die Klasse: die am häufigsten verfehlten Wörter</translation>
+    </message>
+    <message>
+        <source>No word has been missed.</source>
+        <translation>Kein Wort wurde verfehlt.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Mal verfehlt</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Last missed</source>
+        <translation>Zuletzt verfehlt</translation>
+    </message>
+    <message>
+        <source>Games played: %1, won: %2, lost: %3, given up: %4.</source>
+        <translation>Gespielt: %1, gewonnen: %2, verloren: %3, aufgegeben: %4.</translation>
+    </message>
+    <message>
+        <source>Words missed most</source>
+        <translation>Am häufigsten verfehlte Wörter</translation>
+    </message>
+    <message>
+        <source>Progress per list, week by week</source>
+        <translation>Fortschritt je Liste, Woche für Woche</translation>
+    </message>
+    <message>
+        <source>week of %1: %2 of %3 won (%4%)</source>
+        <translation>Woche vom %1: %2 von %3 gewonnen (%4 %)</translation>
+    </message>
+    <message>
+        <source>Computer,Child,List,Word,Result,Wrong guesses,Letters guessed,Played</source>
+        <translation>Computer,Kind,Liste,Wort,Ergebnis,Falsche Versuche,Geratene Buchstaben,Gespielt</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>aufgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReportWindow</name>
+    <message>
+        <source>Progress Report</source>
+        <translation>Lernbericht</translation>
+    </message>
+    <message>
+        <source>Classroom Folder</source>
+        <translation>Klassenordner</translation>
+    </message>
+    <message>
+        <source>Classroom &amp;folder:</source>
+        <translation>Klassen&amp;ordner:</translation>
+    </message>
+    <message>
+        <source>Classroom folder</source>
+        <translation>Klassenordner</translation>
+    </message>
+    <message>
+        <source>None: this computer only</source>
+        <translation>Keiner: nur dieser Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als P&amp;DF speichern…</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Als &amp;CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s results could not be written into the classroom folder: %1</source>
+        <translation>Die Ergebnisse dieses Computers konnten nicht in den Klassenordner geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Der Bericht konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation>der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed.</source>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the database cannot be read.</source>
+        <translation>die Datenbank kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program.</source>
+        <translation>sie wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress cannot be recorded: %1 The game goes on without recording it.</source>
+        <translation>Der Lernfortschritt der Kinder kann nicht aufgezeichnet werden: %1 Das Spiel geht ohne Aufzeichnung weiter.</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1507,21 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WhoIsPlayingDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
     </message>
 </context>
 <context>

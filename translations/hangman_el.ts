@@ -147,6 +147,37 @@
         <source>Word list in use</source>
         <translation>Λίστα λέξεων σε χρήση</translation>
     </message>
+    <message>
+        <source>Game board</source>
+        <translation>Ταμπλό του παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomFile</name>
+    <message>
+        <source>it is too large.</source>
+        <translation>είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <source>it is damaged or was not copied whole.</source>
+        <translation>είναι κατεστραμμένο ή δεν αντιγράφηκε ολόκληρο.</translation>
+    </message>
+    <message>
+        <source>it holds no results of this program.</source>
+        <translation>δεν έχει αποτελέσματα αυτού του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program.</source>
+        <translation>γράφτηκε από νεότερη έκδοση του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: %2</source>
+        <translation>Το %1 παραλείφθηκε: %2</translation>
+    </message>
 </context>
 <context>
     <name>CongratsDialog</name>
@@ -659,6 +690,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
         <translation>Με πόσες προσπάθειες να απομένουν θα εμφανίζεται βοήθεια; (το 0 την κλείνει, με 10 είναι πάντα ανοιχτή)</translation>
     </message>
+    <message>
+        <source>The letters on the board have changed, so a new word has been chosen.</source>
+        <translation>Τα γράμματα στο ταμπλό άλλαξαν, γι&apos; αυτό διαλέχτηκε νέα λέξη.</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -1162,10 +1197,237 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>Players</source>
+        <translation>Παίκτες</translation>
+    </message>
+    <message>
+        <source>&amp;Children who play on this computer:</source>
+        <translation>&amp;Παιδιά που παίζουν σε αυτόν τον υπολογιστή:</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Προσθήκη…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Μετονομασία…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move…</source>
+        <translation>Α&amp;φαίρεση…</translation>
+    </message>
+    <message>
+        <source>&amp;Play Now</source>
+        <translation>Παίξε &amp;τώρα</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>The name of the child:</source>
+        <translation>Το όνομα του παιδιού:</translation>
+    </message>
+    <message>
+        <source>There is already a player named %1.</source>
+        <translation>Υπάρχει ήδη παίκτης με το όνομα %1.</translation>
+    </message>
+    <message>
+        <source>The new name of %1:</source>
+        <translation>Το νέο όνομα του/της %1:</translation>
+    </message>
+    <message>
+        <source>Remove %1 and every record of their games? This cannot be undone.</source>
+        <translation>Αφαίρεση του/της %1 και κάθε καταγραφής των παιχνιδιών του; Αυτό δεν αναιρείται.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1.%2.%3 for %4</source>
         <translation>Έκδοση %1.%2.%3 για %4</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressMenu</name>
+    <message>
+        <source>Players…</source>
+        <translation>Παίκτες…</translation>
+    </message>
+    <message>
+        <source>Progress Report…</source>
+        <translation>Αναφορά προόδου…</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Παίκτης</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <source>Progress Report</source>
+        <translation>Αναφορά προόδου</translation>
+    </message>
+    <message>
+        <source>No games have been recorded yet.</source>
+        <translation>Δεν έχουν καταγραφεί ακόμη παιχνίδια.</translation>
+    </message>
+    <message>
+        <source>The class: words most missed</source>
+        <translation>Η τάξη: οι λέξεις που χάθηκαν πιο συχνά</translation>
+    </message>
+    <message>
+        <source>No word has been missed.</source>
+        <translation>Καμία λέξη δεν χάθηκε.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Λέξη</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Φορές που χάθηκε</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Παιδιά</translation>
+    </message>
+    <message>
+        <source>Last missed</source>
+        <translation>Τελευταία φορά</translation>
+    </message>
+    <message>
+        <source>Games played: %1, won: %2, lost: %3, given up: %4.</source>
+        <translation>Παιχνίδια: %1, νίκες: %2, ήττες: %3, εγκαταλείφθηκαν: %4.</translation>
+    </message>
+    <message>
+        <source>Words missed most</source>
+        <translation>Λέξεις που χάθηκαν πιο συχνά</translation>
+    </message>
+    <message>
+        <source>Progress per list, week by week</source>
+        <translation>Πρόοδος ανά λίστα, εβδομάδα προς εβδομάδα</translation>
+    </message>
+    <message>
+        <source>week of %1: %2 of %3 won (%4%)</source>
+        <translation>εβδομάδα της %1: %2 νίκες στα %3 (%4%)</translation>
+    </message>
+    <message>
+        <source>Computer,Child,List,Word,Result,Wrong guesses,Letters guessed,Played</source>
+        <translation>Υπολογιστής,Παιδί,Λίστα,Λέξη,Αποτέλεσμα,Λάθος μαντεψιές,Γράμματα που μαντεύτηκαν,Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>νίκη</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>ήττα</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>εγκατάλειψη</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReportWindow</name>
+    <message>
+        <source>Progress Report</source>
+        <translation>Αναφορά προόδου</translation>
+    </message>
+    <message>
+        <source>Classroom Folder</source>
+        <translation>Φάκελος τάξης</translation>
+    </message>
+    <message>
+        <source>Classroom &amp;folder:</source>
+        <translation>&amp;Φάκελος τάξης:</translation>
+    </message>
+    <message>
+        <source>Classroom folder</source>
+        <translation>Φάκελος τάξης</translation>
+    </message>
+    <message>
+        <source>None: this computer only</source>
+        <translation>Κανένας: μόνο αυτός ο υπολογιστής</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Επιλογή…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Αναφορά</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Ε&amp;κτύπωση…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Αποθήκευση ως P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Αποθήκευση ως &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s results could not be written into the classroom folder: %1</source>
+        <translation>Τα αποτελέσματα αυτού του υπολογιστή δεν γράφτηκαν στον φάκελο της τάξης: %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Αποθήκευση ως PDF</translation>
+    </message>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>Έγγραφα PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Η αναφορά δεν αποθηκεύτηκε ως %1.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Αποθήκευση ως CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Αρχεία CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>Το %1 δεν είναι αρχείο.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation>ο φάκελος %1 δεν μπορεί να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed.</source>
+        <translation>ο οδηγός SQLite του Qt δεν είναι εγκατεστημένος.</translation>
+    </message>
+    <message>
+        <source>the database cannot be read.</source>
+        <translation>η βάση δεδομένων δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program.</source>
+        <translation>γράφτηκε από νεότερη έκδοση του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress cannot be recorded: %1 The game goes on without recording it.</source>
+        <translation>Η πρόοδος των παιδιών δεν μπορεί να καταγραφεί: %1 Το παιχνίδι συνεχίζει χωρίς καταγραφή.</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1507,21 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WhoIsPlayingDialog</name>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Ποιος παίζει;</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Ονόματα</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Παίξε</translation>
     </message>
 </context>
 <context>
