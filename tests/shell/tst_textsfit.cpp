@@ -9,6 +9,9 @@
 #include "shell/mainwindow.h"
 #include "shell/welcomedialog.h"
 #include "support/programfixture.h"
+#include "progress/playersdialog.h"
+#include "progress/progressreportwindow.h"
+#include "progress/whoisplayingdialog.h"
 #include "transfer/createnewlist.h"
 #include "transfer/customwordlisteditor.h"
 
@@ -118,6 +121,14 @@ private Q_SLOTS:
         QTest::addRow("language") << Factory([](ProgramFixture &f) {
             return std::make_unique<LanguageDialog>(f.state.settings, UiLanguage::shipped());
         });
+        QTest::addRow("players") << Factory([](ProgramFixture &f) {
+            return std::make_unique<PlayersDialog>(f.prompter, [](bool) { return nullptr; }, std::nullopt);
+        });
+        QTest::addRow("who_is_playing") << Factory([](ProgramFixture &) {
+            return std::make_unique<WhoIsPlayingDialog>(QList<Player>{Player{1, u"Anna"_s}}, std::nullopt);
+        });
+        QTest::addRow("progress_report")
+            << Factory([](ProgramFixture &) { return std::make_unique<ProgressReportWindow>(nullptr); });
         QTest::addRow("congratulations") << Factory([](ProgramFixture &f) {
             return std::make_unique<CongratsDialog>(f.state.log, f.state.activation);
         });
