@@ -13,8 +13,8 @@ seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 # Each target with its seed corpus in fuzz/corpus/.
 declare -A corpus=([fuzz_wordlist_reader]=reader [fuzz_wordlist_converter]=converter [fuzz_wordlist_kvtml]=kvtml
-                   [fuzz_help_reader]=help)
-targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader)
+                   [fuzz_help_reader]=help [fuzz_table_import]=table)
+targets=(fuzz_wordlist_reader fuzz_wordlist_converter fuzz_wordlist_kvtml fuzz_help_reader fuzz_table_import)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DHANGMAN_BUILD_FUZZ=ON -DHANGMAN_BUILD_TESTS=OFF -DHANGMAN_BUILD_BENCH=OFF

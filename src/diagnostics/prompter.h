@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,18 @@ public:
     {
         Q_UNUSED(remark);
         return inputBox(prompt, proposed);
+    }
+    // A choice of one of items, labelled label, with OK and Cancel; proposed is chosen
+    // when the box opens. Below the choice the box shows preview(item) for the item
+    // chosen, so the user sees what it gives before pressing OK. The item chosen, or an
+    // empty optional when cancelled. A prompter with no list to show asks as an input box.
+    virtual std::optional<QString> chooseItem(const QString &prompt, const QString &label, const QStringList &items,
+                                              const QString &proposed,
+                                              const std::function<QString(const QString &)> &preview)
+    {
+        Q_UNUSED(label);
+        Q_UNUSED(items);
+        return checkedInputBox(prompt, proposed, preview);
     }
     // An open-file dialog; an empty optional when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;

@@ -185,6 +185,9 @@ void DatabaseEditor::createActions()
     };
     OpenMenu = action(tr("&Open..."), u"OpenMenu"_s, QKeySequence::Open);
     connect(OpenMenu, &QAction::triggered, this, &DatabaseEditor::open);
+    // Adds entries as Add does, so it is offered where Add is.
+    ImportMenu = action(tr("&Import\u2026"), u"ImportMenu"_s);
+    connect(ImportMenu, &QAction::triggered, this, &DatabaseEditor::importFile);
     SaveAlphaMenu = action(tr("Save In &Alphabetical Order"), u"SaveAlphaMenu"_s);
     SaveAlphaMenu->setCheckable(true);
     SaveAlphaMenu->setChecked(true);
@@ -224,6 +227,7 @@ void DatabaseEditor::createMenus()
 {
     FileMenu = named(m_menuBar->addMenu(tr("&File")), u"FileMenu"_s);
     FileMenu->addAction(OpenMenu);
+    FileMenu->addAction(ImportMenu);
     FileMenu->addSeparator();
     FileMenu->addAction(SaveAlphaMenu);
     FileMenu->addAction(SaveEntryMenu);
@@ -380,6 +384,7 @@ void DatabaseEditor::EnableRecordButtons()
     for (QPushButton *button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(true);
     AddMathMenu->setEnabled(!isEditMode());
+    ImportMenu->setEnabled(!isEditMode());
 }
 
 void DatabaseEditor::DisableRecordButtons()
@@ -387,6 +392,7 @@ void DatabaseEditor::DisableRecordButtons()
     for (QPushButton *button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(false);
     AddMathMenu->setEnabled(false);
+    ImportMenu->setEnabled(false);
 }
 
 bool DatabaseEditor::isEditMode() const
@@ -405,6 +411,7 @@ void DatabaseEditor::SetEditMode()
     for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, ExitMenu})
         item->setEnabled(false);
     AddMathMenu->setEnabled(false);
+    ImportMenu->setEnabled(false);
     OKCommand->setEnabled(false);
     CancelCommand->setEnabled(false);
 }
@@ -419,6 +426,7 @@ void DatabaseEditor::SetBrowseMode()
     for (QAction *item : {FileMenu->menuAction(), OpenMenu, SaveAlphaMenu, SaveEntryMenu, SaveMenu, ExitMenu})
         item->setEnabled(true);
     AddMathMenu->setEnabled(AddButton->isEnabled());
+    ImportMenu->setEnabled(AddButton->isEnabled());
     OKCommand->setEnabled(true);
     CancelCommand->setEnabled(true);
 }

@@ -119,6 +119,11 @@ private:
     void cancelCommand();
     void open();
     void toggleSaveOrder(QAction *clicked, QAction *other);
+    // Import: reads a table or a KVTML document into the open list as new, unsaved
+    // entries, and tells what was added, left out and changed.
+    void importFile();
+    // The encoding proposed for a table that is not Unicode text.
+    QString proposedImportEncoding(const QByteArray &bytes) const;
     // Why the file at path cannot be opened as a list (not a list, not a regular file, not
     // readable); empty when it can, or when it does not exist yet.
     std::optional<QString> whyNotAList(const QString &path);
@@ -156,6 +161,7 @@ private:
 
     QMenu *FileMenu = nullptr;
     QAction *OpenMenu = nullptr;
+    QAction *ImportMenu = nullptr;
     QAction *SaveAlphaMenu = nullptr;
     QAction *SaveEntryMenu = nullptr;
     QAction *SaveMenu = nullptr;

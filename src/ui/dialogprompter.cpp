@@ -1,6 +1,8 @@
 #include "dialogprompter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -115,6 +117,58 @@ std::optional<QString> DialogPrompter::checkedInputBox(const QString &prompt, co
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return answer->text();
+}
+
+std::optional<QString> DialogPrompter::chooseItem(const QString &prompt, const QString &label, const QStringList &items,
+                                                  const QString &proposed,
+                                                  const std::function<QString(const QString &)> &preview)
+{
+    QDialog dialog(parentWindow());
+    dialog.setObjectName(QStringLiteral("ChoiceBox"));
+    dialog.setWindowTitle(m_title);
+    auto *question = new QLabel(prompt, &dialog);
+    question->setTextFormat(Qt::PlainText);
+    question->setWordWrap(true);
+    auto *choice = new QComboBox(&dialog);
+    choice->setObjectName(QStringLiteral("Choice"));
+    choice->addItems(items);
+    choice->setCurrentIndex(std::max<qsizetype>(0, items.indexOf(proposed)));
+    choice->setAccessibleName(label);
+    auto *form = new QFormLayout;
+    form->addRow(label, choice);
+    auto *shown = new QLabel(&dialog);
+    shown->setObjectName(QStringLiteral("ChoicePreview"));
+    shown->setTextFormat(Qt::PlainText);
+    shown->setWordWrap(true);
+    shown->setFrameShape(QFrame::StyledPanel);
+    shown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shown->setAccessibleName(QCoreApplication::translate("DialogPrompter", "Preview"));
+    shown->setMinimumHeight(5 * shown->fontMetrics().lineSpacing());
+    shown->setVisible(bool(preview));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(question);
+    layout->addLayout(form);
+    layout->addWidget(shown);
+    layout->addWidget(buttons);
+    if (preview) {
+        const auto showPreview = [&] { shown->setText(preview(choice->currentText())); };
+        QObject::connect(choice, &QComboBox::currentTextChanged, &dialog, showPreview);
+        showPreview();
+    }
+
+    const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() - 2 * layout->contentsMargins().left() : 640;
+    dialog.setFixedWidth(std::min(dialog.fontMetrics().averageCharWidth() * 60, available));
+    dialog.adjustSize();
+    choice->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choice->currentText();
 }
 
 std::optional<QString> DialogPrompter::openFile(const FileRequest &request)

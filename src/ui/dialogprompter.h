@@ -27,6 +27,9 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &proposed) override;
     std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
                                            const std::function<QString(const QString &)> &remark) override;
+    std::optional<QString> chooseItem(const QString &prompt, const QString &label, const QStringList &items,
+                                      const QString &proposed,
+                                      const std::function<QString(const QString &)> &preview) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     void beep() override;
 

@@ -126,6 +126,11 @@ void tst_PlayerSession::eachGameIsRecordedOnceWithHowItEnded_data()
     QTest::newRow("another_list") << u"list"_s << QList<GameRecord::Outcome>{GivenUp};
     QTest::newRow("program_ends") << u"abandon"_s << QList<GameRecord::Outcome>{GivenUp};
     QTest::newRow("player_changes") << u"player"_s << QList<GameRecord::Outcome>{GivenUp};
+    // A list tool keeps the game aside while it clears the board: the game is given up only
+    // when it cannot go on, and goes on to be recorded once when it can.
+    QTest::newRow("kept_aside_then_won") << u"aside_won"_s << QList<GameRecord::Outcome>{Won};
+    QTest::newRow("kept_aside_list_changed") << u"aside_changed"_s << QList<GameRecord::Outcome>{GivenUp};
+    QTest::newRow("kept_aside_program_ends") << u"aside_abandon"_s << QList<GameRecord::Outcome>{GivenUp};
 }
 
 void tst_PlayerSession::eachGameIsRecordedOnceWithHowItEnded()
@@ -146,6 +151,18 @@ void tst_PlayerSession::eachGameIsRecordedOnceWithHowItEnded()
         g.wordList.InitializeVariables();
     } else if (how == u"abandon") {
         g.board.abandon();
+    } else if (how.startsWith(u"aside")) {
+        g.board.setGameAside();
+        g.wordList.InitializeVariables();
+        if (how == u"aside_abandon") {
+            g.board.abandon();
+        } else {
+            if (how == u"aside_changed")
+                g.wordList.WordTable[0].Definition = u"Changed while the tool was open."_s;
+            if (g.board.resumeGameSetAside())
+                g.win();
+            g.board.SetUpGameWord();
+        }
     } else {
         g.session.setPlayer(std::nullopt);
     }

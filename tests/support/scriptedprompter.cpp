@@ -42,6 +42,14 @@ std::optional<QString> ScriptedPrompter::checkedInputBox(const QString &prompt, 
     return answer;
 }
 
+std::optional<QString> ScriptedPrompter::chooseItem(const QString &prompt, const QString &, const QStringList &items,
+                                                    const QString &proposed,
+                                                    const std::function<QString(const QString &)> &preview)
+{
+    m_choices.append(items);
+    return checkedInputBox(prompt, proposed, preview);
+}
+
 std::optional<QString> ScriptedPrompter::openFile(const FileRequest &request)
 {
     m_fileRequests.append(request);
@@ -77,6 +85,7 @@ void ScriptedPrompter::clear()
     m_proposed.clear();
     m_remarks.clear();
     m_fileRequests.clear();
+    m_choices.clear();
     m_preferred.clear();
     m_unscripted.clear();
 }

@@ -29,6 +29,11 @@ public:
     // Answers as inputBox, and notes what the box said under the answer given.
     std::optional<QString> checkedInputBox(const QString &prompt, const QString &proposed,
                                            const std::function<QString(const QString &)> &remark) override;
+    // Answers as inputBox (queueInput), and notes the items offered and what the preview
+    // showed for the answer given.
+    std::optional<QString> chooseItem(const QString &prompt, const QString &label, const QStringList &items,
+                                      const QString &proposed,
+                                      const std::function<QString(const QString &)> &preview) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     void beep() override;
 
@@ -49,6 +54,8 @@ public:
     // What each checked input box said under the answer it was given (empty: nothing).
     const QStringList &remarks() const { return m_remarks; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
+    // The items each choice offered, in order.
+    const QList<QStringList> &choices() const { return m_choices; }
     // The answer each question offered as the one Enter gives, in order.
     const QList<Answer> &preferredAnswers() const { return m_preferred; }
     const QStringList &unscripted() const { return m_unscripted; }
@@ -65,6 +72,7 @@ private:
     QStringList m_proposed;
     QStringList m_remarks;
     QList<FileRequest> m_fileRequests;
+    QList<QStringList> m_choices;
     QList<Answer> m_preferred;
     QStringList m_unscripted;
 };

@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using Pairs = QList<std::pair<QString, QString>>;
 Q_DECLARE_METATYPE(Pairs)
 
@@ -314,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(result.status, int(WordListTool::Success));
         QVERIFY(result.err.isEmpty());
         for (const char *text : {"show [--json] FILE", "convert [--windows-1252] FILE",
-                                 "import [--force] [--separator S] [--translation ID] FILE LIST.DAT",
+                                 "import [--force] [--separator S] [--encoding E] [--translation ID] FILE LIST.DAT",
                                  "export [--kvtml] LIST.DAT", "check FILE", "arithmetic [OPTIONS] LIST.DAT", "--random N",
                                  "  3  "})
             QVERIFY2(result.out.contains(QLatin1StringView(text)), text);
@@ -550,7 +552,10 @@ private Q_SLOTS:
 
         const Result result = runTool({QStringLiteral("import"), fixture(QStringLiteral("words.txt")), list});
         QCOMPARE(result.status, int(WordListTool::Success));
-        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        // The one line with double quotes is told that they become apostrophes.
+        QCOMPARE(result.err, QStringLiteral("hangman-wordlist: warning: ") + fixture(QStringLiteral("words.txt"))
+                     + QStringLiteral(", line 5: a double quote in its word or definition is written as an apostrophe; "
+                                      "a word list holds no double quote\n"));
         QCOMPARE(bytesOf(list), bytesOf(fixture(QStringLiteral("words-imported.dat"))));
         QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("WORDS.DAT")});
     }
@@ -920,7 +925,11 @@ private Q_SLOTS:
         const QString list = folder.filePath(QStringLiteral("ANIMALS.DAT"));
         const Result result = runTool(QStringList{QStringLiteral("import")} + options + QStringList{source, list});
         QCOMPARE(result.status, int(WordListTool::Success));
-        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        // Only the owl's comment holds double quotes, which become apostrophes.
+        const bool quoted = pairs.at(2).second.contains(u'\'');
+        QCOMPARE(result.err.contains(QStringLiteral(": a double quote in its word or definition is written as an apostrophe")),
+                 quoted);
+        QCOMPARE(result.err.count(u'\n'), qsizetype(quoted ? 1 : 0));
         QVERIFY2(result.out.contains(QStringLiteral("3 entries written")), qPrintable(result.out));
         QVERIFY2(result.out.contains(QStringLiteral("1 marked inactive, 1 without text")), qPrintable(result.out));
 
@@ -1148,7 +1157,7 @@ private Q_SLOTS:
         QTest::addRow("doubled_quote_inside")
             << QByteArray("say,\"What a photographer says: \"\"cheese\"\".\"\nyew,A tree.\n") << QStringList()
             << Pairs{{QStringLiteral("say"), QStringLiteral("What a photographer says: 'cheese'.")}, {QStringLiteral("yew"), QStringLiteral("A tree.")}}
-            << QString();
+            << QStringLiteral("line 1: a double quote in its word or definition is written as an apostrophe");
         QTest::addRow("line_break_inside_quotes")
             << QByteArray("fig,\"A sweet\r\nfruit.\"\r\nyew,A tree.\r\n") << QStringList()
             << Pairs{{QStringLiteral("fig"), QStringLiteral("A sweet  fruit.")}, {QStringLiteral("yew"), QStringLiteral("A tree.")}}
@@ -1370,6 +1379,140 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 3);
         QVERIFY(process.readAllStandardOutput().isEmpty());
         QVERIFY(process.readAllStandardError().startsWith("hangman-wordlist: "));
+    }
+
+    // A table saved in a legacy code page is read in the page --encoding names, each page
+    // offered with bytes of its own script; without the option the same bytes are refused
+    // as no UTF-8, with the way to read them.
+    void importReadsTheLegacyCodePageNamed_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("expected");
+
+        QTest::addRow("windows-1250") << u"windows-1250"_s << QByteArray("\xBF\xF3\xB3w \x9Climak") << u"\u017c\u00f3\u0142w \u015blimak"_s;
+        QTest::addRow("windows-1251") << u"windows-1251"_s << QByteArray("\xEA\xEE\xF2 \xB8\xE6") << u"\u043a\u043e\u0442 \u0451\u0436"_s;
+        QTest::addRow("windows-1252") << u"windows-1252"_s << QByteArray("caf\xE9 \x80" "5") << u"caf\u00e9 \u20ac5"_s;
+        QTest::addRow("windows-1253") << u"windows-1253"_s << QByteArray("\xE3\xDC\xF4\xE1 \xBF\xF1\xE1") << u"\u03b3\u03ac\u03c4\u03b1 \u038f\u03c1\u03b1"_s;
+        QTest::addRow("windows-1254") << u"windows-1254"_s << QByteArray("a\xF0" "a\xE7 \xDDzmir") << u"a\u011fa\u00e7 \u0130zmir"_s;
+        QTest::addRow("windows-1255") << u"windows-1255"_s << QByteArray("\xF9\xEC\xE5\xED") << u"\u05e9\u05dc\u05d5\u05dd"_s;
+        QTest::addRow("windows-1256") << u"windows-1256"_s << QByteArray("\xD3\xE1\xC7\xE3") << u"\u0633\u0644\u0627\u0645"_s;
+        QTest::addRow("windows-1257") << u"windows-1257"_s << QByteArray("\xE0\xFEuolas") << u"\u0105\u017euolas"_s;
+        QTest::addRow("windows-1258") << u"windows-1258"_s << QByteArray("\xD0\xE0 N") << u"\u0110\u00e0 N"_s;
+        QTest::addRow("ISO-8859-1") << u"ISO-8859-1"_s << QByteArray("caf\xE9") << u"caf\u00e9"_s;
+        QTest::addRow("ISO-8859-2") << u"ISO-8859-2"_s << QByteArray("\xBF\xF3\xB3w \xB6limak") << u"\u017c\u00f3\u0142w \u015blimak"_s;
+        QTest::addRow("ISO-8859-3") << u"ISO-8859-3"_s << QByteArray("\xB1ob\xBF") << u"\u0127ob\u017c"_s;
+        QTest::addRow("ISO-8859-4") << u"ISO-8859-4"_s << QByteArray("\xB1\xBEuolas") << u"\u0105\u017euolas"_s;
+        QTest::addRow("ISO-8859-5") << u"ISO-8859-5"_s << QByteArray("\xDA\xDE\xE2 \xF1\xD6") << u"\u043a\u043e\u0442 \u0451\u0436"_s;
+        QTest::addRow("ISO-8859-6") << u"ISO-8859-6"_s << QByteArray("\xD3\xE4\xC7\xE5") << u"\u0633\u0644\u0627\u0645"_s;
+        QTest::addRow("ISO-8859-7") << u"ISO-8859-7"_s << QByteArray("\xE3\xDC\xF4\xE1 \xBF\xF1\xE1") << u"\u03b3\u03ac\u03c4\u03b1 \u038f\u03c1\u03b1"_s;
+        QTest::addRow("ISO-8859-8") << u"ISO-8859-8"_s << QByteArray("\xF9\xEC\xE5\xED") << u"\u05e9\u05dc\u05d5\u05dd"_s;
+        QTest::addRow("ISO-8859-9") << u"ISO-8859-9"_s << QByteArray("a\xF0" "a\xE7 \xDDzmir") << u"a\u011fa\u00e7 \u0130zmir"_s;
+        QTest::addRow("ISO-8859-10") << u"ISO-8859-10"_s << QByteArray("\xBFuolla") << u"\u014buolla"_s;
+        QTest::addRow("ISO-8859-11") << u"ISO-8859-11"_s << QByteArray("\xB7\xD3\xB9\xD2") << u"\u0e17\u0e33\u0e19\u0e32"_s;
+        QTest::addRow("ISO-8859-13") << u"ISO-8859-13"_s << QByteArray("\xE0\xFEuolas") << u"\u0105\u017euolas"_s;
+        QTest::addRow("ISO-8859-14") << u"ISO-8859-14"_s << QByteArray("d\xF0r") << u"d\u0175r"_s;
+        QTest::addRow("ISO-8859-15") << u"ISO-8859-15"_s << QByteArray("\xBDuvre \xA4" "5") << u"\u0153uvre \u20ac5"_s;
+    }
+    void importReadsTheLegacyCodePageNamed()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QByteArray, word);
+        QFETCH(QString, expected);
+
+        QTemporaryDir folder;
+        const QString text = writeFile(folder, u"words.csv"_s, "yew;A tree.\r\n" + word + ";A sample.\r\n");
+        const QString list = folder.filePath(u"LIST.DAT"_s);
+        const Result refused = runTool({u"import"_s, text, list});
+        QCOMPARE(refused.status, int(WordListTool::Error));
+        QVERIFY2(refused.err.contains(text + u", line 2: not UTF-8 text\n"_s), qPrintable(refused.err));
+        QVERIFY2(!refused.err.contains(u"line 1:"_s), qPrintable(refused.err));
+        QVERIFY2(refused.err.contains(u"if it was saved in a legacy code page, name it with --encoding, as in --encoding "_s),
+                 qPrintable(refused.err));
+        QVERIFY(!QFile::exists(list));
+
+        const Result imported = runTool({u"import"_s, u"--encoding"_s, encoding, text, list});
+        QCOMPARE(imported.status, int(WordListTool::Success));
+        QCOMPARE(WordListFormat::read(list).pairs, (Pairs{{u"yew"_s, u"A tree."_s}, {expected, u"A sample."_s}}));
+    }
+
+    // Bytes that are not text in the file's encoding are refused with their line, and
+    // nothing is written: UTF-16 with half a surrogate pair or half a unit, a byte a
+    // legacy page does not define, an encoding no page has.
+    void importRefusesWhatIsNoTextInItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+
+        const QByteArray fig = utf16(u"fig\tA fruit.\r\n"_s, false);
+        QTest::addRow("utf16_lone_high_surrogate")
+            << fig + utf16(u"ab\xD83D" "c\tA word.\r\nyew\tA tree.\r\n"_s, false).sliced(2) << QStringList()
+            << u"line 2: not UTF-16 text"_s;
+        QTest::addRow("utf16_lone_low_surrogate_big_endian")
+            << utf16(u"fig\tA fruit.\nyew\tA tree.\n\xDE00\tA word.\n"_s, true) << QStringList() << u"line 3: not UTF-16 text"_s;
+        QTest::addRow("utf16_trailing_odd_byte")
+            << fig + utf16(u"yew\tA tree."_s, false).sliced(2) + "x" << QStringList() << u"line 2: not UTF-16 text"_s;
+        QTest::addRow("windows-1250_undefined_byte")
+            << QByteArray("fig;A fruit.\n\x81yew;A tree.\n") << QStringList{u"--encoding"_s, u"cp1250"_s}
+            << u"line 2: not windows-1250 text"_s;
+        QTest::addRow("windows-1257_undefined_byte")
+            << QByteArray("fig;A fruit.\n\xA1yew;A tree.\n") << QStringList{u"--encoding"_s, u"1257"_s}
+            << u"line 2: not windows-1257 text"_s;
+        QTest::addRow("unknown_encoding")
+            << QByteArray("fig;A fruit.\n") << QStringList{u"--encoding"_s, u"klingon"_s}
+            << u"unknown encoding \"klingon\": --encoding takes one of UTF-8, windows-1250"_s;
+        QTest::addRow("encoding_of_a_kvtml_document")
+            << bytesOf(fixture(u"animals.kvtml"_s)) << QStringList{u"--encoding"_s, u"windows-1250"_s}
+            << u"--encoding tells how a table is encoded"_s;
+    }
+    void importRefusesWhatIsNoTextInItsEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+
+        QTemporaryDir folder;
+        const QString text = writeFile(folder, u"words.txt"_s, bytes);
+        const QString list = folder.filePath(u"LIST.DAT"_s);
+        const Result result = runTool(QStringList{u"import"_s} + options + QStringList{text, list});
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY(!QFile::exists(list));
+    }
+
+    // A symbolic link that leads to no file is left as it is, with or without --force:
+    // the file it names is not made, and the link is not replaced by one.
+    void importLeavesALinkThatLeadsNowhere_data()
+    {
+        QTest::addColumn<bool>("loop");
+        QTest::addColumn<bool>("force");
+        QTest::addRow("dangling") << false << false;
+        QTest::addRow("dangling_forced") << false << true;
+        QTest::addRow("loop") << true << false;
+        QTest::addRow("loop_forced") << true << true;
+    }
+    void importLeavesALinkThatLeadsNowhere()
+    {
+        QFETCH(bool, loop);
+        QFETCH(bool, force);
+
+        QTemporaryDir folder;
+        const QString link = folder.filePath(u"LIST.DAT"_s);
+        const QString target = folder.filePath(loop ? u"OTHER.DAT"_s : u"MISSING.DAT"_s);
+        QVERIFY(QFile::link(target, link));
+        if (loop)
+            QVERIFY(QFile::link(link, target));
+        QStringList arguments{u"import"_s, fixture(u"words.txt"_s), link};
+        if (force)
+            arguments << u"--force"_s;
+        const Result result = runTool(arguments);
+        QCOMPARE(result.status, int(WordListTool::Error));
+        QVERIFY2(result.err.contains(link + u" is a symbolic link to a file that does not exist; nothing was written"_s),
+                 qPrintable(result.err));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(entriesOf(folder).size(), loop ? 2 : 1);
     }
 };
 

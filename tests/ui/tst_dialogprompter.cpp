@@ -5,6 +5,7 @@
 #include "wordlists/numbertext.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -120,6 +121,40 @@ private Q_SLOTS:
         poll->start();
         QCOMPARE(prompter.inputBox(u"How many?"_s, u"3"_s), std::optional<QString>(u"7"_s));
         QCOMPARE(proposed, u"3"_s);
+    }
+
+    // The choice opens on the item proposed, is named for screen readers, shows the
+    // preview of the item chosen as the user moves through the items, and gives that item.
+    void aChoiceProposesPreviewsAndReturnsTheItemChosen()
+    {
+        DialogPrompter prompter(u"Tamblor Hangman"_s);
+        QString proposed;
+        QString accessibleName;
+        QStringList previews;
+        auto *poll = new QTimer(this);
+        poll->setInterval(0);
+        connect(poll, &QTimer::timeout, this, [&, poll] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->stop();
+            auto *choice = dialog->findChild<QComboBox *>();
+            auto *preview = dialog->findChild<QLabel *>(u"ChoicePreview"_s);
+            proposed = choice->currentText();
+            accessibleName = choice->accessibleName();
+            previews << preview->text();
+            QTest::keyClick(choice, Qt::Key_Down);
+            previews << preview->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        poll->start();
+        const std::optional<QString> chosen =
+            prompter.chooseItem(u"Which one?"_s, u"Encoding"_s, {u"ISO-8859-1"_s, u"windows-1250"_s, u"windows-1251"_s},
+                                u"windows-1250"_s, [](const QString &item) -> QString { return u"as "_s + item; });
+        QCOMPARE(chosen, std::optional<QString>(u"windows-1251"_s));
+        QCOMPARE(proposed, u"windows-1250"_s);
+        QCOMPARE(accessibleName, u"Encoding"_s);
+        QCOMPARE(previews, (QStringList{u"as windows-1250"_s, u"as windows-1251"_s}));
     }
 
     void inputBoxFitsBesideTheWindowAndSaysWhenItsTextIsNoNumber()

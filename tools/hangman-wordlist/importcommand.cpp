@@ -1,46 +1,38 @@
 // import: writes a word list from a table of words and definitions (tab-separated text or
 // CSV, as spreadsheets save them) or from a KVTML document, told apart by their content.
 
-#include "columnnames.h"
-#include "delimitedtext.h"
 #include "listchecker.h"
 #include "wordlisttool.h"
 
 #include "diagnostics/failure.h"
 #include "game/tileset.h"
+#include "wordlists/filename.h"
 #include "wordlists/filestamp.h"
 #include "wordlists/gametext.h"
-#include "wordlists/kvtml.h"
+#include "wordlists/listimport.h"
+#include "wordlists/tableencoding.h"
 
 #include <QCommandLineParser>
 #include <QHash>
+#include <QLocale>
+
+#include <sys/stat.h>
 
 namespace {
 
 
-// The most entries a header's 16-bit count can describe, and the longest text.
-constexpr qsizetype maximumEntries = 32767;
-constexpr qsizetype longestText = 32767;
 constexpr int longestPlayableWord = 20;
 
 const QString forceOption = QStringLiteral("force");
 const QString translationOption = QStringLiteral("translation");
 const QString separatorOption = QStringLiteral("separator");
+const QString encodingOption = QStringLiteral("encoding");
 
-// One entry to write, and where it came from: a row of a table, or a KVTML entry (its
-// identifier) and the line it starts on.
-struct ImportEntry
-{
-    QString id; // null for a row of a table
-    qint64 line = 0;
-    WordRecord record;
-};
+using ImportEntry = ListImport::Entry;
 
-// Where an entry came from, for a message: "line 3", "entry 7 (line 120)". Made only for
-// the entries a message names.
 QString placeOf(const ImportEntry &entry)
 {
-    return entry.id.isNull() ? QCoreApplication::translate("WordListTool", "line %1").arg(entry.line) : QCoreApplication::translate("WordListTool", "entry %1 (line %2)").arg(entry.id).arg(entry.line);
+    return ListImport::placeOf(entry);
 }
 
 // Warnings about entries that are written all the same: words the game plays as one,
@@ -71,120 +63,14 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
     }
 }
 
-bool startsWithXmlDeclaration(const QByteArray &bytes)
+// Whether path is a symbolic link that leads to no file: one whose target does not exist,
+// or a loop of links.
+bool isDanglingLink(const QString &path)
 {
-    QByteArrayView text(bytes);
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
-    return text.trimmed().startsWith("<?xml");
-}
-
-// The errors of a table that keep it from being read at all.
-QStringList unreadable(const QString &source, const DelimitedText::Table &table)
-{
-    QStringList errors;
-    for (const int number : table.invalidLines)
-        errors << QCoreApplication::translate("WordListTool", "%1, line %2: not UTF-8 text").arg(source, QString::number(number));
-    if (table.unclosedQuoteLine > 0)
-        errors << QCoreApplication::translate("WordListTool", "%1, line %2: a double quote opens a field here that is never closed")
-                      .arg(source, QString::number(table.unclosedQuoteLine));
-    const bool twoColumns = std::any_of(table.rows.cbegin(), table.rows.cend(),
-                                        [](const DelimitedText::Row &row) { return row.fields.size() > 1; });
-    if (errors.isEmpty() && !table.rows.isEmpty() && !twoColumns) {
-        errors << QCoreApplication::translate("WordListTool", "%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its "
-                     "definition (a line may leave the definition out when others have one)")
-                      .arg(source);
-    }
-    return errors;
-}
-
-// The entries of a table of words and definitions; errors gets what keeps it from being
-// read.
-QList<ImportEntry> entriesOfTable(WordListTool &tool, const QString &source, const DelimitedText::Table &table,
-                                  QStringList &errors, QString &note)
-{
-    errors << unreadable(source, table);
-    if (!errors.isEmpty())
-        return {};
-    if (table.separator != DelimitedText::Separator::Tab)
-        note = QCoreApplication::translate("WordListTool", " (columns separated by %1s)").arg(DelimitedText::nameOf(table.separator));
-
-    QList<DelimitedText::Row> rows = table.rows;
-    if (!rows.isEmpty() && rows.first().fields.size() == 2 && ColumnNames::isColumnName(rows.first().fields.at(0))
-        && ColumnNames::isColumnName(rows.first().fields.at(1))) {
-        tool.note(QCoreApplication::translate("WordListTool", "%1, line %2: %3 and %4 are taken for the names of the columns and left out")
-                      .arg(source, QString::number(rows.first().line), WordListTool::quoted(rows.first().fields.at(0).trimmed()),
-                           WordListTool::quoted(rows.first().fields.at(1).trimmed())));
-        rows.removeFirst();
-    }
-
-    const QString separator = table.separator == DelimitedText::Separator::Tab
-        ? QStringLiteral("\t")
-        : (table.separator == DelimitedText::Separator::Comma ? QStringLiteral(",") : QStringLiteral(";"));
-    QList<ImportEntry> entries;
-    entries.reserve(rows.size());
-    int joined = 0;
-    for (const DelimitedText::Row &row : std::as_const(rows)) {
-        WordRecord record;
-        record.Word = row.fields.value(0);
-        // Fields after the definition are part of it: an unquoted separator in a
-        // definition typed by hand is text, and nothing the user typed is dropped.
-        record.Definition = row.fields.mid(1).join(separator);
-        joined += row.fields.size() > 2;
-        // The editor's save leaves out an entry whose word is empty once its spaces are removed.
-        if (WordListFormat::isBlank(record.Word)) {
-            if (!WordListFormat::isBlank(record.Definition))
-                tool.warn(QCoreApplication::translate("WordListTool", "%1, line %2: no word; the line is left out").arg(source, QString::number(row.line)));
-            continue;
-        }
-        entries.append({QString(), row.line, record});
-    }
-    if (joined > 0) {
-        tool.warn(source + u": "
-                  + WordListTool::counted(joined,
-                                          QCoreApplication::translate("WordListTool", "1 line has more than two fields; the fields after the word are taken "
-                                             "together as its definition"),
-                                          QCoreApplication::translate("WordListTool", "%1 lines have more than two fields; the fields after the word are taken "
-                                             "together as the definition")));
-    }
-    if (!entries.isEmpty()) {
-        const WordRecord &first = entries.first().record;
-        if (ColumnNames::isColumnName(first.Word) || ColumnNames::isColumnName(first.Definition))
-            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 looks like the name of a column; it is written as an entry")
-                          .arg(source, placeOf(entries.first()), WordListTool::quoted(WordListFormat::trimSpaces(first.Word))));
-    }
-    return entries;
-}
-
-// The entries of a KVTML document under the translation chosen. Throws Failure.
-QList<ImportEntry> entriesOfKvtml(const QString &source, const QByteArray &bytes, const QString &translation,
-                                  QString &note)
-{
-    const Kvtml::Imported imported = Kvtml::read(bytes, source, translation);
-    QList<ImportEntry> entries;
-    entries.reserve(imported.entries.size());
-    for (const Kvtml::Imported::Entry &entry : imported.entries)
-        // An entry without an identifier is still told from a row of a table.
-        entries.append({entry.id.isNull() ? QStringLiteral("") : entry.id, entry.line, entry.record});
-    note = QCoreApplication::translate("WordListTool", " (translation \"%1\"; left out: %2 marked inactive, %3 without text)")
-               .arg(imported.translation, QString::number(imported.inactiveSkipped), QString::number(imported.withoutTextSkipped));
-    return entries;
-}
-
-// The texts longer than a list holds; the length is counted only for a text with more
-// UTF-16 units than that, since it counts no more.
-QStringList textsTooLong(const QString &source, const QList<ImportEntry> &entries)
-{
-    QStringList errors;
-    for (const ImportEntry &entry : entries) {
-        const auto tooLong = [](const QString &text) {
-            return text.size() > longestText && GameText::length(text) > longestText;
-        };
-        if (tooLong(entry.record.Word) || tooLong(entry.record.Definition))
-            errors << QCoreApplication::translate("WordListTool", "%1, %2: a text of more than %3 characters; a word list holds none so long")
-                          .arg(source, placeOf(entry), QString::number(longestText));
-    }
-    return errors;
+    const QByteArray native = FileName::toNative(path);
+    struct stat link {};
+    struct stat target {};
+    return ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(native.constData(), &target) != 0;
 }
 
 int importList(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
@@ -195,50 +81,80 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     // A list that exists is replaced only when asked to; what is no regular file never.
     if (FileStamp::of(listPath).exists && !parser.isSet(forceOption))
         return tool.fail(QCoreApplication::translate("WordListTool", "%1 exists; give --force to replace it").arg(listPath));
-    std::optional<DelimitedText::Separator> separator;
+    // A link that leads nowhere is not replaced by a file: the user made it to point
+    // somewhere, and where that is, is for the user to mend.
+    if (isDanglingLink(listPath))
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 is a symbolic link to a file that does not exist; nothing was written").arg(listPath));
+    ListImport::Options options;
     if (parser.isSet(separatorOption)) {
-        separator = DelimitedText::separatorNamed(parser.value(separatorOption));
-        if (!separator)
+        options.separator = DelimitedText::separatorNamed(parser.value(separatorOption));
+        if (!options.separator)
             return tool.fail(QCoreApplication::translate("WordListTool", "bad separator %1: --separator takes tab, comma or semicolon")
                                  .arg(WordListTool::quoted(parser.value(separatorOption))));
     }
+    if (parser.isSet(encodingOption)) {
+        const std::optional<QString> encoding = TableEncoding::named(parser.value(encodingOption));
+        if (!encoding)
+            return tool.fail(QCoreApplication::translate("WordListTool", "unknown encoding %1: --encoding takes one of %2")
+                                 .arg(WordListTool::quoted(parser.value(encodingOption)),
+                                      TableEncoding::names().join(QStringLiteral(", "))));
+        options.encoding = *encoding;
+    }
+    options.translation = parser.value(translationOption);
 
     // A table or a document is no list: it is read whole, whatever its first bytes.
     const std::optional<QByteArray> bytes = tool.readInput(textPath, true);
     if (!bytes)
         return WordListTool::Error;
 
-    QStringList errors;
-    QList<ImportEntry> entries;
-    QString note;
-    if (Kvtml::isKvtml(*bytes) || startsWithXmlDeclaration(*bytes)) {
-        if (separator)
+    if (ListImport::isDocument(*bytes)) {
+        if (options.separator)
             return tool.fail(QCoreApplication::translate("WordListTool", "--separator tells how the columns of a table are separated; %1 is a KVTML document")
                                  .arg(source));
-        try {
-            entries = entriesOfKvtml(source, *bytes, parser.value(translationOption), note);
-        } catch (const Failure &failure) {
-            return tool.fail(failure.description());
-        }
-    } else {
-        if (parser.isSet(translationOption))
-            return tool.fail(QCoreApplication::translate("WordListTool", "--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
-        entries = entriesOfTable(tool, source, DelimitedText::parse(*bytes, separator), errors, note);
+        if (parser.isSet(encodingOption))
+            return tool.fail(QCoreApplication::translate("WordListTool", "--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself")
+                                 .arg(source));
+    } else if (parser.isSet(translationOption)) {
+        return tool.fail(QCoreApplication::translate("WordListTool", "--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
     }
+    const ListImport::Imported imported = ListImport::read(*bytes, source, options);
+    QStringList errors;
+    for (const ListImport::Message &message : imported.messages) {
+        switch (message.kind) {
+        case ListImport::Message::Kind::Error:
+            errors << message.text;
+            break;
+        case ListImport::Message::Kind::Warning:
+            tool.warn(message.text);
+            break;
+        case ListImport::Message::Kind::Note:
+            tool.note(message.text);
+            break;
+        }
+    }
+    const QList<ImportEntry> &entries = imported.entries;
+    const QString &note = imported.note;
     if (errors.isEmpty())
-        errors << textsTooLong(source, entries);
+        errors << ListImport::textsTooLong(source, entries);
     if (!errors.isEmpty()) {
         for (const QString &error : std::as_const(errors))
             tool.fail(error);
+        // A spreadsheet saved in a legacy code page is the usual reason for bytes that
+        // are not UTF-8: say how to read it.
+        if (imported.notText && options.encoding.isEmpty()) {
+            tool.fail(QCoreApplication::translate("WordListTool", "%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, "
+                         "as in --encoding %2")
+                          .arg(source, TableEncoding::legacyCodePage(QLocale())));
+        }
         return tool.fail(QCoreApplication::translate("WordListTool", "nothing was written to %1").arg(listPath));
     }
     if (entries.isEmpty() && !note.isEmpty())
         return tool.fail(QCoreApplication::translate("WordListTool", "%1 gives no words%2; nothing was written").arg(source, note));
     if (entries.isEmpty())
         return tool.fail(QCoreApplication::translate("WordListTool", "This word list does not contain any words. It will not be saved."));
-    if (entries.size() > maximumEntries)
+    if (entries.size() > ListImport::mostEntries)
         return tool.fail(QCoreApplication::translate("WordListTool", "%1 holds %2 words, but a word list holds at most %3; nothing was written")
-                             .arg(source, QString::number(entries.size()), QString::number(maximumEntries)));
+                             .arg(source, QString::number(entries.size()), QString::number(ListImport::mostEntries)));
     warnAboutEntries(tool, source, entries);
 
     QList<WordRecord> records;
@@ -259,22 +175,26 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 
 ToolCommand importCommand()
 {
-    return {QStringLiteral("import"), QStringLiteral("import [--force] [--separator S] [--translation ID] FILE LIST.DAT"),
+    return {QStringLiteral("import"), QStringLiteral("import [--force] [--separator S] [--encoding E] [--translation ID] FILE LIST.DAT"),
             QCoreApplication::translate("WordListTool", "write LIST.DAT from FILE, in FILE's order: a table of words and\n"
                "their definitions (tab-separated text or CSV as spreadsheets\n"
-               "save them, in UTF-8 or in UTF-16 with its byte order mark; a\n"
-               "first row of column names is left out), or a KVTML document\n"
-               "(version 2 or 1), whose entries give the text of one translation\n"
-               "as the word and its comment as the definition. The columns are\n"
+               "save them, in UTF-8, in UTF-16 with its byte order mark, or in\n"
+               "the legacy code page --encoding names: windows-1250 to 1258,\n"
+               "ISO-8859-1 to 15; a first row of column names is left out), or\n"
+               "a KVTML document (version 2 or 1), whose entries give the text\n"
+               "of one translation as the word and its comment as the definition. The columns are\n"
                "told by the content; --separator tab, comma or semicolon names\n"
                "them. --translation ID chooses a KVTML translation (default: the\n"
                "first of the file). Entries marked inactive and entries without\n"
                "text are left out. Texts in any alphabet are kept: a list that\n"
                "Windows-1252 cannot hold is written as UTF-8. An existing\n"
-               "LIST.DAT is replaced only with --force. Warns about duplicate\n"
-               "words and words the game never plays"),
+               "LIST.DAT is replaced only with --force; a symbolic link that\n"
+               "leads to no file never. Warns about duplicate words, words the\n"
+               "game never plays, and double quotes, which a list holds as\n"
+               "apostrophes"),
             {QCommandLineOption(forceOption, QCoreApplication::translate("WordListTool", "replace LIST.DAT if it exists")),
              QCommandLineOption(separatorOption, QCoreApplication::translate("WordListTool", "what separates the columns of a table"), QCoreApplication::translate("WordListTool", "S")),
+             QCommandLineOption(encodingOption, QCoreApplication::translate("WordListTool", "the legacy code page of a table"), QCoreApplication::translate("WordListTool", "E")),
              QCommandLineOption(translationOption, QCoreApplication::translate("WordListTool", "the KVTML translation to import"), QCoreApplication::translate("WordListTool", "ID"))},
             2, importList, {}};
 }

@@ -1,7 +1,8 @@
 #include "delimitedtext.h"
 
+#include "tableencoding.h"
+
 #include <QHash>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <limits>
@@ -47,54 +48,6 @@ int lineEndsIn(QStringView text)
             ++count;
     }
     return count;
-}
-
-struct Decoded
-{
-    QString text;
-    QList<int> invalidLines;
-    bool utf16 = false;
-};
-
-// The lines of UTF-8 bytes that do not decode, counted from 1.
-QList<int> invalidUtf8Lines(QByteArrayView bytes)
-{
-    QList<int> invalid;
-    int number = 0;
-    while (!bytes.isEmpty()) {
-        ++number;
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        const QString decoded = decoder.decode(line);
-        if (decoder.hasError())
-            invalid.append(number);
-    }
-    return invalid;
-}
-
-Decoded decode(const QByteArray &bytes)
-{
-    Decoded decoded;
-    QByteArrayView text(bytes);
-    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")) {
-        decoded.utf16 = true;
-        QStringDecoder utf16(text.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                             QStringConverter::Flag::ConvertInitialBom);
-        decoded.text = utf16.decode(text.sliced(2));
-        return decoded;
-    }
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
-    // A byte order mark after the first is kept as a character rather than dropped.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    decoded.text = utf8.decode(text);
-    if (utf8.hasError()) {
-        decoded.invalidLines = invalidUtf8Lines(text);
-        decoded.text.clear();
-    }
-    return decoded;
 }
 
 struct Parsed
@@ -233,11 +186,12 @@ QString nameOf(Separator separator)
     return u"tab"_s;
 }
 
-Table parse(const QByteArray &bytes, std::optional<Separator> separator)
+Table parse(const QByteArray &bytes, std::optional<Separator> separator, const QString &encoding)
 {
     Table table;
-    const Decoded decoded = decode(bytes);
+    const TableEncoding::Decoded decoded = TableEncoding::decode(bytes, encoding);
     table.utf16 = decoded.utf16;
+    table.encoding = decoded.encoding;
     table.invalidLines = decoded.invalidLines;
     if (!table.invalidLines.isEmpty())
         return table;
