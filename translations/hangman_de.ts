@@ -516,6 +516,55 @@
         <comment>menu of undo, cut, copy and paste</comment>
         <translation>&amp;Bearbeiten</translation>
     </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Line %1 is not %2 text.</source>
+        <translation>Zeile %1 ist kein %2-Text.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 wurde nicht importiert: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: a spreadsheet saved it in a code page of its own. Choose the one that shows its letters right.</source>
+        <translation>%1 ist kein UTF-8-Text: eine Tabellenkalkulation hat ihn in einer eigenen Codepage gespeichert. Wählen Sie die, in der seine Buchstaben richtig erscheinen.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 was not imported:
+%2</source>
+        <translation>%1 wurde nicht importiert:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 gives no words%2; nothing was imported.</source>
+        <translation>%1 liefert keine Wörter%2; nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
+        <translation>Mit den %1 neuen Einträgen aus %2 hätte die Liste %3, aber eine Wortliste fasst höchstens %4 Einträge; nichts wurde importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>EditMathForm</name>
@@ -1087,6 +1136,141 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     </message>
 </context>
 <context>
+    <name>ListImport</name>
+    <message>
+        <source>&quot;%1…&quot; (%2 characters)</source>
+        <translation>„%1…“ (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not %3 text</source>
+        <translation>%1, Zeile %2: kein %3-Text</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a double quote opens a field here that is never closed</source>
+        <translation>%1, Zeile %2: ein Anführungszeichen öffnet hier ein Feld, das nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
+        <translation>%1 hat eine Spalte: jede Zeile braucht ein Wort, dann einen Tabulator, ein Komma oder ein Semikolon, dann seine Erklärung (eine Zeile darf die Erklärung weglassen, wenn andere eine haben)</translation>
+    </message>
+    <message>
+        <source> (columns separated by %1s)</source>
+        <translation> (Spalten getrennt durch %1)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
+        <translation>%1, Zeile %2: %3 und %4 werden als Spaltennamen genommen und weggelassen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no word; the line is left out</source>
+        <translation>%1, Zeile %2: kein Wort; die Zeile wird weggelassen</translation>
+    </message>
+    <message>
+        <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
+        <translation>1 Zeile hat mehr als zwei Felder; die Felder nach dem Wort werden zusammen als seine Erklärung genommen</translation>
+    </message>
+    <message>
+        <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
+        <translation>%1 Zeilen haben mehr als zwei Felder; die Felder nach dem Wort werden zusammen als Erklärung genommen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
+        <translation>%1, %2: %3 sieht aus wie ein Spaltenname; es wird als Eintrag geschrieben</translation>
+    </message>
+    <message>
+        <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
+        <translation> (Übersetzung „%1“; weggelassen: %2 als inaktiv markiert, %3 ohne Text)</translation>
+    </message>
+    <message>
+        <source>%1, %2: a double quote in its word or definition is written as an apostrophe; a word list holds no double quote</source>
+        <translation>%1, %2: ein Anführungszeichen in Wort oder Erklärung wird als Apostroph geschrieben; eine Wortliste enthält keine Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>Eintrag %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
+        <translation>%1, %2: ein Text mit mehr als %3 Zeichen; eine Wortliste enthält keinen so langen</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>gelesen als %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1%2:</source>
+        <translation>Importiert aus %1%2:</translation>
+    </message>
+    <message>
+        <source>1 entry added.</source>
+        <translation>1 Eintrag hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 entries added.</source>
+        <translation>%1 Einträge hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>the first row, taken for the names of the columns</source>
+        <translation>die erste Zeile, als Spaltennamen genommen</translation>
+    </message>
+    <message>
+        <source>1 entry the list already has, or the file has twice</source>
+        <translation>1 Eintrag, den die Liste schon hat oder den die Datei doppelt hat</translation>
+    </message>
+    <message>
+        <source>%1 entries the list already has, or the file has twice</source>
+        <translation>%1 Einträge, die die Liste schon hat oder die die Datei doppelt hat</translation>
+    </message>
+    <message>
+        <source>1 line without a word</source>
+        <translation>1 Zeile ohne Wort</translation>
+    </message>
+    <message>
+        <source>%1 lines without a word</source>
+        <translation>%1 Zeilen ohne Wort</translation>
+    </message>
+    <message>
+        <source>1 entry marked inactive or without text</source>
+        <translation>1 Eintrag als inaktiv markiert oder ohne Text</translation>
+    </message>
+    <message>
+        <source>%1 entries marked inactive or without text</source>
+        <translation>%1 Einträge als inaktiv markiert oder ohne Text</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>1 entry whose double quotes became apostrophes</source>
+        <translation>1 Eintrag, dessen Anführungszeichen zu Apostrophen wurden</translation>
+    </message>
+    <message>
+        <source>%1 entries whose double quotes became apostrophes</source>
+        <translation>%1 Einträge, deren Anführungszeichen zu Apostrophen wurden</translation>
+    </message>
+    <message>
+        <source>1 entry with a text cut to %2 characters</source>
+        <translation>1 Eintrag mit einem auf %2 Zeichen gekürzten Text</translation>
+    </message>
+    <message>
+        <source>%1 entries with a text cut to %2 characters</source>
+        <translation>%1 Einträge mit einem auf %2 Zeichen gekürzten Text</translation>
+    </message>
+    <message>
+        <source>Changed to fit a word list: %1.</source>
+        <translation>Angepasst an eine Wortliste: %1.</translation>
+    </message>
+    <message>
+        <source>The new entries are not saved yet: Save keeps them, Cancel leaves them out.</source>
+        <translation>Die neuen Einträge sind noch nicht gespeichert: Speichern behält sie, Abbrechen lässt sie weg.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamblor Hangman</source>
@@ -1613,14 +1797,6 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
 <context>
     <name>WordListTool</name>
     <message>
-        <source>line %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>entry %1 (line %2)</source>
-        <translation>Eintrag %1 (Zeile %2)</translation>
-    </message>
-    <message>
         <source>%1, %2: %3 has more than %4 characters; the game never plays it</source>
         <translation>%1, %2: %3 hat mehr als %4 Zeichen; das Spiel spielt es nie</translation>
     </message>
@@ -1631,50 +1807,6 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
         <translation>%1, %2: %3 ist noch einmal das Wort von %4</translation>
-    </message>
-    <message>
-        <source>%1, line %2: not UTF-8 text</source>
-        <translation>%1, Zeile %2: kein UTF-8-Text</translation>
-    </message>
-    <message>
-        <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation>%1, Zeile %2: ein Anführungszeichen öffnet hier ein Feld, das nie geschlossen wird</translation>
-    </message>
-    <message>
-        <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation>%1 hat eine Spalte: jede Zeile braucht ein Wort, dann einen Tabulator, ein Komma oder ein Semikolon, dann seine Erklärung (eine Zeile darf die Erklärung weglassen, wenn andere eine haben)</translation>
-    </message>
-    <message>
-        <source> (columns separated by %1s)</source>
-        <translation> (Spalten getrennt durch %1)</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
-        <translation>%1, Zeile %2: %3 und %4 werden als Spaltennamen genommen und weggelassen</translation>
-    </message>
-    <message>
-        <source>%1, line %2: no word; the line is left out</source>
-        <translation>%1, Zeile %2: kein Wort; die Zeile wird weggelassen</translation>
-    </message>
-    <message>
-        <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
-        <translation>1 Zeile hat mehr als zwei Felder; die Felder nach dem Wort werden zusammen als seine Erklärung genommen</translation>
-    </message>
-    <message>
-        <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
-        <translation>%1 Zeilen haben mehr als zwei Felder; die Felder nach dem Wort werden zusammen als Erklärung genommen</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation>%1, %2: %3 sieht aus wie ein Spaltenname; es wird als Eintrag geschrieben</translation>
-    </message>
-    <message>
-        <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
-        <translation> (Übersetzung „%1“; weggelassen: %2 als inaktiv markiert, %3 ohne Text)</translation>
-    </message>
-    <message>
-        <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
-        <translation>%1, %2: ein Text mit mehr als %3 Zeichen; eine Wortliste enthält keinen so langen</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -1727,34 +1859,6 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
     <message>
         <source>%1 entries</source>
         <translation>%1 Einträge</translation>
-    </message>
-    <message>
-        <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
-their definitions (tab-separated text or CSV as spreadsheets
-save them, in UTF-8 or in UTF-16 with its byte order mark; a
-first row of column names is left out), or a KVTML document
-(version 2 or 1), whose entries give the text of one translation
-as the word and its comment as the definition. The columns are
-told by the content; --separator tab, comma or semicolon names
-them. --translation ID chooses a KVTML translation (default: the
-first of the file). Entries marked inactive and entries without
-text are left out. Texts in any alphabet are kept: a list that
-Windows-1252 cannot hold is written as UTF-8. An existing
-LIST.DAT is replaced only with --force. Warns about duplicate
-words and words the game never plays</source>
-        <translation>schreibt LISTE.DAT aus DATEI, in der Reihenfolge von DATEI: eine Tabelle
-von Wörtern und ihren Erklärungen (Text mit Tabulatoren oder CSV, wie
-Tabellenprogramme sie speichern, in UTF-8 oder in UTF-16 mit
-Byte-Order-Mark; eine erste Zeile mit Spaltennamen wird weggelassen)
-oder ein KVTML-Dokument (Version 2 oder 1), dessen Einträge den Text
-einer Übersetzung als Wort und ihren Kommentar als Erklärung liefern.
-Die Spalten werden am Inhalt erkannt; --separator tab, comma oder
-semicolon nennt sie. --translation ID wählt eine KVTML-Übersetzung
-(Vorgabe: die erste der Datei). Als inaktiv markierte Einträge und
-Einträge ohne Text werden weggelassen. Texte in jedem Alphabet bleiben
-erhalten: eine Liste, die Windows-1252 nicht fassen kann, wird als UTF-8
-geschrieben. Eine vorhandene LISTE.DAT wird nur mit --force ersetzt.
-Warnt vor doppelten Wörtern und vor Wörtern, die das Spiel nie spielt</translation>
     </message>
     <message>
         <source>replace LIST.DAT if it exists</source>
@@ -2001,6 +2105,64 @@ Rückgabewert:
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
         <translation>%1 hat das alte Format mit festen Datensätzen und wurde nicht geändert; „hangman-wordlist convert“ wandelt es um</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to a file that does not exist; nothing was written</source>
+        <translation>%1 ist ein symbolischer Link auf eine Datei, die es nicht gibt; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>unknown encoding %1: --encoding takes one of %2</source>
+        <translation>unbekannte Kodierung %1: --encoding verlangt eine von %2</translation>
+    </message>
+    <message>
+        <source>--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself</source>
+        <translation>--encoding sagt, wie eine Tabelle kodiert ist; %1 ist ein KVTML-Dokument, das es selbst sagt</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, as in --encoding %2</source>
+        <translation>%1 ist kein UTF-8-Text; wurde es in einer alten Codepage gespeichert, nennen Sie sie mit --encoding, etwa --encoding %2</translation>
+    </message>
+    <message>
+        <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
+their definitions (tab-separated text or CSV as spreadsheets
+save them, in UTF-8, in UTF-16 with its byte order mark, or in
+the legacy code page --encoding names: windows-1250 to 1258,
+ISO-8859-1 to 15; a first row of column names is left out), or
+a KVTML document (version 2 or 1), whose entries give the text
+of one translation as the word and its comment as the definition. The columns are
+told by the content; --separator tab, comma or semicolon names
+them. --translation ID chooses a KVTML translation (default: the
+first of the file). Entries marked inactive and entries without
+text are left out. Texts in any alphabet are kept: a list that
+Windows-1252 cannot hold is written as UTF-8. An existing
+LIST.DAT is replaced only with --force; a symbolic link that
+leads to no file never. Warns about duplicate words, words the
+game never plays, and double quotes, which a list holds as
+apostrophes</source>
+        <translation>schreibt LISTE.DAT aus DATEI, in der Reihenfolge von DATEI: eine Tabelle
+von Wörtern und ihren Erklärungen (Text mit Tabulatoren oder CSV, wie
+Tabellenprogramme sie speichern, in UTF-8, in UTF-16 mit Byte-Order-Mark
+oder in der alten Codepage, die --encoding nennt: windows-1250 bis 1258,
+ISO-8859-1 bis 15; eine erste Zeile mit Spaltennamen wird weggelassen)
+oder ein KVTML-Dokument (Version 2 oder 1), dessen Einträge den Text
+einer Übersetzung als Wort und ihren Kommentar als Erklärung liefern.
+Die Spalten werden am Inhalt erkannt; --separator tab, comma oder
+semicolon nennt sie. --translation ID wählt eine KVTML-Übersetzung
+(Vorgabe: die erste der Datei). Als inaktiv markierte Einträge und
+Einträge ohne Text werden weggelassen. Texte in jedem Alphabet bleiben
+erhalten: eine Liste, die Windows-1252 nicht fassen kann, wird als UTF-8
+geschrieben. Eine vorhandene LISTE.DAT wird nur mit --force ersetzt; ein
+symbolischer Link, der auf keine Datei führt, nie. Warnt vor doppelten
+Wörtern, vor Wörtern, die das Spiel nie spielt, und vor Anführungszeichen,
+die eine Liste als Apostrophe speichert</translation>
+    </message>
+    <message>
+        <source>the legacy code page of a table</source>
+        <translation>die alte Codepage einer Tabelle</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
     </message>
 </context>
 <context>

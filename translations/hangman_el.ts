@@ -516,6 +516,55 @@
         <comment>menu of undo, cut, copy and paste</comment>
         <translation>&amp;Επεξεργασία</translation>
     </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Εισαγωγή…</translation>
+    </message>
+    <message>
+        <source>Line %1 is not %2 text.</source>
+        <translation>Η γραμμή %1 δεν είναι κείμενο %2.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>Το %1 δεν εισήχθη: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: a spreadsheet saved it in a code page of its own. Choose the one that shows its letters right.</source>
+        <translation>Το %1 δεν είναι κείμενο UTF-8: ένα λογιστικό φύλλο το αποθήκευσε σε δική του κωδικοσελίδα. Διαλέξτε εκείνη που δείχνει σωστά τα γράμματά του.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Κωδικοποίηση</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>και %1 ακόμη</translation>
+    </message>
+    <message>
+        <source>%1 was not imported:
+%2</source>
+        <translation>Το %1 δεν εισήχθη:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 gives no words%2; nothing was imported.</source>
+        <translation>Το %1 δεν δίνει λέξεις%2· δεν εισήχθη τίποτα.</translation>
+    </message>
+    <message>
+        <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
+        <translation>Με τις %1 νέες καταχωρίσεις του %2 η λίστα θα είχε %3, αλλά μια λίστα λέξεων χωράει το πολύ %4 καταχωρίσεις· δεν εισήχθη τίποτα.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
 </context>
 <context>
     <name>EditMathForm</name>
@@ -1087,6 +1136,141 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
 </context>
 <context>
+    <name>ListImport</name>
+    <message>
+        <source>&quot;%1…&quot; (%2 characters)</source>
+        <translation>«%1…» (%2 χαρακτήρες)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not %3 text</source>
+        <translation>%1, γραμμή %2: δεν είναι κείμενο %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a double quote opens a field here that is never closed</source>
+        <translation>%1, γραμμή %2: ένα εισαγωγικό ανοίγει εδώ πεδίο που δεν κλείνει ποτέ</translation>
+    </message>
+    <message>
+        <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
+        <translation>το %1 έχει μία στήλη: κάθε γραμμή θέλει μια λέξη, μετά στηλοθέτη, κόμμα ή ερωτηματικό, μετά τον ορισμό της (μια γραμμή μπορεί να παραλείψει τον ορισμό όταν άλλες έχουν)</translation>
+    </message>
+    <message>
+        <source> (columns separated by %1s)</source>
+        <translation> (στήλες χωρισμένες με %1)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
+        <translation>%1, γραμμή %2: τα %3 και %4 θεωρούνται ονόματα στηλών και παραλείπονται</translation>
+    </message>
+    <message>
+        <source>%1, line %2: no word; the line is left out</source>
+        <translation>%1, γραμμή %2: καμία λέξη· η γραμμή παραλείπεται</translation>
+    </message>
+    <message>
+        <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
+        <translation>1 γραμμή έχει πάνω από δύο πεδία· τα πεδία μετά τη λέξη παίρνονται μαζί ως ο ορισμός της</translation>
+    </message>
+    <message>
+        <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
+        <translation>%1 γραμμές έχουν πάνω από δύο πεδία· τα πεδία μετά τη λέξη παίρνονται μαζί ως ο ορισμός</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
+        <translation>%1, %2: το %3 μοιάζει με όνομα στήλης· γράφεται ως καταχώριση</translation>
+    </message>
+    <message>
+        <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
+        <translation> (μετάφραση «%1»· παραλείφθηκαν: %2 σημαδεμένες ανενεργές, %3 χωρίς κείμενο)</translation>
+    </message>
+    <message>
+        <source>%1, %2: a double quote in its word or definition is written as an apostrophe; a word list holds no double quote</source>
+        <translation>%1, %2: ένα εισαγωγικό στη λέξη ή στον ορισμό γράφεται ως απόστροφος· μια λίστα λέξεων δεν έχει εισαγωγικά</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>γραμμή %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation>καταχώριση %1 (γραμμή %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
+        <translation>%1, %2: κείμενο πάνω από %3 χαρακτήρες· μια λίστα λέξεων δεν έχει τόσο μεγάλο</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>διαβάστηκε ως %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1%2:</source>
+        <translation>Εισαγωγή από %1%2:</translation>
+    </message>
+    <message>
+        <source>1 entry added.</source>
+        <translation>Προστέθηκε 1 καταχώριση.</translation>
+    </message>
+    <message>
+        <source>%1 entries added.</source>
+        <translation>Προστέθηκαν %1 καταχωρίσεις.</translation>
+    </message>
+    <message>
+        <source>the first row, taken for the names of the columns</source>
+        <translation>η πρώτη γραμμή, που θεωρήθηκε ονόματα στηλών</translation>
+    </message>
+    <message>
+        <source>1 entry the list already has, or the file has twice</source>
+        <translation>1 καταχώριση που η λίστα έχει ήδη ή που το αρχείο έχει δύο φορές</translation>
+    </message>
+    <message>
+        <source>%1 entries the list already has, or the file has twice</source>
+        <translation>%1 καταχωρίσεις που η λίστα έχει ήδη ή που το αρχείο έχει δύο φορές</translation>
+    </message>
+    <message>
+        <source>1 line without a word</source>
+        <translation>1 γραμμή χωρίς λέξη</translation>
+    </message>
+    <message>
+        <source>%1 lines without a word</source>
+        <translation>%1 γραμμές χωρίς λέξη</translation>
+    </message>
+    <message>
+        <source>1 entry marked inactive or without text</source>
+        <translation>1 καταχώριση σημαδεμένη ανενεργή ή χωρίς κείμενο</translation>
+    </message>
+    <message>
+        <source>%1 entries marked inactive or without text</source>
+        <translation>%1 καταχωρίσεις σημαδεμένες ανενεργές ή χωρίς κείμενο</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Παραλείφθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>1 entry whose double quotes became apostrophes</source>
+        <translation>1 καταχώριση της οποίας τα εισαγωγικά έγιναν απόστροφοι</translation>
+    </message>
+    <message>
+        <source>%1 entries whose double quotes became apostrophes</source>
+        <translation>%1 καταχωρίσεις των οποίων τα εισαγωγικά έγιναν απόστροφοι</translation>
+    </message>
+    <message>
+        <source>1 entry with a text cut to %2 characters</source>
+        <translation>1 καταχώριση με κείμενο κομμένο στους %2 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>%1 entries with a text cut to %2 characters</source>
+        <translation>%1 καταχωρίσεις με κείμενο κομμένο στους %2 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>Changed to fit a word list: %1.</source>
+        <translation>Άλλαξαν για να χωρούν σε λίστα λέξεων: %1.</translation>
+    </message>
+    <message>
+        <source>The new entries are not saved yet: Save keeps them, Cancel leaves them out.</source>
+        <translation>Οι νέες καταχωρίσεις δεν έχουν αποθηκευτεί ακόμη: η Αποθήκευση τις κρατά, το Άκυρο τις αφήνει έξω.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamblor Hangman</source>
@@ -1613,14 +1797,6 @@ Write the words shown here over it? Choose No to keep the other version; the wor
 <context>
     <name>WordListTool</name>
     <message>
-        <source>line %1</source>
-        <translation>γραμμή %1</translation>
-    </message>
-    <message>
-        <source>entry %1 (line %2)</source>
-        <translation>καταχώριση %1 (γραμμή %2)</translation>
-    </message>
-    <message>
         <source>%1, %2: %3 has more than %4 characters; the game never plays it</source>
         <translation>%1, %2: το %3 έχει πάνω από %4 χαρακτήρες· το παιχνίδι δεν το παίζει ποτέ</translation>
     </message>
@@ -1631,50 +1807,6 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
         <translation>%1, %2: το %3 είναι πάλι η λέξη του %4</translation>
-    </message>
-    <message>
-        <source>%1, line %2: not UTF-8 text</source>
-        <translation>%1, γραμμή %2: δεν είναι κείμενο UTF-8</translation>
-    </message>
-    <message>
-        <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation>%1, γραμμή %2: ένα εισαγωγικό ανοίγει εδώ πεδίο που δεν κλείνει ποτέ</translation>
-    </message>
-    <message>
-        <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation>το %1 έχει μία στήλη: κάθε γραμμή θέλει μια λέξη, μετά στηλοθέτη, κόμμα ή ερωτηματικό, μετά τον ορισμό της (μια γραμμή μπορεί να παραλείψει τον ορισμό όταν άλλες έχουν)</translation>
-    </message>
-    <message>
-        <source> (columns separated by %1s)</source>
-        <translation> (στήλες χωρισμένες με %1)</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
-        <translation>%1, γραμμή %2: τα %3 και %4 θεωρούνται ονόματα στηλών και παραλείπονται</translation>
-    </message>
-    <message>
-        <source>%1, line %2: no word; the line is left out</source>
-        <translation>%1, γραμμή %2: καμία λέξη· η γραμμή παραλείπεται</translation>
-    </message>
-    <message>
-        <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
-        <translation>1 γραμμή έχει πάνω από δύο πεδία· τα πεδία μετά τη λέξη παίρνονται μαζί ως ο ορισμός της</translation>
-    </message>
-    <message>
-        <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
-        <translation>%1 γραμμές έχουν πάνω από δύο πεδία· τα πεδία μετά τη λέξη παίρνονται μαζί ως ο ορισμός</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation>%1, %2: το %3 μοιάζει με όνομα στήλης· γράφεται ως καταχώριση</translation>
-    </message>
-    <message>
-        <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
-        <translation> (μετάφραση «%1»· παραλείφθηκαν: %2 σημαδεμένες ανενεργές, %3 χωρίς κείμενο)</translation>
-    </message>
-    <message>
-        <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
-        <translation>%1, %2: κείμενο πάνω από %3 χαρακτήρες· μια λίστα λέξεων δεν έχει τόσο μεγάλο</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -1727,34 +1859,6 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>%1 entries</source>
         <translation>%1 καταχωρίσεις</translation>
-    </message>
-    <message>
-        <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
-their definitions (tab-separated text or CSV as spreadsheets
-save them, in UTF-8 or in UTF-16 with its byte order mark; a
-first row of column names is left out), or a KVTML document
-(version 2 or 1), whose entries give the text of one translation
-as the word and its comment as the definition. The columns are
-told by the content; --separator tab, comma or semicolon names
-them. --translation ID chooses a KVTML translation (default: the
-first of the file). Entries marked inactive and entries without
-text are left out. Texts in any alphabet are kept: a list that
-Windows-1252 cannot hold is written as UTF-8. An existing
-LIST.DAT is replaced only with --force. Warns about duplicate
-words and words the game never plays</source>
-        <translation>γράφει τη ΛΙΣΤΑ.DAT από το ΑΡΧΕΙΟ, με τη σειρά του ΑΡΧΕΙΟΥ: έναν πίνακα
-λέξεων και ορισμών (κείμενο με στηλοθέτες ή CSV, όπως τα αποθηκεύουν
-τα λογιστικά φύλλα, σε UTF-8 ή σε UTF-16 με σήμα σειράς byte· μια
-πρώτη γραμμή με ονόματα στηλών παραλείπεται) ή ένα έγγραφο KVTML
-(έκδοση 2 ή 1), του οποίου οι καταχωρίσεις δίνουν το κείμενο μιας
-μετάφρασης ως λέξη και το σχόλιό της ως ορισμό. Οι στήλες
-αναγνωρίζονται από το περιεχόμενο· το --separator tab, comma ή
-semicolon τις ονομάζει. Το --translation ID διαλέγει μετάφραση KVTML
-(προεπιλογή: η πρώτη του αρχείου). Καταχωρίσεις σημαδεμένες ανενεργές
-και καταχωρίσεις χωρίς κείμενο παραλείπονται. Κείμενα σε κάθε αλφάβητο
-κρατιούνται: μια λίστα που δεν χωράει στα Windows-1252 γράφεται σε
-UTF-8. Μια υπάρχουσα ΛΙΣΤΑ.DAT αντικαθίσταται μόνο με --force.
-Προειδοποιεί για διπλές λέξεις και λέξεις που το παιχνίδι δεν παίζει ποτέ</translation>
     </message>
     <message>
         <source>replace LIST.DAT if it exists</source>
@@ -2000,6 +2104,64 @@ Exit status:
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
         <translation>το %1 έχει την παλιά μορφή σταθερών εγγραφών και δεν άλλαξε· το «hangman-wordlist convert» το μετατρέπει</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to a file that does not exist; nothing was written</source>
+        <translation>το %1 είναι συμβολικός σύνδεσμος σε αρχείο που δεν υπάρχει· δεν γράφτηκε τίποτα</translation>
+    </message>
+    <message>
+        <source>unknown encoding %1: --encoding takes one of %2</source>
+        <translation>άγνωστη κωδικοποίηση %1: το --encoding θέλει μία από %2</translation>
+    </message>
+    <message>
+        <source>--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself</source>
+        <translation>το --encoding λέει πώς είναι κωδικοποιημένος ένας πίνακας· το %1 είναι έγγραφο KVTML, που το λέει μόνο του</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, as in --encoding %2</source>
+        <translation>το %1 δεν είναι κείμενο UTF-8· αν αποθηκεύτηκε σε παλιά κωδικοσελίδα, ονομάστε την με --encoding, όπως --encoding %2</translation>
+    </message>
+    <message>
+        <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
+their definitions (tab-separated text or CSV as spreadsheets
+save them, in UTF-8, in UTF-16 with its byte order mark, or in
+the legacy code page --encoding names: windows-1250 to 1258,
+ISO-8859-1 to 15; a first row of column names is left out), or
+a KVTML document (version 2 or 1), whose entries give the text
+of one translation as the word and its comment as the definition. The columns are
+told by the content; --separator tab, comma or semicolon names
+them. --translation ID chooses a KVTML translation (default: the
+first of the file). Entries marked inactive and entries without
+text are left out. Texts in any alphabet are kept: a list that
+Windows-1252 cannot hold is written as UTF-8. An existing
+LIST.DAT is replaced only with --force; a symbolic link that
+leads to no file never. Warns about duplicate words, words the
+game never plays, and double quotes, which a list holds as
+apostrophes</source>
+        <translation>γράφει τη ΛΙΣΤΑ.DAT από το ΑΡΧΕΙΟ, με τη σειρά του ΑΡΧΕΙΟΥ: έναν πίνακα
+λέξεων και ορισμών (κείμενο με στηλοθέτες ή CSV, όπως τα αποθηκεύουν
+τα λογιστικά φύλλα, σε UTF-8, σε UTF-16 με σήμα σειράς byte ή στην
+παλιά κωδικοσελίδα που ονομάζει το --encoding: windows-1250 έως 1258,
+ISO-8859-1 έως 15· μια πρώτη γραμμή με ονόματα στηλών παραλείπεται) ή
+ένα έγγραφο KVTML (έκδοση 2 ή 1), του οποίου οι καταχωρίσεις δίνουν το
+κείμενο μιας μετάφρασης ως λέξη και το σχόλιό της ως ορισμό. Οι στήλες
+αναγνωρίζονται από το περιεχόμενο· το --separator tab, comma ή
+semicolon τις ονομάζει. Το --translation ID διαλέγει μετάφραση KVTML
+(προεπιλογή: η πρώτη του αρχείου). Καταχωρίσεις σημαδεμένες ανενεργές
+και καταχωρίσεις χωρίς κείμενο παραλείπονται. Κείμενα σε κάθε αλφάβητο
+κρατιούνται: μια λίστα που δεν χωράει στα Windows-1252 γράφεται σε
+UTF-8. Μια υπάρχουσα ΛΙΣΤΑ.DAT αντικαθίσταται μόνο με --force· ένας
+συμβολικός σύνδεσμος που δεν οδηγεί σε αρχείο ποτέ. Προειδοποιεί για
+διπλές λέξεις, λέξεις που το παιχνίδι δεν παίζει ποτέ και εισαγωγικά,
+που μια λίστα κρατά ως απόστροφους</translation>
+    </message>
+    <message>
+        <source>the legacy code page of a table</source>
+        <translation>η παλιά κωδικοσελίδα ενός πίνακα</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,54 @@
         <comment>menu of undo, cut, copy and paste</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is not %2 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: a spreadsheet saved it in a code page of its own. Choose the one that shows its letters right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no words%2; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditMathForm</name>
@@ -1067,6 +1115,141 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
 </context>
 <context>
+    <name>ListImport</name>
+    <message>
+        <source>&quot;%1…&quot; (%2 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: not %3 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: a double quote opens a field here that is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (columns separated by %1s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: no word; the line is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: a double quote in its word or definition is written as an apostrophe; a word list holds no double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported from %1%2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first row, taken for the names of the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry the list already has, or the file has twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries the list already has, or the file has twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line without a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines without a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry marked inactive or without text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries marked inactive or without text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry whose double quotes became apostrophes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries whose double quotes became apostrophes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry with a text cut to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries with a text cut to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed to fit a word list: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new entries are not saved yet: Save keeps them, Cancel leaves them out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamblor Hangman</source>
@@ -1593,14 +1776,6 @@ Write the words shown here over it? Choose No to keep the other version; the wor
 <context>
     <name>WordListTool</name>
     <message>
-        <source>line %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>entry %1 (line %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, %2: %3 has more than %4 characters; the game never plays it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1610,50 +1785,6 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, line %2: not UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (columns separated by %1s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, line %2: no word; the line is left out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1706,22 +1837,6 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
-their definitions (tab-separated text or CSV as spreadsheets
-save them, in UTF-8 or in UTF-16 with its byte order mark; a
-first row of column names is left out), or a KVTML document
-(version 2 or 1), whose entries give the text of one translation
-as the word and its comment as the definition. The columns are
-told by the content; --separator tab, comma or semicolon names
-them. --translation ID chooses a KVTML translation (default: the
-first of the file). Entries marked inactive and entries without
-text are left out. Texts in any alphabet are kept: a list that
-Windows-1252 cannot hold is written as UTF-8. An existing
-LIST.DAT is replaced only with --force. Warns about duplicate
-words and words the game never plays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1934,6 +2049,49 @@ Exit status:
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to a file that does not exist; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown encoding %1: --encoding takes one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, as in --encoding %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
+their definitions (tab-separated text or CSV as spreadsheets
+save them, in UTF-8, in UTF-16 with its byte order mark, or in
+the legacy code page --encoding names: windows-1250 to 1258,
+ISO-8859-1 to 15; a first row of column names is left out), or
+a KVTML document (version 2 or 1), whose entries give the text
+of one translation as the word and its comment as the definition. The columns are
+told by the content; --separator tab, comma or semicolon names
+them. --translation ID chooses a KVTML translation (default: the
+first of the file). Entries marked inactive and entries without
+text are left out. Texts in any alphabet are kept: a list that
+Windows-1252 cannot hold is written as UTF-8. An existing
+LIST.DAT is replaced only with --force; a symbolic link that
+leads to no file never. Warns about duplicate words, words the
+game never plays, and double quotes, which a list holds as
+apostrophes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the legacy code page of a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
