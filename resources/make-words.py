@@ -4,7 +4,9 @@
 The source has one entry a line, the word and its definition separated by a tab;
 lines starting with '#' are comments. The list is written in the program's word
 list format (Windows-1252, CRLF line ends, three header numbers, then each word and
-definition as a quoted field on its own line), sorted ascending ignoring case.
+definition as a quoted field on its own line), sorted ascending ignoring case. A list whose text Windows-1252 cannot hold (Greek,
+Cyrillic, Polish, Turkish) is written as UTF-8 with a byte order mark; the sample lists of
+the other languages are made the same way from lists/words-<language>.tsv.
 
 Every entry is checked first, so that the list stays fit for the game: the word is
 3 to 20 letters, spaces or hyphens; the definition is a short plain sentence with no
@@ -46,7 +48,7 @@ def gives_away(word, definition):
     gives away 'swimming').
     """
     parts = [p for p in re.split(r"[ -]", word.lower()) if len(p) >= 3 and p not in JOINING_WORDS]
-    for candidate in re.findall(r"[a-z]+", definition.lower()):
+    for candidate in re.findall(r"[^\W\d_]+", definition.lower()):
         for part in parts:
             needed = min(len(part), max(3 if len(part) <= 3 else 4, len(part) - 4))
             common = 0
@@ -66,7 +68,7 @@ def check(entries):
         where = f"line {number} ({word})"
         if not MIN_WORD <= len(word) <= MAX_WORD:
             problems.append(f"{where}: word is {len(word)} characters")
-        if not re.fullmatch(r"[A-Za-z]+([ -][A-Za-z]+)*", word):
+        if not re.fullmatch(r"[^\W\d_]+([ -][^\W\d_]+)*", word):
             problems.append(f"{where}: word may hold only letters, single spaces and hyphens")
         if word.lower() in seen:
             problems.append(f"{where}: same word as line {seen[word.lower()]}")
@@ -77,10 +79,6 @@ def check(entries):
             problems.append(f"{where}: definition is {len(definition)} characters")
         if '"' in definition or '"' in word:
             problems.append(f"{where}: double quotes cannot be stored in the list")
-        try:
-            (word + definition).encode("cp1252")
-        except UnicodeEncodeError:
-            problems.append(f"{where}: not representable in Windows-1252")
         leak = gives_away(word, definition)
         if leak:
             problems.append(f"{where}: definition gives the word away with '{leak}'")
@@ -88,7 +86,7 @@ def check(entries):
 
 
 def render(entries):
-    ordered = sorted(entries, key=lambda e: (e[1].lower(), e[1]))
+    ordered = sorted(entries, key=lambda e: (e[1].casefold(), e[1]))
     lines = [
         str(max(len(word) for _, word, _ in ordered)),
         str(max(len(definition) for _, _, definition in ordered)),
@@ -97,7 +95,11 @@ def render(entries):
     for _, word, definition in ordered:
         lines.append(f'"{word}"')
         lines.append(f'"{definition}"')
-    return "".join(line + "\r\n" for line in lines).encode("cp1252")
+    text = "".join(line + "\r\n" for line in lines)
+    try:
+        return text.encode("cp1252")
+    except UnicodeEncodeError:
+        return text.encode("utf-8-sig")
 
 
 def main():

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev libqt6sql6-sqlite
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
     xvfb xauth xdotool desktop-file-utils appstream

@@ -92,6 +92,7 @@ void DatabaseEditor::createControls()
     layout->setMenuBar(m_menuBar);
 
     WordList &list = m_state.wordList;
+    //: The list of words being edited (a word list file), not a list in general.
     Label3 = named(new QLabel(tr("Word &List"), client), u"Label3"_s);
     Label3->setGeometry(Twips::rect(240, 60, 975, 255));
     Label4 = named(new QLabel(u" "_s, client), u"Label4"_s);
@@ -119,6 +120,7 @@ void DatabaseEditor::createControls()
     DatabaseBox->setText(u"Combo1"_s);
     Label3->setBuddy(DatabaseBox->searchField());
 
+    //: The word to be guessed in the game, as one entry of the list.
     Label1 = named(new QLabel(tr("&Word"), client), u"Label1"_s);
     Label1->setGeometry(Twips::rect(2400, 960, 1455, 255));
     WordLabel = named(new QLabel(client), u"WordLabel"_s);
@@ -130,6 +132,7 @@ void DatabaseEditor::createControls()
     WordBox->setAccessibleName(tr("Word"));
     Label1->setBuddy(WordBox);
 
+    //: The clue shown for the word: a short explanation a child reads.
     Label2 = named(new QLabel(tr("De&finition"), client), u"Label2"_s);
     Label2->setGeometry(Twips::rect(2400, 1800, 1575, 255));
     DefinitionLabel = named(new QLabel(client), u"DefinitionLabel"_s);
@@ -153,7 +156,7 @@ void DatabaseEditor::createControls()
     };
     AddButton = button(tr("&Add"), u"AddButton"_s, Twips::rect(2400, 3120, 1095, 375));
     OKButton = button(tr("&OK"), u"OKButton"_s, Twips::rect(2400, 3120, 1095, 375));
-    EditButton = button(tr("&Edit"), u"EditButton"_s, Twips::rect(3840, 3120, 1095, 375));
+    EditButton = button(tr("&Edit", "button: change the chosen entry"), u"EditButton"_s, Twips::rect(3840, 3120, 1095, 375));
     CancelButton = button(tr("&Cancel"), u"CancelButton"_s, Twips::rect(3840, 3120, 1095, 375));
     DeleteButton = button(tr("&Delete"), u"DeleteButton"_s, Twips::rect(5160, 3120, 1095, 375));
     OKCommand = button(tr("&Save and Exit"), u"OKCommand"_s, Twips::rect(5460, 120, 1215, 375));
@@ -249,7 +252,7 @@ void DatabaseEditor::createMenus()
     FileMenu->addAction(SaveAsMenu);
     FileMenu->addAction(ExitMenu);
 
-    EditMenu = named(m_menuBar->addMenu(tr("&Edit")), u"EditMenu"_s);
+    EditMenu = named(m_menuBar->addMenu(tr("&Edit", "menu of undo, cut, copy and paste")), u"EditMenu"_s);
     EditMenu->addAction(EditMenuUndo);
     EditMenu->addSeparator();
     EditMenu->addAction(EditMenuCut);

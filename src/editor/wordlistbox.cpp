@@ -24,6 +24,7 @@ WordListBox::WordListBox(WordListModel &model, QItemSelectionModel &selection, Q
     m_search->setAccessibleDescription(tr("Type the beginning of a word to find it in the list"));
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("WordListView"));
+    //: The list of the words of the file being edited.
     m_list->setAccessibleName(tr("Word List"));
     m_list->setModel(&model);
     m_list->setSelectionModel(&selection);

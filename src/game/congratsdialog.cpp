@@ -31,6 +31,7 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     Label1->move(Twips::point(300, 180));
     Label1->adjustSize();
 
+    //: End screen: the word that was guessed, in capitals like the heading.
     Label2 = new QLabel(tr("WORD:"), this);
     Label2->setObjectName(u"Label2"_s);
     Label2->move(Twips::point(300, 720));
@@ -48,6 +49,7 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     white.setColor(QPalette::Window, Qt::white);
     WordLabel->setPalette(white);
 
+    //: End screen: the clue of the word, in capitals like the heading.
     DefLabel = new QLabel(tr("DEFINITION:"), this);
     DefLabel->setObjectName(u"DefLabel"_s);
     DefLabel->move(Twips::point(300, 1440));

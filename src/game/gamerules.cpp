@@ -3,6 +3,7 @@
 
 #include "wordlists/numbertext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -66,7 +67,7 @@ QString spokenWord(std::span<const Slot> slots, int wordLength)
 QString hintText(const QString &word, const QString &definition)
 {
     if (definition.isEmpty())
-        return QStringLiteral("No hint in database for this word.");
+        return QCoreApplication::translate("GameRules", "No hint in database for this word.");
     // Each replacement turns at least one character that is not an underscore into one,
     // so the search ends, unless the word has nothing but underscores (or nothing at
     // all): blanking such a word would leave the text as it is.

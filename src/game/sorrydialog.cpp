@@ -32,6 +32,7 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     Image1->setScaledContents(true);
     Image1->setPixmap(GamePictures::lossFace(devicePixelRatioF()));
 
+    //: End screen: the word that was not guessed, in capitals like the heading.
     Label2 = new QLabel(tr("WORD:"), this);
     Label2->setObjectName(u"Label2"_s);
     Label2->setFont(text);
@@ -47,6 +48,7 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     WordLabel->setAlignment(Qt::AlignCenter);
     WordLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
 
+    //: End screen: the clue of the word, in capitals like the heading.
     DefLabel = new QLabel(tr("DEFINITION:"), this);
     DefLabel->setObjectName(u"DefLabel"_s);
     DefLabel->setFont(text);

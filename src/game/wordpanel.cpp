@@ -8,6 +8,7 @@ WordPanel::WordPanel(const GameBoard &board, QWidget *parent)
     : QFrame(parent)
     , m_board(board)
 {
+    //: The word on the board being guessed, letter by letter.
     setAccessibleName(tr("Word"));
 }
 

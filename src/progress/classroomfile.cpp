@@ -14,10 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClassroomFile", text);
-}
 
 const QString Format = u"TamblorHangmanProgress"_s;
 
@@ -85,19 +81,19 @@ std::optional<ComputerResults> readFile(const QString &path, QString *why)
     if (!file.open(QIODevice::ReadOnly))
         return skip(file.errorString());
     if (file.size() > MaxBytes)
-        return skip(tr("it is too large."));
+        return skip(QCoreApplication::translate("ClassroomFile", "it is too large."));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return skip(tr("it is damaged or was not copied whole."));
+        return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
     const QJsonObject root = document.object();
     if (root.value(u"format"_s).toString() != Format)
-        return skip(tr("it holds no results of this program."));
+        return skip(QCoreApplication::translate("ClassroomFile", "it holds no results of this program."));
     const int version = root.value(u"version"_s).toInt(0);
     if (version > Version)
-        return skip(tr("it was written by a newer version of the program."));
+        return skip(QCoreApplication::translate("ClassroomFile", "it was written by a newer version of the program."));
     if (version < 1)
-        return skip(tr("it is damaged or was not copied whole."));
+        return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
 
     ComputerResults results;
     results.computer = root.value(u"computer"_s).toString();
@@ -107,19 +103,19 @@ std::optional<ComputerResults> readFile(const QString &path, QString *why)
         const QJsonObject player = value.toObject();
         const QString name = player.value(u"name"_s).toString();
         if (name.isEmpty())
-            return skip(tr("it is damaged or was not copied whole."));
+            return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
         results.players.append({++id, name});
         for (const QJsonValue &entry : player.value(u"games"_s).toArray()) {
             const QJsonArray fields = entry.toArray();
             if (fields.size() != 7)
-                return skip(tr("it is damaged or was not copied whole."));
+                return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
             GameRecord game;
             game.player = id;
             game.listFile = fields.at(0).toString();
             game.word = fields.at(1).toString();
             const int outcome = fields.at(2).toInt(-1);
             if (outcome < 0 || outcome > 2)
-                return skip(tr("it is damaged or was not copied whole."));
+                return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
             game.outcome = GameRecord::Outcome(outcome);
             game.wrongGuesses = fields.at(3).toInt();
             game.letters = fields.at(4).toString();
@@ -128,12 +124,12 @@ std::optional<ComputerResults> readFile(const QString &path, QString *why)
             game.played = QDateTime::fromMSecsSinceEpoch(played, QTimeZone::utc());
             game.sitting = fields.at(6).toInteger();
             if (played < 0)
-                return skip(tr("it is damaged or was not copied whole."));
+                return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
             results.games.append(game);
         }
     }
     if (root.value(u"gameCount"_s).toInteger(-1) != results.games.size())
-        return skip(tr("it is damaged or was not copied whole."));
+        return skip(QCoreApplication::translate("ClassroomFile", "it is damaged or was not copied whole."));
     return results;
 }
 
@@ -149,7 +145,7 @@ FolderContents read(const QString &folder, const QString &skipComputer)
         if (std::optional<ComputerResults> results = readFile(dir.filePath(name), &why))
             contents.computers.append(std::move(*results));
         else
-            contents.skipped.append(tr("%1 was skipped: %2").arg(name, why));
+            contents.skipped.append(QCoreApplication::translate("ClassroomFile", "%1 was skipped: %2").arg(name, why));
     }
     return contents;
 }

@@ -11,10 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProgressReport", text);
-}
 
 struct MissedTally
 {
@@ -64,13 +60,13 @@ QString outcomeName(GameRecord::Outcome outcome)
 {
     switch (outcome) {
     case GameRecord::Outcome::Won:
-        return tr("won");
+        return QCoreApplication::translate("ProgressReport", "won");
     case GameRecord::Outcome::Lost:
-        return tr("lost");
+        return QCoreApplication::translate("ProgressReport", "lost");
     case GameRecord::Outcome::GivenUp:
         break;
     }
-    return tr("given up");
+    return QCoreApplication::translate("ProgressReport", "given up");
 }
 
 } // namespace
@@ -153,19 +149,19 @@ QString ProgressReport::toHtml() const
     };
     QString html;
     html.reserve(4096 + 1024 * children.size());
-    html += u"<html><body><h1>"_s + esc(tr("Progress Report")) + u"</h1>"_s;
+    html += u"<html><body><h1>"_s + esc(QCoreApplication::translate("ProgressReport", "Progress Report")) + u"</h1>"_s;
     for (const QString &note : notes)
         html += u"<p><i>"_s + esc(note) + u"</i></p>"_s;
     if (children.isEmpty())
-        html += u"<p>"_s + esc(tr("No games have been recorded yet.")) + u"</p>"_s;
+        html += u"<p>"_s + esc(QCoreApplication::translate("ProgressReport", "No games have been recorded yet.")) + u"</p>"_s;
 
-    html += u"<h2>"_s + esc(tr("The class: words most missed")) + u"</h2>"_s;
+    html += u"<h2>"_s + esc(QCoreApplication::translate("ProgressReport", "The class: words most missed")) + u"</h2>"_s;
     if (classMissed.isEmpty()) {
-        html += u"<p>"_s + esc(tr("No word has been missed.")) + u"</p>"_s;
+        html += u"<p>"_s + esc(QCoreApplication::translate("ProgressReport", "No word has been missed.")) + u"</p>"_s;
     } else {
-        html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"_s + esc(tr("Word"))
-              + u"</th><th>"_s + esc(tr("Times missed")) + u"</th><th>"_s + esc(tr("Children")) + u"</th><th>"_s
-              + esc(tr("Last missed")) + u"</th></tr>"_s;
+        html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"_s + esc(QCoreApplication::translate("ProgressReport", "Word"))
+              + u"</th><th>"_s + esc(QCoreApplication::translate("ProgressReport", "Times missed")) + u"</th><th>"_s + esc(QCoreApplication::translate("ProgressReport", "Children")) + u"</th><th>"_s
+              + esc(QCoreApplication::translate("ProgressReport", "Last missed")) + u"</th></tr>"_s;
         for (const MissedWord &word : classMissed)
             html += u"<tr><td>"_s + esc(word.word) + u"</td><td>"_s + QString::number(word.times) + u"</td><td>"_s
                   + QString::number(word.children) + u"</td><td>"_s + esc(when(word.last)) + u"</td></tr>"_s;
@@ -174,12 +170,12 @@ QString ProgressReport::toHtml() const
 
     for (const Child &child : children) {
         html += u"<h2>"_s + esc(child.name) + u"</h2><p>"_s
-              + esc(tr("Games played: %1, won: %2, lost: %3, given up: %4.")
+              + esc(QCoreApplication::translate("ProgressReport", "Games played: %1, won: %2, lost: %3, given up: %4.")
                         .arg(child.played).arg(child.won).arg(child.lost).arg(child.givenUp))
               + u"</p>"_s;
         if (!child.missed.isEmpty()) {
-            html += u"<p><b>"_s + esc(tr("Words missed most")) + u"</b></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"_s
-                  + esc(tr("Word")) + u"</th><th>"_s + esc(tr("Times missed")) + u"</th><th>"_s + esc(tr("Last missed"))
+            html += u"<p><b>"_s + esc(QCoreApplication::translate("ProgressReport", "Words missed most")) + u"</b></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"_s
+                  + esc(QCoreApplication::translate("ProgressReport", "Word")) + u"</th><th>"_s + esc(QCoreApplication::translate("ProgressReport", "Times missed")) + u"</th><th>"_s + esc(QCoreApplication::translate("ProgressReport", "Last missed"))
                   + u"</th></tr>"_s;
             for (const MissedWord &word : child.missed)
                 html += u"<tr><td>"_s + esc(word.word) + u"</td><td>"_s + QString::number(word.times) + u"</td><td>"_s
@@ -189,11 +185,11 @@ QString ProgressReport::toHtml() const
         // One paragraph per list, a week after another: a table row per week would make
         // the report of a class many pages long.
         if (!child.lists.isEmpty())
-            html += u"<p><b>"_s + esc(tr("Progress per list, week by week")) + u"</b></p>"_s;
+            html += u"<p><b>"_s + esc(QCoreApplication::translate("ProgressReport", "Progress per list, week by week")) + u"</b></p>"_s;
         for (const ListProgress &list : child.lists) {
             QStringList weeks;
             for (const Week &week : list.weeks)
-                weeks.append(tr("week of %1: %2 of %3 won (%4%)")
+                weeks.append(QCoreApplication::translate("ProgressReport", "week of %1: %2 of %3 won (%4%)")
                                  .arg(QLocale().toString(week.monday, QLocale::ShortFormat))
                                  .arg(week.won)
                                  .arg(week.played)
@@ -207,7 +203,7 @@ QString ProgressReport::toHtml() const
 
 QByteArray ProgressReport::toCsv(const QList<ComputerResults> &computers)
 {
-    QString csv = tr("Computer,Child,List,Word,Result,Wrong guesses,Letters guessed,Played") + u"\r\n"_s;
+    QString csv = QCoreApplication::translate("ProgressReport", "Computer,Child,List,Word,Result,Wrong guesses,Letters guessed,Played") + u"\r\n"_s;
     for (const ComputerResults &computer : computers) {
         QHash<qint64, QString> names;
         for (const Player &player : computer.players)

@@ -19,10 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProgressStore", text);
-}
 
 // SQLite's primary result codes that a later attempt may not meet again: another copy
 // holds the file, or the disk is full. Any other failure means the file cannot be used.
@@ -116,19 +112,19 @@ bool ProgressStore::open(const QString &path)
     struct stat info{};
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        fail(tr("%1 is not a file.").arg(QDir::toNativeSeparators(path)), true);
+        fail(QCoreApplication::translate("ProgressStore", "%1 is not a file.").arg(QDir::toNativeSeparators(path)), true);
         return false;
     }
     const QFileInfo file(path);
     if (!file.exists() && !QDir().mkpath(file.absolutePath())) {
-        fail(tr("the folder %1 cannot be made.").arg(QDir::toNativeSeparators(file.absolutePath())), true);
+        fail(QCoreApplication::translate("ProgressStore", "the folder %1 cannot be made.").arg(QDir::toNativeSeparators(file.absolutePath())), true);
         return false;
     }
 
     QSqlDatabase db = QSqlDatabase::contains(m_connection) ? database()
                                                            : QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
     if (!db.isValid()) {
-        fail(tr("the SQLite driver of Qt is not installed."), true);
+        fail(QCoreApplication::translate("ProgressStore", "the SQLite driver of Qt is not installed."), true);
         return false;
     }
     db.close();
@@ -148,7 +144,7 @@ bool ProgressStore::open(const QString &path)
         query.prepare(pragma);
         if (!exec(query)) {
             if (m_usable)
-                fail(tr("the database cannot be read."), true);
+                fail(QCoreApplication::translate("ProgressStore", "the database cannot be read."), true);
             return false;
         }
     }
@@ -172,7 +168,7 @@ bool ProgressStore::migrate()
     if (!m_usable)
         return false;
     if (version > SchemaVersion) {
-        fail(tr("it was written by a newer version of the program."), true);
+        fail(QCoreApplication::translate("ProgressStore", "it was written by a newer version of the program."), true);
         return false;
     }
     const QList<QStringList> &steps = migrations();
@@ -249,7 +245,7 @@ void ProgressStore::rollback()
 
 void ProgressStore::fail(const QString &reason, bool unusable)
 {
-    m_lastFailure = tr("The children's progress cannot be recorded: %1 The game goes on without recording it.")
+    m_lastFailure = QCoreApplication::translate("ProgressStore", "The children's progress cannot be recorded: %1 The game goes on without recording it.")
                         .arg(reason);
     if (unusable && m_usable) {
         m_usable = false;

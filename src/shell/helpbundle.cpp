@@ -23,10 +23,6 @@ constexpr quint16 compressedZstdFlag = 0x04;
 constexpr qsizetype largestEntryCount = 10000;
 constexpr qsizetype longestPath = 255;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HelpBundle", text);
-}
 
 // The part of a bundle that a number or text was read for, named in the message.
 enum class Part { Header, Tree, Name, File };
@@ -35,13 +31,13 @@ QString partName(Part part)
 {
     switch (part) {
     case Part::Header:
-        return tr("the header");
+        return QCoreApplication::translate("HelpBundle", "the header");
     case Part::Tree:
-        return tr("the tree of files");
+        return QCoreApplication::translate("HelpBundle", "the tree of files");
     case Part::Name:
-        return tr("a name");
+        return QCoreApplication::translate("HelpBundle", "a name");
     case Part::File:
-        return tr("a file");
+        return QCoreApplication::translate("HelpBundle", "a file");
     }
     return {};
 }
@@ -59,7 +55,7 @@ public:
 
     [[noreturn]] void damaged(const QString &what) const
     {
-        throw Failure::fileAccess(m_name, tr("it is not a sound help file: %1").arg(what));
+        throw Failure::fileAccess(m_name, QCoreApplication::translate("HelpBundle", "it is not a sound help file: %1").arg(what));
     }
 
     qint64 size() const { return m_bytes.size(); }
@@ -69,7 +65,7 @@ public:
     {
         const auto size = quint64(m_bytes.size());
         if (offset > size || length > size - offset)
-            damaged(tr("%1 lies outside the file").arg(partName(part)));
+            damaged(QCoreApplication::translate("HelpBundle", "%1 lies outside the file").arg(partName(part)));
         return m_bytes.sliced(qsizetype(offset), qsizetype(length));
     }
 
@@ -95,7 +91,7 @@ public:
         for (qsizetype i = 0; i < length; ++i)
             text[i] = QChar(char16_t((quint8(units[2 * i]) << 8) | quint8(units[2 * i + 1])));
         if (text.isEmpty() || text.contains(u'/') || text.contains(QChar(0)) || text == u"."_s || text == u".."_s)
-            damaged(tr("a file or folder has no usable name"));
+            damaged(QCoreApplication::translate("HelpBundle", "a file or folder has no usable name"));
         return text;
     }
 
@@ -110,17 +106,17 @@ HelpBundle HelpBundle::read(const QByteArray &bytes, const QString &name)
 {
     const BundleReader reader(bytes, name);
     if (!bytes.startsWith("qres"))
-        reader.damaged(tr("it does not start as one"));
+        reader.damaged(QCoreApplication::translate("HelpBundle", "it does not start as one"));
     const quint32 version = reader.number4(4, Part::Header);
     if (version < 1 || version > 3)
-        reader.damaged(tr("version %1 is not one that is read").arg(version));
+        reader.damaged(QCoreApplication::translate("HelpBundle", "version %1 is not one that is read").arg(version));
     const quint64 headerSize = version >= 3 ? 24 : 20;
     const quint64 tree = reader.number4(8, Part::Header);
     const quint64 data = reader.number4(12, Part::Header);
     const quint64 names = reader.number4(16, Part::Header);
     reader.at(0, headerSize, Part::Header);
     if (tree < headerSize || data < headerSize || names < headerSize)
-        reader.damaged(tr("its header points into itself"));
+        reader.damaged(QCoreApplication::translate("HelpBundle", "its header points into itself"));
 
     // A node: its name, its flags, then a folder's child count and first child, or a
     // file's locale and the place of its bytes; from version 2 on, a time stamp.
@@ -128,7 +124,7 @@ HelpBundle HelpBundle::read(const QByteArray &bytes, const QString &name)
     const quint64 nodes = quint64(reader.size()) > tree ? (quint64(reader.size()) - tree) / nodeSize : 0;
     const auto node = [&](quint64 index) { return tree + index * nodeSize; };
     if (nodes == 0 || !(reader.number2(node(0) + 4, Part::Tree) & directoryFlag))
-        reader.damaged(tr("it has no folder at its root"));
+        reader.damaged(QCoreApplication::translate("HelpBundle", "it has no folder at its root"));
 
     // Folders are walked from the root; each node may belong to one folder only and
     // follows the folder it belongs to, so the walk visits every node at most once and
@@ -154,34 +150,34 @@ HelpBundle HelpBundle::read(const QByteArray &bytes, const QString &name)
         if (count == 0)
             continue;
         if (first <= folder.index || first > nodes || count > nodes - first)
-            reader.damaged(tr("a folder's files lie outside its tree"));
+            reader.damaged(QCoreApplication::translate("HelpBundle", "a folder's files lie outside its tree"));
         entries += qsizetype(count);
         if (entries > largestEntryCount)
-            reader.damaged(tr("it holds more files than any help"));
+            reader.damaged(QCoreApplication::translate("HelpBundle", "it holds more files than any help"));
         for (quint64 child = first; child < first + count; ++child) {
             if (std::exchange(claimed[qsizetype(child)], true))
-                reader.damaged(tr("a file belongs to two folders"));
+                reader.damaged(QCoreApplication::translate("HelpBundle", "a file belongs to two folders"));
             const QString childName = reader.name(names + reader.number4(node(child), Part::Tree));
             const QString path = folder.path.isEmpty() ? childName : folder.path + u'/' + childName;
             if (path.size() > longestPath)
-                reader.damaged(tr("a file's name is longer than any in a help file"));
+                reader.damaged(QCoreApplication::translate("HelpBundle", "a file's name is longer than any in a help file"));
             const quint16 flags = reader.number2(node(child) + 4, Part::Tree);
             if (flags & ~(compressedFlag | directoryFlag | compressedZstdFlag))
-                reader.damaged(tr("%1 is marked in a way that is not read").arg(path));
+                reader.damaged(QCoreApplication::translate("HelpBundle", "%1 is marked in a way that is not read").arg(path));
             if (flags & directoryFlag) {
                 folders.append({child, path});
                 continue;
             }
             if (flags & (compressedFlag | compressedZstdFlag))
-                reader.damaged(tr("%1 is compressed").arg(path));
+                reader.damaged(QCoreApplication::translate("HelpBundle", "%1 is compressed").arg(path));
             const quint64 place = data + reader.number4(node(child) + 10, Part::Tree);
             const quint64 length = reader.number4(place, Part::File);
             reader.at(place + 4, length, Part::File);
             fileBytes += length;
             if (fileBytes > quint64(reader.size()))
-                reader.damaged(tr("its files share their bytes"));
+                reader.damaged(QCoreApplication::translate("HelpBundle", "its files share their bytes"));
             if (bundle.m_files.contains(path))
-                reader.damaged(tr("it holds two files named %1").arg(path));
+                reader.damaged(QCoreApplication::translate("HelpBundle", "it holds two files named %1").arg(path));
             bundle.m_files.insert(path, {qsizetype(place + 4), qsizetype(length)});
         }
     }

@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
-HelpViewer::HelpViewer(QString programFolder, Prompter &prompter)
+HelpViewer::HelpViewer(QString programFolder, Prompter &prompter, QString language)
     : m_programFolder(std::move(programFolder))
+    , m_language(std::move(language))
     , m_prompter(prompter)
 {
 }
@@ -24,7 +26,13 @@ HelpViewer::~HelpViewer()
 
 QString HelpViewer::helpFilePath(const QString &helpFile) const
 {
-    return QDir::cleanPath(QDir(m_programFolder).absoluteFilePath(helpFile));
+    const QString path = QDir::cleanPath(QDir(m_programFolder).absoluteFilePath(helpFile));
+    if (m_language.isEmpty())
+        return path;
+    // HANGMAN.HLP -> HANGMAN.de.HLP
+    const QFileInfo file(path);
+    const QString translated = file.dir().filePath(file.completeBaseName() + u'.' + m_language + u'.' + file.suffix());
+    return QFileInfo::exists(translated) ? translated : path;
 }
 
 void HelpViewer::showHelp(const QString &helpFile, Command command, int context)

@@ -14,7 +14,9 @@ class Prompter;
 class HelpViewer : public HelpRequester
 {
 public:
-    HelpViewer(QString programFolder, Prompter &prompter);
+    // language ("de"): the help of that language, HANGMAN.<language>.HLP beside the named
+    // help file, is shown where it exists; the named (English) help otherwise.
+    HelpViewer(QString programFolder, Prompter &prompter, QString language = {});
     ~HelpViewer() override;
 
     // A bare file name is looked for in the program's folder.
@@ -29,6 +31,7 @@ private:
     void openBook(const QString &path);
 
     const QString m_programFolder;
+    const QString m_language;
     Prompter &m_prompter;
     std::unique_ptr<HelpBook> m_book;
     std::unique_ptr<HelpWindow> m_window;

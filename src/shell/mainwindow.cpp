@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "gamesettings.h"
+#include "languagedialog.h"
 #include "windowplacement.h"
 
 #include "diagnostics/errorhandler.h"
@@ -8,6 +9,7 @@
 #include "game/boardview.h"
 #include "game/endscreendialogs.h"
 #include "game/gameboard.h"
+#include "languages/uilanguage.h"
 #include "progress/progressmenu.h"
 #include "speech/readaloudcontrols.h"
 #include "ui/keypreview.h"
@@ -184,6 +186,8 @@ void MainWindow::createActions()
     connect(TechSupportMenu, &QAction::triggered, this, [this] {
         requestHelp(HelpRequester::Command::Context, HelpRequester::TechnicalSupportTopic);
     });
+    SwitchLanguageMenu = newAction(tr("Switch Application Language…"), "SwitchLanguageMenu");
+    connect(SwitchLanguageMenu, &QAction::triggered, this, &MainWindow::switchLanguage);
     AboutHangmanMenu = newAction(tr("About Tamblor Hangman"), "AboutHangmanMenu");
     connect(AboutHangmanMenu, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
@@ -221,6 +225,7 @@ void MainWindow::createMenus()
     help->addAction(HelpTopicsMenu);
     help->addSeparator();
     help->addAction(TechSupportMenu);
+    help->addAction(SwitchLanguageMenu);
     help->addSeparator();
     help->addAction(AboutHangmanMenu);
 }
@@ -394,6 +399,12 @@ void MainWindow::openListTool(const QString &label, void (MainWindow::*request)(
     m_state.log.trace(label);
     m_state.wordList.InitializeVariables();
     Q_EMIT(this->*request)();
+}
+
+void MainWindow::switchLanguage()
+{
+    LanguageDialog dialog(m_state.settings, UiLanguage::shipped(), this);
+    dialog.exec();
 }
 
 void MainWindow::requestHelp(HelpRequester::Command command, int context)

@@ -81,6 +81,8 @@ private:
     void selectWordList();
     void openListTool(const QString &label, void (MainWindow::*request)());
     void requestHelp(HelpRequester::Command command, int context = 0);
+    // Help › "Switch Application Language…": stores the choice for the next start.
+    void switchLanguage();
     void endProgram(const QString &label);
 
     ProgramState &m_state;
@@ -108,6 +110,7 @@ private:
     QAction *HowToPlayMenu = nullptr;
     QAction *HelpTopicsMenu = nullptr;
     QAction *TechSupportMenu = nullptr;
+    QAction *SwitchLanguageMenu = nullptr;
     QAction *AboutHangmanMenu = nullptr;
     QAction *FullScreenMenu = nullptr;
     QMenu *HintsMenu = nullptr;

@@ -15,3 +15,12 @@ QString sampleWordListPath(const QString &programFolder)
     }
     return folder.filePath(name);
 }
+
+QString sampleWordListPath(const QString &programFolder, const QString &language)
+{
+    const QDir folder(programFolder);
+    const QString name = QStringLiteral("WORDS-") + language + QStringLiteral(".DAT");
+    if (!language.isEmpty() && folder.exists(name))
+        return folder.filePath(name);
+    return sampleWordListPath(programFolder);
+}

@@ -6,3 +6,7 @@
 // system that tells case apart, any spelling of words.dat in the folder is found.
 // When there is none, the path of words.dat in the folder (which loads as an empty list).
 QString sampleWordListPath(const QString &programFolder);
+
+// The sample list of language ("de", "pt_BR") beside the program, shipped as
+// WORDS-<language>.DAT; the English list (sampleWordListPath) when there is none.
+QString sampleWordListPath(const QString &programFolder, const QString &language);

@@ -86,7 +86,7 @@ bool WelcomeDialog::runChoice()
 {
     WordList &list = m_state.wordList;
     if (Option1->isChecked()) {
-        list.CurrentWordList = sampleWordListPath(m_state.programFolder);
+        list.CurrentWordList = sampleWordListPath(m_state.programFolder, m_state.language);
         list.LoadDatabase();
         return !list.CurrentWordList.isEmpty();
     }
@@ -95,7 +95,7 @@ bool WelcomeDialog::runChoice()
         // by the one rule of every list dialog, from the file chosen before, or else from
         // the sample list.
         const QString start =
-            m_state.dialogFolder(m_fileName.isEmpty() ? sampleWordListPath(m_state.programFolder) : m_fileName);
+            m_state.dialogFolder(m_fileName.isEmpty() ? sampleWordListPath(m_state.programFolder, m_state.language) : m_fileName);
         if (const auto chosen = m_state.prompter.openFile({tr("Select a word list to open"), wordListFileFilter(), start}))
             m_fileName = QFileInfo(*chosen).absoluteFilePath();
         list.CurrentWordList = m_fileName;

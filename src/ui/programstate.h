@@ -36,6 +36,8 @@ struct ProgramState
     TraceLog log;
     ErrorReporter errors;
     SettingsStore settings;
+    // The language the program speaks ("en", "de"): the Welcome chooser offers its sample list.
+    QString language = QStringLiteral("en");
     WordList wordList;
     ActivationTracker activation;
 

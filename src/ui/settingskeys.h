@@ -26,6 +26,8 @@ inline constexpr SettingKey Keyboard{"Hangman", "Settings", "Keyboard", "True"};
 inline constexpr SettingKey PlainLetters{"Hangman", "Settings", "PlainLetters", "False"};
 // The tick of "Read Aloud".
 inline constexpr SettingKey ReadAloud{"Hangman", "Settings", "ReadAloud", "False"};
+// The language chosen under Help › "Switch Application Language…"; empty: the desktop's.
+inline constexpr SettingKey Language{"Hangman", "Settings", "Language", ""};
 inline constexpr SettingKey LogOn{"Hangman", "LogOptions", "LogOn", "False"};
 // The main window's place and size in its normal state, and whether it was maximised.
 inline constexpr SettingKey WindowLeft{"Hangman", "Window", "Left", ""};

@@ -17,10 +17,6 @@ namespace Kvtml {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Kvtml", text);
-}
 
 // What a list can hold: texts of at most 32767 characters, at most 32767 entries (the
 // largest numbers of its 16-bit header).
@@ -64,7 +60,7 @@ public:
         // The XML reader holds a text whole before it hands it over: a text too long for
         // a list is refused from the bytes, before the reader takes memory and time for it.
         if (const qsizetype at = longStretchAt(); at >= 0) {
-            throw Failure::invalidFileFormat(tr("%1, line %2: more than %3 bytes without markup; a word list holds no text so long")
+            throw Failure::invalidFileFormat(QCoreApplication::translate("Kvtml", "%1, line %2: more than %3 bytes without markup; a word list holds no text so long")
                                                  .arg(m_name, QString::number(lineAt(at)), QString::number(longestStretch)));
         }
         while (!m_xml.atEnd()) {
@@ -82,7 +78,7 @@ public:
                 // Only a document type's internal subset declares entities, and it is read
                 // before any of them is referred to.
                 if (!m_xml.entityDeclarations().isEmpty())
-                    throw failure(tr("the document type declares entities; a KVTML document declares none"));
+                    throw failure(QCoreApplication::translate("Kvtml", "the document type declares entities; a KVTML document declares none"));
                 break;
             default:
                 break;
@@ -93,13 +89,13 @@ public:
             // document's encoding it names an early line: the line of the first such
             // byte is found here, for the usual case of UTF-8.
             if (const qint64 line = firstLineNotUtf8(); line > 0 && utf8Declared()) {
-                throw Failure::invalidFileFormat(tr("%1, line %2: not UTF-8 text, though the document says it is")
+                throw Failure::invalidFileFormat(QCoreApplication::translate("Kvtml", "%1, line %2: not UTF-8 text, though the document says it is")
                                                      .arg(m_name, QString::number(line)));
             }
-            throw failure(tr("not well-formed XML: %1").arg(m_xml.errorString()));
+            throw failure(QCoreApplication::translate("Kvtml", "not well-formed XML: %1").arg(m_xml.errorString()));
         }
         if (m_version == 0)
-            throw Failure::invalidFileFormat(tr("%1 is not KVTML").arg(m_name));
+            throw Failure::invalidFileFormat(QCoreApplication::translate("Kvtml", "%1 is not KVTML").arg(m_name));
         return std::move(m_imported);
     }
 
@@ -110,7 +106,7 @@ public:
 private:
     Failure failure(const QString &what) const
     {
-        return Failure::invalidFileFormat(tr("%1, line %2: %3").arg(m_name, QString::number(m_xml.lineNumber()), what));
+        return Failure::invalidFileFormat(QCoreApplication::translate("Kvtml", "%1, line %2: %3").arg(m_name, QString::number(m_xml.lineNumber()), what));
     }
 
     // Where the first stretch of more than longestStretch bytes without a "<" begins; -1
@@ -165,7 +161,7 @@ private:
     {
         m_open.append(Kind::Other);
         if (m_open.size() > deepestElement)
-            throw failure(tr("elements nested more than %1 deep; no KVTML document nests so deep").arg(deepestElement));
+            throw failure(QCoreApplication::translate("Kvtml", "elements nested more than %1 deep; no KVTML document nests so deep").arg(deepestElement));
         if (m_open.size() == 1) {
             startDocument();
             return;
@@ -210,7 +206,7 @@ private:
     void startDocument()
     {
         if (m_xml.name() != u"kvtml")
-            throw Failure::invalidFileFormat(tr("%1 is an XML document of another kind, not KVTML").arg(m_name));
+            throw Failure::invalidFileFormat(QCoreApplication::translate("Kvtml", "%1 is an XML document of another kind, not KVTML").arg(m_name));
         m_open.last() = Kind::Kvtml;
         const QString version = attribute("version"_L1);
         const QString major = version.section(u'.', 0, 0).trimmed();
@@ -223,7 +219,7 @@ private:
                 m_imported.translation = u"0"_s;
         } else {
             throw Failure::invalidFileFormat(
-                tr("%1 is KVTML of version %2; versions 1 and 2 are read").arg(m_name, version));
+                QCoreApplication::translate("Kvtml", "%1 is KVTML of version %2; versions 1 and 2 are read").arg(m_name, version));
         }
     }
 
@@ -299,7 +295,7 @@ private:
     void checkLength(const QString &text) const
     {
         if (text.size() > longestText && GameText::length(text) > longestText) {
-            throw failure(tr("a text of more than %1 characters; a word list holds none so long")
+            throw failure(QCoreApplication::translate("Kvtml", "a text of more than %1 characters; a word list holds none so long")
                               .arg(longestText));
         }
     }
@@ -328,7 +324,7 @@ private:
             return;
         }
         if (m_imported.entries.size() == mostEntries) {
-            throw failure(tr("entry %1 is one more than a word list holds: at most %2 entries")
+            throw failure(QCoreApplication::translate("Kvtml", "entry %1 is one more than a word list holds: at most %2 entries")
                               .arg(m_entryId, QString::number(mostEntries)));
         }
         m_imported.entries.append({m_entryId, m_entryLine, WordRecord{m_text, m_comment, false}});
@@ -397,10 +393,10 @@ Imported read(const QByteArray &bytes, const QString &name, const QString &trans
     if (!imported.identifiers.contains(imported.translation)) {
         throw Failure::invalidFileFormat(
             translation.isEmpty()
-                ? tr("%1 names no translation").arg(name)
-                : tr("%1 has no translation \"%2\"; it has %3")
+                ? QCoreApplication::translate("Kvtml", "%1 names no translation").arg(name)
+                : QCoreApplication::translate("Kvtml", "%1 has no translation \"%2\"; it has %3")
                       .arg(name, translation,
-                           imported.identifiers.isEmpty() ? tr("none")
+                           imported.identifiers.isEmpty() ? QCoreApplication::translate("Kvtml", "none")
                                                           : u"\""_s + imported.identifiers.join(u"\", \""_s) + u'"'));
     }
     return imported;
@@ -422,7 +418,7 @@ QByteArray write(const QList<std::pair<QString, QString>> &pairs, const QString 
     xml.writeStartElement(u"identifiers"_s);
     xml.writeStartElement(u"identifier"_s);
     xml.writeAttribute(u"id"_s, u"0"_s);
-    xml.writeTextElement(u"name"_s, tr("Word"));
+    xml.writeTextElement(u"name"_s, QCoreApplication::translate("Kvtml", "Word"));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeStartElement(u"entries"_s);

@@ -21,15 +21,10 @@ namespace {
 // The limit a test has lowered fitsInList() to; largestListBytes when none has.
 qint64 currentListSizeLimit = largestListBytes;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListFormat", text);
-}
-
 // The reason is the same for a file and for a stream, read or written: no list is larger.
 QString largestListReason()
 {
-    return tr("a word list file is at most %1 bytes").arg(listSizeLimit());
+    return QCoreApplication::translate("WordListFormat", "a word list file is at most %1 bytes").arg(listSizeLimit());
 }
 
 Failure tooLarge(const QString &name, qint64 size)
@@ -39,16 +34,16 @@ Failure tooLarge(const QString &name, qint64 size)
 
 Failure streamTooLarge(const QString &name)
 {
-    return Failure::invalidFileFormat(tr("%1 holds more bytes than a word list can: %2").arg(name, largestListReason()));
+    return Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 holds more bytes than a word list can: %2").arg(name, largestListReason()));
 }
 
 // What a file that is no regular file is, for a message.
 Failure notRegular(const QString &path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return Failure::invalidFileFormat(tr("%1 is a folder, not a file").arg(path));
+        return Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 is a folder, not a file").arg(path));
     return Failure::invalidFileFormat(
-        tr("%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read").arg(path));
+        QCoreApplication::translate("WordListFormat", "%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read").arg(path));
 }
 
 // Whether the folder that would hold path exists.
@@ -66,7 +61,7 @@ bool folderExists(const QString &path)
 Failure openFailure(const QString &path, int error)
 {
     if (error == ENOENT && !folderExists(path))
-        return Failure(Failure::PathNotFound, tr("%1: the folder does not exist").arg(path));
+        return Failure(Failure::PathNotFound, QCoreApplication::translate("WordListFormat", "%1: the folder does not exist").arg(path));
     if (error == ENOENT)
         return Failure::fileNotFound(path);
     return Failure::fromErrno(path, error);
@@ -146,7 +141,7 @@ LowerListSizeLimit::~LowerListSizeLimit()
 
 QString tooLargeMessage(const QString &name, qint64 size)
 {
-    return tr("%1 is %2 bytes, too large for a word list: %3").arg(name, QString::number(size), largestListReason());
+    return QCoreApplication::translate("WordListFormat", "%1 is %2 bytes, too large for a word list: %3").arg(name, QString::number(size), largestListReason());
 }
 
 void checkListFile(const QString &path)
@@ -176,7 +171,7 @@ void openListFile(QFile &file, const QString &path)
         struct stat opened {};
         if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino) {
             file.close();
-            throw Failure::invalidFileFormat(tr("%1 changed while it was opened").arg(path));
+            throw Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 changed while it was opened").arg(path));
         }
     }
 }
@@ -224,7 +219,7 @@ bool FieldRunWatch::take(QByteArrayView bytes)
 
 QString fieldTooLongMessage(const QString &name)
 {
-    return tr("%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, "
+    return QCoreApplication::translate("WordListFormat", "%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, "
               "%2 bytes); it was read no further")
         .arg(name)
         .arg(largestFieldBytes);
@@ -262,9 +257,9 @@ void checkWritableTarget(const QString &path)
     struct stat status {};
     if (::stat(FileName::toNative(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
         if (S_ISDIR(status.st_mode))
-            throw Failure::invalidFileFormat(tr("%1 is a folder; nothing was written").arg(path));
+            throw Failure::invalidFileFormat(QCoreApplication::translate("WordListFormat", "%1 is a folder; nothing was written").arg(path));
         throw Failure::invalidFileFormat(
-            tr("%1 is not a regular file (it is a device, a pipe or a socket); nothing was written").arg(path));
+            QCoreApplication::translate("WordListFormat", "%1 is not a regular file (it is a device, a pipe or a socket); nothing was written").arg(path));
     }
 }
 

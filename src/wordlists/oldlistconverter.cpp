@@ -21,10 +21,6 @@ constexpr qsizetype largestEntryCount = std::numeric_limits<qint16>::max();
 // The failure number of a value beyond the range of its type.
 constexpr int overflowFailure = 6;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("OldListConverter", text);
-}
 
 // A byte that a fixed text field can hold: no control character, and none of the five
 // values Windows-1252 leaves undefined.
@@ -76,7 +72,7 @@ void checkRecordCount(const QString &path, qint64 bytes)
     // Converted in part, the records beyond the count would be lost but for the backup.
     const qint64 records = recordCount(bytes);
     if (records > largestEntryCount) {
-        throw Failure(overflowFailure, tr("%1 holds %2 records, but a word list holds at most %3; it was not changed")
+        throw Failure(overflowFailure, QCoreApplication::translate("OldListConverter", "%1 holds %2 records, but a word list holds at most %3; it was not changed")
                                            .arg(path, QString::number(records), QString::number(largestEntryCount)));
     }
 }
@@ -96,7 +92,7 @@ void writeBackup(const QString &path, const QByteArray &old, const QString &back
     try {
         WordListFormat::writeBytes(backup, old);
     } catch (const Failure &failure) {
-        throw Failure(failure.number(), tr("the backup copy could not be written (%1)").arg(failure.description()));
+        throw Failure(failure.number(), QCoreApplication::translate("OldListConverter", "the backup copy could not be written (%1)").arg(failure.description()));
     }
 }
 
@@ -126,7 +122,7 @@ WordListFormat::WriteHeader convert(const QString &path, const QString &backup)
 WordListFormat::WriteHeader convert(const QString &path, const QByteArray &old, const QString &backup)
 {
     if (WordListFormat::listKind(old) == WordListFormat::ListKind::WordList)
-        throw Failure::invalidFileFormat(tr("%1 is a word list of the current format already; it was not changed").arg(path));
+        throw Failure::invalidFileFormat(QCoreApplication::translate("OldListConverter", "%1 is a word list of the current format already; it was not changed").arg(path));
     checkConvertible(path, old);
     writeBackup(path, old, backup);
     return writeConverted(path, old);

@@ -382,10 +382,6 @@ void write(const QString &path, const WriteHeader &header, const QList<WordRecor
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListFormat", text);
-}
 
 // The failure number of a value beyond the range of its type: a count past 16 bits.
 constexpr int overflowNumber = 6;
@@ -401,13 +397,13 @@ void refuseTooMany(qsizetype count)
 // text of more units than a field's bytes over three can take that many.
 void refuseTooLong(const WordRecord &entry, qsizetype number)
 {
-    for (const auto &[text, name] : {std::pair{&entry.Word, tr("word")}, std::pair{&entry.Definition, tr("definition")}}) {
+    for (const auto &[text, name] : {std::pair{&entry.Word, QCoreApplication::translate("WordListFormat", "word")}, std::pair{&entry.Definition, QCoreApplication::translate("WordListFormat", "definition")}}) {
         if (text->size() * mostUtf8BytesPerUnit <= largestFieldBytes)
             continue;
         const qsizetype bytes = keptByWriter(*text).toUtf8().size();
         if (!fitsInField(bytes)) {
             throw Failure(overflowNumber,
-                          tr("Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most "
+                          QCoreApplication::translate("WordListFormat", "Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most "
                              "%4 (32767 characters); nothing was written. Shorten it before saving.")
                               .arg(QString::number(number), name, QString::number(bytes),
                                    QString::number(largestFieldBytes)));
@@ -449,10 +445,10 @@ Failure folderFailure(const QString &path, const QByteArray &folder, int error)
     const QString folderName = FileName::fromNative(folder);
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
     if (error == ENOENT || error == ENOTDIR)
-        return Failure(Failure::PathNotFound, tr("%1 cannot be saved: the folder %2 does not exist").arg(path, folderName));
+        return Failure(Failure::PathNotFound, QCoreApplication::translate("WordListFormat", "%1 cannot be saved: the folder %2 does not exist").arg(path, folderName));
     if (error == EACCES || error == EPERM || error == EROFS) {
         return Failure(Failure::PermissionDenied,
-                       tr("%1 cannot be saved: no file can be written in the folder %2 (%3)").arg(path, folderName, reason));
+                       QCoreApplication::translate("WordListFormat", "%1 cannot be saved: no file can be written in the folder %2 (%3)").arg(path, folderName, reason));
     }
     return Failure::fromErrno(path, error);
 }
@@ -484,7 +480,7 @@ void writeInPlace(const QString &path, const QByteArray &native, const QByteArra
 
 QString tooManyEntriesMessage(qsizetype count)
 {
-    return tr("A word list holds at most %1 entries; this one has %2. Delete some entries before saving.")
+    return QCoreApplication::translate("WordListFormat", "A word list holds at most %1 entries; this one has %2. Delete some entries before saving.")
         .arg(largestEntryCount)
         .arg(count);
 }
@@ -494,7 +490,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     // What no reader would take is not written: the old file stays as it was.
     if (!fitsInList(bytes.size())) {
         throw Failure(overflowNumber,
-                      tr("%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes "
+                      QCoreApplication::translate("WordListFormat", "%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes "
                          "(its characters take several bytes each); nothing was written. Delete some entries or "
                          "shorten their texts.")
                           .arg(path, QString::number(bytes.size()), QString::number(listSizeLimit())));

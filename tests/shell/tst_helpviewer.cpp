@@ -107,6 +107,10 @@ private Q_SLOTS:
     void linksAndPicturesLoadOnlyFromTheHelp_data();
     void linksAndPicturesLoadOnlyFromTheHelp();
     void helpAskedForFromAModalWindowTakesInput();
+    void indexAndSearchWorkInTheHelpsLanguage_data();
+    void indexAndSearchWorkInTheHelpsLanguage();
+    void theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne_data();
+    void theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne();
 };
 
 void TestHelpViewer::eachRequestOpensItsPage_data()
@@ -488,3 +492,72 @@ void TestHelpViewer::helpAskedForFromAModalWindowTakesInput()
 
 QTEST_MAIN(TestHelpViewer)
 #include "tst_helpviewer.moc"
+
+void TestHelpViewer::theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("german_help_exists") << u"de"_s << u"HANGMAN.de.HLP"_s;
+    QTest::addRow("no_french_help") << u"fr"_s << u"HANGMAN.HLP"_s;
+    QTest::addRow("english") << u"en"_s << u"HANGMAN.HLP"_s;
+    QTest::addRow("no_language") << QString() << u"HANGMAN.HLP"_s;
+}
+
+void TestHelpViewer::theHelpOfTheProgramsLanguageIsOpenedWhereThereIsOne()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    for (const QString &name : {u"HANGMAN.HLP"_s, u"HANGMAN.de.HLP"_s}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ScriptedPrompter prompter;
+    const HelpViewer viewer(folder.path(), prompter, language);
+    QCOMPARE(viewer.helpFilePath(u"HANGMAN.HLP"_s), folder.filePath(expected));
+}
+
+void TestHelpViewer::indexAndSearchWorkInTheHelpsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keywordPage");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("searchPage");
+    // Keywords and words of the text that stand on one page each, in the page's language.
+    QTest::addRow("german") << u"de"_s << u"Galgen"_s << u"howtoplay.html"_s << u"lernwörter"_s << u"newlist.html"_s;
+    QTest::addRow("greek") << u"el"_s << u"κρεμάλα"_s << u"howtoplay.html"_s << u"ΠΡΟΠΑΊΔΕΙΑ"_s
+                           << u"arithmetic.html"_s;
+}
+
+// Types text as a keyboard of its alphabet does (QTest::keyClicks takes Latin-1 only).
+static void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void TestHelpViewer::indexAndSearchWorkInTheHelpsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, keyword);
+    QFETCH(QString, keywordPage);
+    QFETCH(QString, searched);
+    QFETCH(QString, searchPage);
+    ScriptedPrompter prompter;
+    HelpViewer viewer(QStringLiteral(HANGMAN_RUNTIME_DIR), prompter, language);
+    QVERIFY(viewer.helpFilePath(HelpRequester::helpFileName()).endsWith(u"HANGMAN."_s + language + u".HLP"_s));
+    viewer.showHelp(HelpRequester::helpFileName(), Command::PartialKeyword);
+    HelpWindow &window = *viewer.window();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    typeText(window.keywordBox(), keyword);
+    QTest::keyClick(window.keywordBox(), Qt::Key_Return);
+    QCOMPARE(window.currentPage(), keywordPage);
+
+    window.tabs()->setCurrentIndex(1);
+    typeText(window.searchBox(), searched);
+    QTest::keyClick(window.searchBox(), Qt::Key_Return);
+    QCOMPARE(window.searchResults()->count(), 1);
+    QCOMPARE(window.currentPage(), searchPage);
+}

@@ -297,8 +297,8 @@ private Q_SLOTS:
                  (QStringList{u"Enable Hints"_s, u"When Shown"_s}));
         QCOMPARE(menuTexts(bar.at(1)->menu()), (QStringList{u"Edit Word List"_s, u"Transfer Words "_s}));
         QCOMPARE(menuTexts(bar.at(2)->menu()),
-                 (QStringList{u"How To Play "_s, u"Help Topics"_s, u"-"_s, u"Technical Support"_s, u"-"_s,
-                              u"About Tamblor Hangman"_s}));
+                 (QStringList{u"How To Play "_s, u"Help Topics"_s, u"-"_s, u"Technical Support"_s,
+                              u"Switch Application Language…"_s, u"-"_s, u"About Tamblor Hangman"_s}));
     }
 
     void ticksFollowTheStoredSettings_data()

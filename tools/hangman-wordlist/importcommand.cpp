@@ -20,10 +20,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListTool", text);
-}
 
 constexpr int longestPlayableWord = 20;
 
@@ -53,14 +49,14 @@ void warnAboutEntries(WordListTool &tool, const QString &source, const QList<Imp
         const ImportEntry &entry = entries.at(i);
         const QString word = WordListFormat::trimSpaces(entry.record.Word);
         if (GameText::length(word) > longestPlayableWord)
-            tool.warn(tr("%1, %2: %3 has more than %4 characters; the game never plays it")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 has more than %4 characters; the game never plays it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), QString::number(longestPlayableWord)));
         else if (!tiles.guesses(word))
-            tool.warn(tr("%1, %2: %3 has no letter and no digit; no game can guess it")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 has no letter and no digit; no game can guess it")
                           .arg(source, placeOf(entry), WordListTool::quoted(word)));
         const QString key = ListChecker::duplicateKey(word, entry.record.Definition);
         if (const auto seen = first.constFind(key); seen != first.cend())
-            tool.warn(tr("%1, %2: %3 is the word of %4 again")
+            tool.warn(QCoreApplication::translate("WordListTool", "%1, %2: %3 is the word of %4 again")
                           .arg(source, placeOf(entry), WordListTool::quoted(word), placeOf(entries.at(*seen))));
         else
             first.insert(key, i);
@@ -81,25 +77,25 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 {
     const QString &textPath = operands.at(0);
     const QString &listPath = operands.at(1);
-    const QString source = textPath == QStringLiteral("-") ? tr("standard input") : textPath;
+    const QString source = textPath == QStringLiteral("-") ? QCoreApplication::translate("WordListTool", "standard input") : textPath;
     // A list that exists is replaced only when asked to; what is no regular file never.
     if (FileStamp::of(listPath).exists && !parser.isSet(forceOption))
-        return tool.fail(tr("%1 exists; give --force to replace it").arg(listPath));
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 exists; give --force to replace it").arg(listPath));
     // A link that leads nowhere is not replaced by a file: the user made it to point
     // somewhere, and where that is, is for the user to mend.
     if (isDanglingLink(listPath))
-        return tool.fail(tr("%1 is a symbolic link to a file that does not exist; nothing was written").arg(listPath));
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 is a symbolic link to a file that does not exist; nothing was written").arg(listPath));
     ListImport::Options options;
     if (parser.isSet(separatorOption)) {
         options.separator = DelimitedText::separatorNamed(parser.value(separatorOption));
         if (!options.separator)
-            return tool.fail(tr("bad separator %1: --separator takes tab, comma or semicolon")
+            return tool.fail(QCoreApplication::translate("WordListTool", "bad separator %1: --separator takes tab, comma or semicolon")
                                  .arg(WordListTool::quoted(parser.value(separatorOption))));
     }
     if (parser.isSet(encodingOption)) {
         const std::optional<QString> encoding = TableEncoding::named(parser.value(encodingOption));
         if (!encoding)
-            return tool.fail(tr("unknown encoding %1: --encoding takes one of %2")
+            return tool.fail(QCoreApplication::translate("WordListTool", "unknown encoding %1: --encoding takes one of %2")
                                  .arg(WordListTool::quoted(parser.value(encodingOption)),
                                       TableEncoding::names().join(QStringLiteral(", "))));
         options.encoding = *encoding;
@@ -113,13 +109,13 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 
     if (ListImport::isDocument(*bytes)) {
         if (options.separator)
-            return tool.fail(tr("--separator tells how the columns of a table are separated; %1 is a KVTML document")
+            return tool.fail(QCoreApplication::translate("WordListTool", "--separator tells how the columns of a table are separated; %1 is a KVTML document")
                                  .arg(source));
         if (parser.isSet(encodingOption))
-            return tool.fail(tr("--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself")
+            return tool.fail(QCoreApplication::translate("WordListTool", "--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself")
                                  .arg(source));
     } else if (parser.isSet(translationOption)) {
-        return tool.fail(tr("--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
+        return tool.fail(QCoreApplication::translate("WordListTool", "--translation chooses a translation of a KVTML document; %1 is a text").arg(source));
     }
     const ListImport::Imported imported = ListImport::read(*bytes, source, options);
     QStringList errors;
@@ -146,18 +142,18 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
         // A spreadsheet saved in a legacy code page is the usual reason for bytes that
         // are not UTF-8: say how to read it.
         if (imported.notText && options.encoding.isEmpty()) {
-            tool.fail(tr("%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, "
+            tool.fail(QCoreApplication::translate("WordListTool", "%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, "
                          "as in --encoding %2")
                           .arg(source, TableEncoding::legacyCodePage(QLocale())));
         }
-        return tool.fail(tr("nothing was written to %1").arg(listPath));
+        return tool.fail(QCoreApplication::translate("WordListTool", "nothing was written to %1").arg(listPath));
     }
     if (entries.isEmpty() && !note.isEmpty())
-        return tool.fail(tr("%1 gives no words%2; nothing was written").arg(source, note));
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 gives no words%2; nothing was written").arg(source, note));
     if (entries.isEmpty())
-        return tool.fail(tr("This word list does not contain any words. It will not be saved."));
+        return tool.fail(QCoreApplication::translate("WordListTool", "This word list does not contain any words. It will not be saved."));
     if (entries.size() > ListImport::mostEntries)
-        return tool.fail(tr("%1 holds %2 words, but a word list holds at most %3; nothing was written")
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 holds %2 words, but a word list holds at most %3; nothing was written")
                              .arg(source, QString::number(entries.size()), QString::number(ListImport::mostEntries)));
     warnAboutEntries(tool, source, entries);
 
@@ -168,9 +164,9 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
     try {
         WordListFormat::write(listPath, WordListFormat::headerFor(records), records);
     } catch (const Failure &failure) {
-        return tool.fail(tr("cannot write %1: %2").arg(listPath, failure.description()));
+        return tool.fail(QCoreApplication::translate("WordListTool", "cannot write %1: %2").arg(listPath, failure.description()));
     }
-    tool.out() << tr("%1: %2 written").arg(listPath, WordListTool::counted(records.size(), tr("1 entry"), tr("%1 entries")))
+    tool.out() << QCoreApplication::translate("WordListTool", "%1: %2 written").arg(listPath, WordListTool::counted(records.size(), QCoreApplication::translate("WordListTool", "1 entry"), QCoreApplication::translate("WordListTool", "%1 entries")))
                << note << '\n';
     return WordListTool::Success;
 }
@@ -180,7 +176,7 @@ int importList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 ToolCommand importCommand()
 {
     return {QStringLiteral("import"), QStringLiteral("import [--force] [--separator S] [--encoding E] [--translation ID] FILE LIST.DAT"),
-            tr("write LIST.DAT from FILE, in FILE's order: a table of words and\n"
+            QCoreApplication::translate("WordListTool", "write LIST.DAT from FILE, in FILE's order: a table of words and\n"
                "their definitions (tab-separated text or CSV as spreadsheets\n"
                "save them, in UTF-8, in UTF-16 with its byte order mark, or in\n"
                "the legacy code page --encoding names: windows-1250 to 1258,\n"
@@ -196,9 +192,9 @@ ToolCommand importCommand()
                "leads to no file never. Warns about duplicate words, words the\n"
                "game never plays, and double quotes, which a list holds as\n"
                "apostrophes"),
-            {QCommandLineOption(forceOption, tr("replace LIST.DAT if it exists")),
-             QCommandLineOption(separatorOption, tr("what separates the columns of a table"), tr("S")),
-             QCommandLineOption(encodingOption, tr("the legacy code page of a table"), tr("E")),
-             QCommandLineOption(translationOption, tr("the KVTML translation to import"), tr("ID"))},
+            {QCommandLineOption(forceOption, QCoreApplication::translate("WordListTool", "replace LIST.DAT if it exists")),
+             QCommandLineOption(separatorOption, QCoreApplication::translate("WordListTool", "what separates the columns of a table"), QCoreApplication::translate("WordListTool", "S")),
+             QCommandLineOption(encodingOption, QCoreApplication::translate("WordListTool", "the legacy code page of a table"), QCoreApplication::translate("WordListTool", "E")),
+             QCommandLineOption(translationOption, QCoreApplication::translate("WordListTool", "the KVTML translation to import"), QCoreApplication::translate("WordListTool", "ID"))},
             2, importList, {}};
 }

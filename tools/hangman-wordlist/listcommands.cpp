@@ -11,6 +11,7 @@
 #include "wordlists/oldlistconverter.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,10 +20,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WordListTool", text);
-}
 
 // XML 1.0 holds no control character but tab and line ends, no U+FFFE or U+FFFF and no
 // half of a surrogate pair: such characters are taken out of a text bound for KVTML.
@@ -95,11 +92,11 @@ QString languageOf(const QString &stored, const LetterCensus &census)
 {
     const Language set = Language::fromCode(stored);
     if (set.isValid())
-        return tr("%1, %2 (set for the list)").arg(set.code(), set.englishName());
+        return QCoreApplication::translate("WordListTool", "%1, %2 (set for the list)").arg(set.code(), set.englishName());
     if (const Language told = ListLanguage::guess(census, ListLanguage::desktop()); told.isValid())
-        return tr("%1, %2 (told by its letters)").arg(told.code(), told.englishName());
+        return QCoreApplication::translate("WordListTool", "%1, %2 (told by its letters)").arg(told.code(), told.englishName());
     const Language desktop = ListLanguage::desktop();
-    return tr("%1, %2 (the desktop's)").arg(desktop.code(), desktop.englishName());
+    return QCoreApplication::translate("WordListTool", "%1, %2 (the desktop's)").arg(desktop.code(), desktop.englishName());
 }
 
 int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList &operands)
@@ -133,11 +130,11 @@ int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList
     }
 
     const auto number = [](const std::optional<qint16> &value) {
-        return value ? QString::number(*value) : tr("0 (not a number)");
+        return value ? QString::number(*value) : QCoreApplication::translate("WordListTool", "0 (not a number)");
     };
-    out << tr("Longest word length: %1").arg(number(header.longestWord)) << '\n'
-        << tr("Longest definition length: %1").arg(number(header.longestDefinition)) << '\n'
-        << tr("Entry count: %1").arg(number(header.count)) << '\n';
+    out << QCoreApplication::translate("WordListTool", "Longest word length: %1").arg(number(header.longestWord)) << '\n'
+        << QCoreApplication::translate("WordListTool", "Longest definition length: %1").arg(number(header.longestDefinition)) << '\n'
+        << QCoreApplication::translate("WordListTool", "Entry count: %1").arg(number(header.count)) << '\n';
     // The count of pairs comes before them: a file is looked through twice, counting
     // first; standard input, which is read once, is held as its pairs.
     QList<std::pair<QString, QString>> held;
@@ -166,8 +163,8 @@ int show(WordListTool &tool, const QCommandLineParser &parser, const QStringList
         pairs = held.size();
         stored = list->stream->language();
     }
-    out << tr("Pairs in the file: %1").arg(pairs) << '\n'
-        << tr("Language: %1").arg(languageOf(stored, census)) << '\n';
+    out << QCoreApplication::translate("WordListTool", "Pairs in the file: %1").arg(pairs) << '\n'
+        << QCoreApplication::translate("WordListTool", "Language: %1").arg(languageOf(stored, census)) << '\n';
     qsizetype entry = 0;
     const auto print = [&](const QString &word, const QString &definition) {
         out << ++entry << ": \"" << word << "\" \"" << definition << "\"\n";
@@ -210,21 +207,21 @@ int check(WordListTool &tool, const QCommandLineParser &, const QStringList &ope
     checker->setStoredLanguage(list->stream->language());
 
     const auto number = [](const std::optional<qint16> &value) {
-        return value ? QString::number(*value) : tr("(not a number)");
+        return value ? QString::number(*value) : QCoreApplication::translate("WordListTool", "(not a number)");
     };
     QTextStream &out = tool.out();
-    out << tr("%1: current word list format").arg(path) << '\n'
-        << tr("header: longest word %1, longest definition %2, entry count %3; %4 in the file")
+    out << QCoreApplication::translate("WordListTool", "%1: current word list format").arg(path) << '\n'
+        << QCoreApplication::translate("WordListTool", "header: longest word %1, longest definition %2, entry count %3; %4 in the file")
                .arg(number(header->longestWord), number(header->longestDefinition), number(header->count),
-                    WordListTool::counted(checker->pairCount(), tr("1 pair"), tr("%1 pairs")))
+                    WordListTool::counted(checker->pairCount(), QCoreApplication::translate("WordListTool", "1 pair"), QCoreApplication::translate("WordListTool", "%1 pairs")))
         << '\n';
     const QStringList problems = checker->problems();
     for (const QString &problem : problems)
-        out << tr("problem: ") << problem << '\n';
+        out << QCoreApplication::translate("WordListTool", "problem: ") << problem << '\n';
     if (problems.isEmpty())
-        out << tr("No problems found.") << '\n';
+        out << QCoreApplication::translate("WordListTool", "No problems found.") << '\n';
     else
-        out << WordListTool::counted(problems.size(), tr("1 problem found."), tr("%1 problems found.")) << '\n';
+        out << WordListTool::counted(problems.size(), QCoreApplication::translate("WordListTool", "1 problem found."), QCoreApplication::translate("WordListTool", "%1 problems found.")) << '\n';
     return problems.isEmpty() ? WordListTool::Success : WordListTool::ProblemsFound;
 }
 
@@ -247,7 +244,7 @@ int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStri
             auto &[word, definition] = pairs[i];
             const bool fromWord = removeWhatXmlCannotHold(word);
             if (removeWhatXmlCannotHold(definition) || fromWord) {
-                tool.warn(tr("entry %1: a character that KVTML cannot hold (a control character) was left out "
+                tool.warn(QCoreApplication::translate("WordListTool", "entry %1: a character that KVTML cannot hold (a control character) was left out "
                              "of its word or definition")
                               .arg(i + 1));
             }
@@ -263,7 +260,7 @@ int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStri
         ++entry;
         const TabbedText::Formatted text = TabbedText::format({{word, definition}});
         if (!text.tabsReplaced.isEmpty())
-            tool.warn(tr("entry %1: a tab in its word or definition was written as a space").arg(entry));
+            tool.warn(QCoreApplication::translate("WordListTool", "entry %1: a tab in its word or definition was written as a space").arg(entry));
         tool.out() << text.text;
     });
 }
@@ -273,7 +270,7 @@ int exportList(WordListTool &tool, const QCommandLineParser &parser, const QStri
 int convertToWindows1252(WordListTool &tool, const QString &path, const QByteArray &bytes)
 {
     if (!WordListFormat::startsWithUtf8ByteOrderMark(bytes)) {
-        tool.out() << tr("%1 is already Windows-1252 text; nothing was changed.").arg(path) << '\n';
+        tool.out() << QCoreApplication::translate("WordListTool", "%1 is already Windows-1252 text; nothing was changed.").arg(path) << '\n';
         return WordListTool::Success;
     }
     const WordListFormat::Contents contents = WordListFormat::parse(bytes);
@@ -288,15 +285,15 @@ int convertToWindows1252(WordListTool &tool, const QString &path, const QByteArr
     header.language = contents.language;
     const std::optional<QByteArray> converted = WordListFormat::serializeAsWindows1252(header, entries);
     if (!converted) {
-        return tool.fail(tr("%1 holds characters that Windows-1252 cannot: %2; nothing was changed")
+        return tool.fail(QCoreApplication::translate("WordListTool", "%1 holds characters that Windows-1252 cannot: %2; nothing was changed")
                              .arg(path, WordListFormat::unholdableCharacters(texts)));
     }
     try {
         WordListFormat::writeBytes(path, *converted);
     } catch (const Failure &failure) {
-        return tool.fail(tr("cannot write %1: %2").arg(path, failure.description()));
+        return tool.fail(QCoreApplication::translate("WordListTool", "cannot write %1: %2").arg(path, failure.description()));
     }
-    tool.out() << tr("Converted %1 to Windows-1252 text").arg(path) << '\n';
+    tool.out() << QCoreApplication::translate("WordListTool", "Converted %1 to Windows-1252 text").arg(path) << '\n';
     return WordListTool::Success;
 }
 
@@ -304,7 +301,7 @@ int convert(WordListTool &tool, const QCommandLineParser &parser, const QStringL
 {
     const QString &path = operands.first();
     if (path == QStringLiteral("-"))
-        return tool.fail(tr("convert rewrites a file in place; it does not read standard input"));
+        return tool.fail(QCoreApplication::translate("WordListTool", "convert rewrites a file in place; it does not read standard input"));
     const std::optional<QByteArray> bytes = tool.readInput(path);
     if (!bytes)
         return WordListTool::Error;
@@ -312,7 +309,7 @@ int convert(WordListTool &tool, const QCommandLineParser &parser, const QStringL
     case WordListFormat::ListKind::WordList:
         if (parser.isSet(QStringLiteral("windows-1252")))
             return convertToWindows1252(tool, path, *bytes);
-        tool.out() << tr("%1 is already in the current format; nothing was changed.").arg(path) << '\n';
+        tool.out() << QCoreApplication::translate("WordListTool", "%1 is already in the current format; nothing was changed.").arg(path) << '\n';
         return WordListTool::Success;
     case WordListFormat::ListKind::NotAList:
         return tool.fail(WordListFormat::notAListMessage(path));
@@ -323,9 +320,9 @@ int convert(WordListTool &tool, const QCommandLineParser &parser, const QStringL
     try {
         OldListConverter::convert(path, *bytes, backup);
     } catch (const Failure &failure) {
-        return tool.fail(tr("converting %1 failed, and it was not changed: %2").arg(path, failure.description()));
+        return tool.fail(QCoreApplication::translate("WordListTool", "converting %1 failed, and it was not changed: %2").arg(path, failure.description()));
     }
-    tool.out() << tr("Converted %1 to the current format; the old file is kept in %2").arg(path, backup) << '\n';
+    tool.out() << QCoreApplication::translate("WordListTool", "Converted %1 to the current format; the old file is kept in %2").arg(path, backup) << '\n';
     return WordListTool::Success;
 }
 
@@ -334,14 +331,14 @@ int convert(WordListTool &tool, const QCommandLineParser &parser, const QStringL
 ToolCommand showCommand()
 {
     return {QStringLiteral("show"), QStringLiteral("show [--json] FILE"),
-            tr("print the header numbers and every entry as read"),
-            {QCommandLineOption(QStringLiteral("json"), tr("print JSON"))}, 1, show, {}};
+            QCoreApplication::translate("WordListTool", "print the header numbers and every entry as read"),
+            {QCommandLineOption(QStringLiteral("json"), QCoreApplication::translate("WordListTool", "print JSON"))}, 1, show, {}};
 }
 
 ToolCommand checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("check FILE"),
-            tr("report problems a game meets: header numbers, too few words,\n"
+            QCoreApplication::translate("WordListTool", "report problems a game meets: header numbers, too few words,\n"
                "long words, words with nothing to guess (no letter, no digit),\n"
                "texts longer than a list holds, duplicates, text that is not\n"
                "Windows-1252"),
@@ -351,24 +348,24 @@ ToolCommand checkCommand()
 ToolCommand exportCommand()
 {
     return {QStringLiteral("export"), QStringLiteral("export [--kvtml] LIST.DAT"),
-            tr("print the list as UTF-8 lines \"word<TAB>definition\"; a tab\n"
+            QCoreApplication::translate("WordListTool", "print the list as UTF-8 lines \"word<TAB>definition\"; a tab\n"
                "inside a word or definition is written as a space (with a\n"
                "warning), since it would split the line on import. --kvtml\n"
                "prints a KVTML 2 document instead: one translation, the\n"
                "definitions as comments; a control character, which XML cannot\n"
                "hold, is left out (with a warning)"),
-            {QCommandLineOption(QStringLiteral("kvtml"), tr("print KVTML"))}, 1, exportList, {}};
+            {QCommandLineOption(QStringLiteral("kvtml"), QCoreApplication::translate("WordListTool", "print KVTML"))}, 1, exportList, {}};
 }
 
 ToolCommand convertCommand()
 {
     return {QStringLiteral("convert"), QStringLiteral("convert [--windows-1252] FILE"),
-            tr("convert a list of the old fixed-record format in place, as the\n"
+            QCoreApplication::translate("WordListTool", "convert a list of the old fixed-record format in place, as the\n"
                "game does, keeping the old file as the backup named below; a\n"
                "file that is not an old list is refused and not changed.\n"
                "--windows-1252 rewrites a list saved as UTF-8 in Windows-1252,\n"
                "for older copies of the program, when that holds all its\n"
                "characters (else it names those it cannot and changes nothing)"),
-            {QCommandLineOption(QStringLiteral("windows-1252"), tr("rewrite a UTF-8 list in Windows-1252"))}, 1, convert,
+            {QCommandLineOption(QStringLiteral("windows-1252"), QCoreApplication::translate("WordListTool", "rewrite a UTF-8 list in Windows-1252"))}, 1, convert,
             {}};
 }

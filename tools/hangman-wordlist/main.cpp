@@ -1,9 +1,12 @@
 #include "wordlisttool.h"
 
+#include "languages/programtranslations.h"
+#include "languages/uilanguage.h"
 #include "shell/programfolders.h"
 #include "wordlists/filename.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -13,6 +16,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hangman-wordlist"));
     QCoreApplication::setApplicationVersion(WordListTool::version());
+
+    // The tool speaks the desktop's language (LANGUAGE, LC_MESSAGES, LANG).
+    ProgramTranslations translations;
+    translations.install(UiLanguage::pick(QLocale::system().uiLanguages(), UiLanguage::shipped()));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
