@@ -1088,27 +1088,27 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
-        <translation>en-tête : %1 entrées annoncées mais le fichier contient %2 ; le jeu ne joue jamais les %3 dernières</translation>
+        <translation>en-tête : %1 entrées annoncées mais le fichier contient %2 ; le jeu ne joue jamais %3</translation>
     </message>
     <message>
         <source>one</source>
-        <translation>une</translation>
+        <translation>la dernière</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation>les %1 dernières</translation>
     </message>
     <message>
         <source>word</source>
-        <translation>mot</translation>
+        <translation>le mot</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation>définition</translation>
+        <translation>la définition</translation>
     </message>
     <message>
         <source>entry %1: the %2 has %3 characters; a word list holds texts of at most %4</source>
-        <translation>entrée %1 : le champ %2 a %3 caractères ; une liste de mots contient des textes d'au plus %4</translation>
+        <translation>entrée %1 : %2 a %3 caractères ; une liste de mots contient des textes d'au plus %4</translation>
     </message>
     <message>
         <source>entry %1: the word is empty</source>
