@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation>Enregistrer dans l'ordre de &amp;saisie</translation>
+        <translation>Enregistrer da&amp;ns l'ordre de saisie</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation>Enregistrer dans l'ordre de &amp;saisie</translation>
+        <translation>Enregistrer da&amp;ns l'ordre de saisie</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Numbers &amp;from</source>
-        <translation>Nombres &amp;de</translation>
+        <translation>Nom&amp;bres de</translation>
     </message>
     <message>
         <source>Numbers from</source>
@@ -878,7 +878,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Suivant</translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -914,7 +914,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>&amp;Find pages with the words:</source>
-        <translation>&amp;Trouver les pages contenant les mots :</translation>
+        <translation>Trouver les pages contenant les &amp;mots :</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -1552,11 +1552,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation>Enregistrer en P&amp;DF…</translation>
+        <translation>Enregistrer en &amp;PDF…</translation>
     </message>
     <message>
         <source>Save as &amp;CSV…</source>
-        <translation>Enregistrer en &amp;CSV…</translation>
+        <translation>Enregistrer en C&amp;SV…</translation>
     </message>
     <message>
         <source>Close</source>
