@@ -361,7 +361,7 @@
     <message numerus="yes">
         <source> and %n more</source>
         <translation>
-            <numerusform> e %n altra</numerusform>
+            <numerusform> e un’altra</numerusform>
             <numerusform> e altre %n</numerusform>
         </translation>
     </message>
