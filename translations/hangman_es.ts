@@ -383,7 +383,7 @@
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation>&amp;Lista de palabras</translation>
+        <translation>&amp;Lista</translation>
     </message>
     <message>
         <source>&amp;Word</source>
@@ -1303,7 +1303,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Accented letters count as plain letters</source>
-        <translation>Las letras con tilde cuentan como letras simples</translation>
+        <translation>Contar las letras con tilde como simples</translation>
     </message>
     <message>
         <source>Full Screen</source>

@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Enregistrer et &amp;quitter</translation>
+        <translation>Enreg. et &amp;quitter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1302,7 +1302,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Accented letters count as plain letters</source>
-        <translation>Les lettres accentuées comptent comme lettres simples</translation>
+        <translation>Lettres accentuées comptées comme simples</translation>
     </message>
     <message>
         <source>Full Screen</source>

@@ -383,7 +383,7 @@
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation>&amp;Elenco di parole</translation>
+        <translation>&amp;Elenco</translation>
     </message>
     <message>
         <source>&amp;Word</source>
