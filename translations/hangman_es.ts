@@ -515,7 +515,7 @@
     <message>
         <source>&amp;Edit</source>
         <comment>menu of undo, cut, copy and paste</comment>
-        <translation>Mo&amp;dificar</translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Import…</source>

@@ -514,7 +514,7 @@
     <message>
         <source>&amp;Edit</source>
         <comment>menu of undo, cut, copy and paste</comment>
-        <translation>Modifi&amp;er</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Import…</source>

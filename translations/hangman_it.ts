@@ -515,7 +515,7 @@
     <message>
         <source>&amp;Edit</source>
         <comment>menu of undo, cut, copy and paste</comment>
-        <translation>Mod&amp;ifica</translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
