@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>&amp;Additon</source>
-        <translation>&amp;Addition</translation>
+        <translation>Addi&amp;tion</translation>
     </message>
     <message>
         <source>&amp;Subtraction</source>

@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>Aiu&amp;to</translation>
     </message>
     <message>
         <source>Please enter a number</source>
