@@ -243,6 +243,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 es la lista de palabras en juego, y las palabras se copian de ella. Elige otro nombre para la lista de palabras nueva.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -372,6 +376,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>Esta lista de palabras no contiene ninguna palabra. No se guardará.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -558,6 +570,18 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>Con las %1 entradas nuevas de %2 la lista tendría %3, pero una lista de palabras contiene como máximo %4 entradas; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1049,26 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>Do you really want to exit without saving changes?</source>
         <translation>¿De verdad quieres salir sin guardar los cambios?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation>No se pudo guardar la lista de palabras.
+
+%1
+
+¿Quieres guardar las palabras con otro nombre?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation>%1 no es un archivo. Elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1134,6 +1178,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>el texto del archivo parece UTF-8, no Windows-1252: las letras con tilde se verán como dos o tres caracteres erróneos (importa un texto UTF-8 con «hangman-wordlist import»)</translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation>línea %1: el byte 0x%2 no es UTF-8; se muestra como el carácter de sustitución U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1767,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Este archivo no parece tener el formato actual de lista de palabras. Puede ser de una versión antigua de Tamblor Hangman o de Lexiwend. El programa intentará actualizarlo automáticamente. Se guardará una copia de seguridad como %1. Si se producen errores después de esta actualización, sal del programa y restaura tu archivo antiguo a partir de %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation>%1 contiene bytes que no son texto UTF-8 (el primero en la línea %2, byte 0x%3). Se muestran como el carácter de sustitución �, y al guardar la lista ese carácter queda en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1793,6 +1845,37 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Una lista de palabras contiene como máximo %1 entradas; esta tiene %2. Borra algunas entradas antes de guardar.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation>un archivo de lista de palabras ocupa como máximo %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation>%1 no es una lista de palabras: contiene un campo más largo que cualquier texto de una lista (como máximo 32767 caracteres, %2 bytes); no se siguió leyendo</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>su palabra</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>su definición</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation>La entrada %1 no se puede guardar: %2 ocupa %3 bytes, y un texto de una lista de palabras ocupa como máximo %4 (32767 caracteres); no se escribió nada. Acórtalo antes de guardar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation>%1 no se puede guardar: la lista ocupa %2 bytes, y un archivo de lista de palabras ocupa como máximo %3 bytes (cada uno de sus caracteres ocupa varios bytes); no se escribió nada. Borra algunas entradas o acorta sus textos.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 no es una lista de palabras: contiene más de %2 entradas, el máximo de una lista; no se siguió leyendo</translation>
     </message>
 </context>
 <context>

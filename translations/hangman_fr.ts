@@ -242,6 +242,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 est la liste de mots en jeu, et les mots en sont copiés. Choisissez un autre nom pour la nouvelle liste de mots.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -371,6 +375,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>Cette liste ne contient aucun mot. Elle ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -557,6 +569,18 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>Avec les %1 nouvelles entrées de %2, la liste en contiendrait %3, mais une liste de mots contient au plus %4 entrées ; rien n'a été importé.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1048,26 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>Do you really want to exit without saving changes?</source>
         <translation>Voulez-vous vraiment quitter sans enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation>La liste de mots n'a pas pu être enregistrée.
+
+%1
+
+Voulez-vous enregistrer les mots sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation>%1 n'est pas un fichier. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1133,6 +1177,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>le texte du fichier ressemble à de l'UTF-8, pas à du Windows-1252 : les lettres accentuées s'afficheront comme deux ou trois caractères erronés (importez un texte UTF-8 avec « hangman-wordlist import »)</translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation>ligne %1 : l'octet 0x%2 n'est pas de l'UTF-8 ; il s'affiche comme le caractère de remplacement U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1766,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Ce fichier ne semble pas être au format actuel des listes de mots. Il vient peut-être d'une ancienne version de Tamblor Hangman ou de Lexiwend. Le logiciel va essayer de le mettre à jour automatiquement. Une copie de sauvegarde sera enregistrée sous %1. Si des erreurs surviennent après cette mise à jour, quittez le programme et restaurez votre ancien fichier à partir de %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation>%1 contient des octets qui ne sont pas du texte UTF-8 (le premier à la ligne %2, octet 0x%3). Ils s'affichent comme le caractère de remplacement �, et l'enregistrement de la liste garde ce caractère à leur place.</translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1792,6 +1844,37 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Une liste de mots contient au plus %1 entrées ; celle-ci en a %2. Supprimez des entrées avant d'enregistrer.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation>un fichier de liste de mots fait au plus %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation>%1 n'est pas une liste de mots : il contient un champ plus long que tout texte d'une liste (au plus 32767 caractères, %2 octets) ; sa lecture s'est arrêtée là</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>son mot</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>sa définition</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation>L'entrée %1 ne peut pas être enregistrée : %2 occupe %3 octets, et un texte de liste de mots en occupe au plus %4 (32767 caractères) ; rien n'a été écrit. Raccourcissez-le avant d'enregistrer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation>%1 ne peut pas être enregistré : la liste occupe %2 octets, et un fichier de liste de mots fait au plus %3 octets (ses caractères prennent chacun plusieurs octets) ; rien n'a été écrit. Supprimez des entrées ou raccourcissez leurs textes.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 n'est pas une liste de mots : il contient plus de %2 entrées, le maximum d'une liste ; sa lecture s'est arrêtée là</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 è l'elenco di parole in gioco, e le parole vengono copiate da lì. Scegli un altro nome per il nuovo elenco di parole.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -372,6 +376,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>Questo elenco di parole non contiene nessuna parola. Non verrà salvato.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -558,6 +570,18 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>Con le %1 nuove voci di %2 l'elenco ne conterrebbe %3, ma un elenco di parole contiene al massimo %4 voci; non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1049,26 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
         <source>Do you really want to exit without saving changes?</source>
         <translation>Vuoi davvero uscire senza salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation>Impossibile salvare l'elenco di parole.
+
+%1
+
+Vuoi salvare le parole con un altro nome?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation>%1 non è un file. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 esiste già. Vuoi sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1134,6 +1178,10 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>il testo del file sembra UTF-8, non Windows-1252: le lettere accentate appariranno come due o tre caratteri sbagliati (importa un testo UTF-8 con «hangman-wordlist import»)</translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation>riga %1: il byte 0x%2 non è UTF-8; appare come il carattere sostitutivo U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1767,10 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Questo file non sembra essere nel formato attuale degli elenchi di parole. Potrebbe venire da una versione precedente di Tamblor Hangman o di Lexiwend. Il programma cercherà di aggiornarlo automaticamente. Una copia di sicurezza sarà salvata come %1. Se dopo questo aggiornamento si verificano errori, esci dal programma e ripristina il tuo vecchio file da %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation>%1 contiene byte che non sono testo UTF-8 (il primo alla riga %2, byte 0x%3). Appaiono come il carattere sostitutivo �, e salvando l'elenco quel carattere resta al loro posto.</translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1793,6 +1845,37 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Un elenco di parole contiene al massimo %1 voci; questo ne ha %2. Elimina alcune voci prima di salvare.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation>un file di elenco di parole occupa al massimo %1 byte</translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation>%1 non è un elenco di parole: contiene un campo più lungo di qualsiasi testo di un elenco (al massimo 32767 caratteri, %2 byte); la lettura si è fermata lì</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>la sua parola</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>la sua definizione</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation>Impossibile salvare la voce %1: %2 occupa %3 byte, e un testo di un elenco di parole ne occupa al massimo %4 (32767 caratteri); non è stato scritto nulla. Accorcialo prima di salvare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation>Impossibile salvare %1: l'elenco occupa %2 byte, e un file di elenco di parole occupa al massimo %3 byte (ognuno dei suoi caratteri occupa più byte); non è stato scritto nulla. Elimina alcune voci o accorcia i loro testi.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 non è un elenco di parole: contiene più di %2 voci, il massimo di un elenco; la lettura si è fermata lì</translation>
     </message>
 </context>
 <context>
