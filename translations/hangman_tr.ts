@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Kaydet ve &amp;çık</translation>
+        <translation>Kaydet ve &amp;Çık</translation>
     </message>
     <message>
         <source>Cancel</source>
