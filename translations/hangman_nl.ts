@@ -1069,7 +1069,7 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game can draw the %3</source>
-        <translation>kop: aantal items %1 maar het bestand bevat %2; het spel kan de %3 kiezen</translation>
+        <translation>kop: aantal items %1 maar het bestand bevat %2; het spel kan %3 kiezen</translation>
     </message>
     <message>
         <source>1 pair</source>
@@ -1081,23 +1081,23 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
     </message>
     <message>
         <source>empty entry</source>
-        <translation>leeg item</translation>
+        <translation>het lege item</translation>
     </message>
     <message>
         <source>%1 empty entries</source>
-        <translation>%1 lege items</translation>
+        <translation>de %1 lege items</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
-        <translation>kop: aantal items %1 maar het bestand bevat %2; het spel speelt de laatste %3 nooit</translation>
+        <translation>kop: aantal items %1 maar het bestand bevat %2; het spel speelt %3 nooit</translation>
     </message>
     <message>
         <source>one</source>
-        <translation>één</translation>
+        <translation>het laatste</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation>de laatste %1</translation>
     </message>
     <message>
         <source>word</source>
@@ -1156,7 +1156,7 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
     </message>
     <message>
         <source> (columns separated by %1s)</source>
-        <translation> (kolommen gescheiden door %1)</translation>
+        <translation> (scheidingsteken tussen de kolommen: %1)</translation>
     </message>
     <message>
         <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
