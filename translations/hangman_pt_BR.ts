@@ -1081,23 +1081,23 @@ Gravar por cima dele as palavras mostradas aqui? Escolha Não para manter a outr
     </message>
     <message>
         <source>empty entry</source>
-        <translation>item vazio</translation>
+        <translation>o item vazio</translation>
     </message>
     <message>
         <source>%1 empty entries</source>
-        <translation>%1 itens vazios</translation>
+        <translation>os %1 itens vazios</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
-        <translation>cabeçalho: número de itens %1, mas o arquivo contém %2; o jogo nunca joga os últimos %3</translation>
+        <translation>cabeçalho: número de itens %1, mas o arquivo contém %2; o jogo nunca joga %3</translation>
     </message>
     <message>
         <source>one</source>
-        <translation>um</translation>
+        <translation>o último</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation>os últimos %1</translation>
     </message>
     <message>
         <source>word</source>
@@ -1156,7 +1156,7 @@ Gravar por cima dele as palavras mostradas aqui? Escolha Não para manter a outr
     </message>
     <message>
         <source> (columns separated by %1s)</source>
-        <translation> (colunas separadas por %1)</translation>
+        <translation> (separador de colunas: %1)</translation>
     </message>
     <message>
         <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
