@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>Kaydet ve &amp;Çık</translation>
+        <translation>Kaydet &amp;ve Çık</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Kaydet ve &amp;Çık</translation>
+        <translation>Kaydet &amp;ve Çık</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>Kaydet ve &amp;Çık</translation>
+        <translation>Kaydet &amp;ve Çık</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation>&amp;İçe Aktar…</translation>
+        <translation>İçe Ak&amp;tar…</translation>
     </message>
     <message>
         <source>Line %1 is not %2 text.</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>%1 gives no words%2; nothing was imported.</source>
-        <translation>%1 hiç kelime vermiyor%2; hiçbir şey içe aktarılmadı.</translation>
+        <translation>%1%2 hiç kelime vermiyor; hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
@@ -577,11 +577,11 @@
     </message>
     <message>
         <source>&amp;Subtraction</source>
-        <translation>Ç&amp;ıkarma</translation>
+        <translation>Çık&amp;arma</translation>
     </message>
     <message>
         <source>&amp;Multiplication</source>
-        <translation>Ç&amp;arpma</translation>
+        <translation>Çar&amp;pma</translation>
     </message>
     <message>
         <source>&amp;Division</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>&amp;to</source>
-        <translation>biti&amp;ş</translation>
+        <translation>bit&amp;iş</translation>
     </message>
     <message>
         <source>to</source>
@@ -877,7 +877,7 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;İleri</translation>
+        <translation>İ&amp;leri</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -1079,11 +1079,11 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     </message>
     <message>
         <source>empty entry</source>
-        <translation>boş kayıt</translation>
+        <translation>boş kaydı</translation>
     </message>
     <message>
         <source>%1 empty entries</source>
-        <translation>%1 boş kayıt</translation>
+        <translation>%1 boş kaydı</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
@@ -1154,7 +1154,7 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     </message>
     <message>
         <source> (columns separated by %1s)</source>
-        <translation> (sütunlar %1 ile ayrılmış)</translation>
+        <translation> (sütun ayırıcı: %1)</translation>
     </message>
     <message>
         <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
@@ -1202,7 +1202,7 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     </message>
     <message>
         <source>Imported from %1%2:</source>
-        <translation>%1%2 kaynağından içe aktarıldı:</translation>
+        <translation>%1%2 dosyasından içe aktarıldı:</translation>
     </message>
     <message>
         <source>1 entry added.</source>
@@ -1833,7 +1833,7 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     </message>
     <message>
         <source>%1 gives no words%2; nothing was written</source>
-        <translation>%1 hiç kelime vermiyor%2; hiçbir şey yazılmadı</translation>
+        <translation>%1%2 hiç kelime vermiyor; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
