@@ -5,27 +5,27 @@
     <name>AboutForm</name>
     <message>
         <source>About Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tamblor Hangman</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapictogram</translation>
     </message>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
     <message>
         <source>Copyright © 2026 Zentaric. This program is free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Zentaric. Dit programma is vrije software onder de GNU General Public License, versie 3 of later; er wordt geen enkele garantie gegeven.</translation>
     </message>
     <message>
         <source>Zentaric</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentaric</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -48,630 +48,648 @@
       --negative              allow subtractions with a negative answer
       --fractions             allow divisions with a remainder (&quot;7 ÷ 2&quot; gives &quot;3 1/2&quot;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  arithmetic [OPTIONS] LIST.DAT  voegt rekenopgaven toe aan LIST.DAT (een nieuwe lijst als
+                              die niet bestaat): het antwoord is het woord (&quot;12&quot;), de
+                              opgave de omschrijving (&quot;3 x 4&quot;); de lijst wordt in
+                              invoervolgorde opgeslagen. Het spel speelt zo&apos;n lijst met
+                              cijfertegels; de helppagina &quot;Rekenlijsten&quot; (Help in het
+                              spel, of F1 in het venster Rekenopgaven toevoegen van de
+                              editor) vertelt meer
+      --addition, --subtraction, --multiplication, --division
+                              de bewerkingen die gemaakt worden (alle vier als er
+                              geen genoemd is)
+      --from N, --to N        het bereik van beide getallen (standaard 1 tot 10), in
+                              willekeurige volgorde; 2.5 telt als 2 en 3.5 als 4
+      --all                   elk paar getallen uit het bereik (de standaard)
+      --random N              N willekeurig gekozen paren voor elke bewerking
+      --seed N                kiest dezelfde paren bij dezelfde N
+      --negative              staat aftrekkingen met een negatief antwoord toe
+      --fractions             staat delingen met een rest toe (&quot;7 ÷ 2&quot; geeft &quot;3 1/2&quot;)
+</translation>
     </message>
     <message>
         <source>bad range %1 to %2: each end must be a number from -32768 to 32767; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeldig bereik %1 tot %2: elk uiteinde moet een getal van -32768 tot 32767 zijn; er is niets geschreven</translation>
     </message>
     <message>
         <source>--all and --random exclude each other; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>--all en --random sluiten elkaar uit; er is niets geschreven</translation>
     </message>
     <message>
         <source>bad count %1: --random takes a whole number from 1 to %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeldig aantal %1: --random verwacht een geheel getal van 1 tot %2; er is niets geschreven</translation>
     </message>
     <message>
         <source>bad seed %1: --seed takes a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeldige seed %1: --seed verwacht een geheel getal van 0 tot 4294967295</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map, geen woordenlijst</translation>
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft het oude formaat met vaste records en is niet gewijzigd; &apos;hangman-wordlist convert&apos; zet het om</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>%1 Nothing was written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Er is niets naar %2 geschreven.</translation>
     </message>
     <message>
         <source>no problem can be made from the range %1 to %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>met het bereik %1 tot %2 kan geen enkele opgave gemaakt worden; er is niets geschreven</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>%1: %2 problems added, %3 entries written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 opgaven toegevoegd, %3 items geschreven</translation>
     </message>
 </context>
 <context>
     <name>ArithmeticProblems</name>
     <message>
         <source>Overflow: the answer of %1 is outside -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop: het antwoord van %1 ligt buiten -32768 tot 32767.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woordenlijst bevat hoogstens %1 items.</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop</translation>
     </message>
 </context>
 <context>
     <name>Artwork</name>
     <message>
         <source>Guess the word, one letter at a time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Raad het woord, letter voor letter!</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint tonen</translation>
     </message>
     <message>
         <source>Choose a word list: Game → Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een woordenlijst: Spel → Woordenlijst kiezen</translation>
     </message>
     <message>
         <source>Word list in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte woordenlijst</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelbord</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag</translation>
     </message>
 </context>
 <context>
     <name>ClassroomFile</name>
     <message>
         <source>it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is te groot.</translation>
     </message>
     <message>
         <source>it is damaged or was not copied whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is beschadigd of niet volledig gekopieerd.</translation>
     </message>
     <message>
         <source>it holds no results of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat geen resultaten van dit programma.</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geschreven door een nieuwere versie van het programma.</translation>
     </message>
     <message>
         <source>%1 was skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is overgeslagen: %2</translation>
     </message>
 </context>
 <context>
     <name>CongratsDialog</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>GEFELICITEERD !</translation>
     </message>
     <message>
         <source>WORD:</source>
         <extracomment>End screen: the word that was guessed, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WOORD:</translation>
     </message>
     <message>
         <source>The word</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
         <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OMSCHRIJVING:</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe woordenlijst maken</translation>
     </message>
     <message>
         <source>Create by &amp;entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken door woorden in te &amp;voeren</translation>
     </message>
     <message>
         <source>Create by &amp;transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken door woorden &amp;over te nemen uit een andere woordenlijst</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een naam voor het nieuwe bestand invoeren.</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al. Het bestaande bestand wordt geopend.</translation>
     </message>
     <message>
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is de woordenlijst waarmee gespeeld wordt, en de woorden worden eruit gekopieerd. Kies een andere naam voor de nieuwe woordenlijst.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Type mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen komen niet overeen: %1</translation>
     </message>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden overnemen</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bronlijst openen</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doellijst openen</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in &amp;alfabetische volgorde</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in &amp;invoervolgorde</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan en a&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronlijst:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doellijst:</translation>
     </message>
     <message>
         <source>S&amp;ource</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;ron</translation>
     </message>
     <message>
         <source>Des&amp;tination</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;oel</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>The changes to %1 are not saved. Save them before %2 is opened?</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in %1 zijn niet opgeslagen. Eerst opslaan voordat %2 geopend wordt?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het bronbestand moet verschillen van die van het doelbestand.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het doelbestand moet verschillen van die van het bronbestand.</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een doellijst kiezen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een bronlijst kiezen.</translation>
     </message>
     <message>
         <source>This word is not in the source database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit woord staat niet in de bronlijst.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries: the destination has %2, so these %3 words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woordenlijst bevat hoogstens %1 items: de doellijst heeft er %2, dus deze %3 woorden zijn niet toegevoegd.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> en nog %n</numerusform>
+            <numerusform> en nog %n</numerusform>
         </translation>
     </message>
     <message>
         <source>The destination already holds %1. It now holds them twice; Delete removes a word added by mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>De doellijst bevat %1 al. Nu staat het er twee keer in; met Verwijderen haalt u een per ongeluk toegevoegd woord weg.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze woordenlijst bevat geen woorden. Ze wordt niet opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijsteditor</translation>
     </message>
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Woorden&amp;lijst</translation>
     </message>
     <message>
         <source>&amp;Word</source>
         <extracomment>The word to be guessed in the game, as one entry of the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woord</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>De&amp;finition</source>
         <extracomment>The clue shown for the word: a short explanation a child reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;mschrijving</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan en afsluiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in &amp;alfabetische volgorde</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in &amp;invoervolgorde</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan en a&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rekenopgaven toevoegen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen komen niet overeen</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries, and this one is full. Delete an entry before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woordenlijst bevat hoogstens %1 items, en deze is vol. Verwijder een item voordat u een nieuw toevoegt.</translation>
     </message>
     <message>
         <source>No word list file is open, so these words cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen woordenlijstbestand geopend, dus deze woorden kunnen niet opgeslagen worden.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze woordenlijst bevat geen woorden. Ze wordt niet opgeslagen.</translation>
     </message>
     <message>
         <source>Error loading from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden uit het bestand.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>%1 was not opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geopend: %2</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>button: change the chosen entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wijzi&amp;gen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>menu of undo, cut, copy and paste</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;ewerken</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporteren…</translation>
     </message>
     <message>
         <source>Line %1 is not %2 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 is geen %2-tekst.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geïmporteerd: %2</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text: a spreadsheet saved it in a code page of its own. Choose the one that shows its letters right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen UTF-8-tekst: een spreadsheetprogramma heeft het in een eigen codetabel opgeslagen. Kies de codetabel waarin de letters goed worden weergegeven.</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %1</translation>
     </message>
     <message>
         <source>%1 was not imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geïmporteerd:
+%2</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levert geen woorden op%2; er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de %1 nieuwe items uit %2 zou de lijst er %3 bevatten, maar een woordenlijst bevat hoogstens %4 items; er is niets geïmporteerd.</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompter</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
 </context>
 <context>
     <name>EditMathForm</name>
     <message>
         <source>Add Math Funtions To List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekenopgaven aan de lijst toevoegen</translation>
     </message>
     <message>
         <source>&amp;Additon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optellen</translation>
     </message>
     <message>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ftrekken</translation>
     </message>
     <message>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vermenigvuldigen</translation>
     </message>
     <message>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delen</translation>
     </message>
     <message>
         <source>Numbers &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Getallen van</translation>
     </message>
     <message>
         <source>Numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen van</translation>
     </message>
     <message>
         <source>The first number of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eerste getal van het bereik</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;tot</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>The last number of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatste getal van het bereik</translation>
     </message>
     <message>
         <source>&amp;Include all possible combinations in this range..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle mogelijke combinaties in dit bereik opnemen..</translation>
     </message>
     <message>
         <source>&amp;Randomly generate </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Willekeurig maken: </translation>
     </message>
     <message>
         <source>Randomly generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig maken</translation>
     </message>
     <message>
         <source>combinations from this range for each selected operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>combinaties uit dit bereik voor elke gekozen bewerking.</translation>
     </message>
     <message>
         <source>combinations from this </source>
-        <translation type="unfinished"></translation>
+        <translation>combinaties uit dit </translation>
     </message>
     <message>
         <source>range for each selected operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>bereik voor elke gekozen bewerking.</translation>
     </message>
     <message>
         <source>Allow &amp;negative answers for subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negatieve antwoorden toestaan bij aftrekken</translation>
     </message>
     <message>
         <source>Allow fra&amp;ctions in answers for division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breuken toestaan in antwoorden bij delen</translation>
     </message>
     <message>
         <source>Add F&amp;unctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven toevoeg&amp;en</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in</translation>
     </message>
 </context>
 <context>
     <name>EndScreenWindow</name>
     <message>
         <source>Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Galgje</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden: %1</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Index buiten het bereik</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is op Annuleren geklikt.</translation>
     </message>
     <message>
         <source>Path/File access error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij toegang tot pad/bestand: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -680,150 +698,152 @@
         <source>%1 has been changed by another program since it was opened here.
 
 Write the words shown here over it? Choose No to keep the other version; the words shown here then stay unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma gewijzigd sinds het hier geopend werd.
+
+De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere versie te houden; de woorden die hier getoond worden, blijven dan onopgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Galg</translation>
     </message>
     <message>
         <source>%1 of %2 parts drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 delen getekend</translation>
     </message>
 </context>
 <context>
     <name>GameBoard</name>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw woordenlijst heeft minder dan 2 woorden. U moet een woordenlijst met minstens 2 woorden kiezen om het spel te spelen.</translation>
     </message>
     <message>
         <source>Error in word list. Please select a different word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in de woordenlijst. Kies een andere woordenlijst.</translation>
     </message>
     <message>
         <source>Not a number: OK leaves the setting as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen getal: met OK blijft de instelling zoals ze is.</translation>
     </message>
     <message>
         <source>At most 10: the gallows has ten parts. OK sets 10, the hint always offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogstens 10: de galg heeft tien delen. OK zet 10 in, de hint wordt dan altijd aangeboden.</translation>
     </message>
     <message>
         <source>At least 0: OK sets 0, which turns hints off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minstens 0: OK zet 0 in, waarmee hints uitgeschakeld worden.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij hoeveel resterende beurten worden hints ingeschakeld? (0 schakelt hints uit, bij 10 zijn ze altijd ingeschakeld)</translation>
     </message>
     <message>
         <source>The letters on the board have changed, so a new word has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De letters op het bord zijn veranderd, dus er is een nieuw woord gekozen.</translation>
     </message>
 </context>
 <context>
     <name>GameRules</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen hint in de lijst voor dit woord.</translation>
     </message>
 </context>
 <context>
     <name>HelpBook</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>it is too large to be a help file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is te groot voor een helpbestand</translation>
     </message>
     <message>
         <source>it has no contents page</source>
-        <translation type="unfinished"></translation>
+        <translation>het heeft geen inhoudspagina</translation>
     </message>
 </context>
 <context>
     <name>HelpBundle</name>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>de kop</translation>
     </message>
     <message>
         <source>the tree of files</source>
-        <translation type="unfinished"></translation>
+        <translation>de bestandsboom</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>een naam</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>een bestand</translation>
     </message>
     <message>
         <source>it is not a sound help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen geldig helpbestand: %1</translation>
     </message>
     <message>
         <source>%1 lies outside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt buiten het bestand</translation>
     </message>
     <message>
         <source>a file or folder has no usable name</source>
-        <translation type="unfinished"></translation>
+        <translation>een bestand of map heeft geen bruikbare naam</translation>
     </message>
     <message>
         <source>it does not start as one</source>
-        <translation type="unfinished"></translation>
+        <translation>het begint niet als een helpbestand</translation>
     </message>
     <message>
         <source>version %1 is not one that is read</source>
-        <translation type="unfinished"></translation>
+        <translation>versie %1 wordt niet gelezen</translation>
     </message>
     <message>
         <source>its header points into itself</source>
-        <translation type="unfinished"></translation>
+        <translation>de kop verwijst naar zichzelf</translation>
     </message>
     <message>
         <source>it has no folder at its root</source>
-        <translation type="unfinished"></translation>
+        <translation>het heeft geen map aan de basis</translation>
     </message>
     <message>
         <source>a folder&apos;s files lie outside its tree</source>
-        <translation type="unfinished"></translation>
+        <translation>de bestanden van een map liggen buiten de boom ervan</translation>
     </message>
     <message>
         <source>it holds more files than any help</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat meer bestanden dan welke help ook</translation>
     </message>
     <message>
         <source>a file belongs to two folders</source>
-        <translation type="unfinished"></translation>
+        <translation>een bestand hoort bij twee mappen</translation>
     </message>
     <message>
         <source>a file&apos;s name is longer than any in a help file</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam van een bestand is langer dan welke in een helpbestand ook</translation>
     </message>
     <message>
         <source>%1 is marked in a way that is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gemarkeerd op een manier die niet gelezen wordt</translation>
     </message>
     <message>
         <source>%1 is compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gecomprimeerd</translation>
     </message>
     <message>
         <source>its files share their bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>de bestanden delen hun bytes</translation>
     </message>
     <message>
         <source>it holds two files named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat twee bestanden met de naam %1</translation>
     </message>
 </context>
 <context>
@@ -831,872 +851,873 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>The help could not be found. It was looked for here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De help is niet gevonden. Er is hier naar gezocht:
+%1</translation>
     </message>
     <message>
         <source>The help could not be opened: %1 is damaged or is not this program&apos;s help.</source>
-        <translation type="unfinished"></translation>
+        <translation>De help kon niet geopend worden: %1 is beschadigd of is niet de help van dit programma.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Tamblor Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman Help</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Helppagina</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vooruit</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <source>&amp;Type a word to look for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een &amp;woord om op te zoeken:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden pagina&apos;s</translation>
     </message>
     <message>
         <source>&amp;Find pages with the words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s &amp;met de woorden:</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>No page has all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele pagina bevat al deze woorden.</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
 </context>
 <context>
     <name>Kvtml</name>
     <message>
         <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: meer dan %3 bytes zonder opmaak; een woordenlijst bevat geen zo lange tekst</translation>
     </message>
     <message>
         <source>the document type declares entities; a KVTML document declares none</source>
-        <translation type="unfinished"></translation>
+        <translation>de documenttypedeclaratie declareert entiteiten; een KVTML-document declareert er geen</translation>
     </message>
     <message>
         <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: geen UTF-8-tekst, hoewel het document zegt dat het dat is</translation>
     </message>
     <message>
         <source>not well-formed XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen goedgevormde XML: %1</translation>
     </message>
     <message>
         <source>%1 is not KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen KVTML</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: %3</translation>
     </message>
     <message>
         <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation type="unfinished"></translation>
+        <translation>elementen meer dan %1 niveaus diep genest; geen KVTML-document nest zo diep</translation>
     </message>
     <message>
         <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een XML-document van een andere soort, geen KVTML</translation>
     </message>
     <message>
         <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is KVTML van versie %2; versies 1 en 2 worden gelezen</translation>
     </message>
     <message>
         <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation type="unfinished"></translation>
+        <translation>een tekst van meer dan %1 tekens; een woordenlijst bevat geen zo lange</translation>
     </message>
     <message>
         <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1 is er één meer dan een woordenlijst bevat: hoogstens %2 items</translation>
     </message>
     <message>
         <source>%1 names no translation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noemt geen vertaling</translation>
     </message>
     <message>
         <source>%1 has no translation &quot;%2&quot;; it has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen vertaling &quot;%2&quot;; het heeft %3</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Switch Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van het programma wijzigen</translation>
     </message>
     <message>
         <source>&amp;Language of the program:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal van het programma:</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal van het bureaublad</translation>
     </message>
     <message>
         <source>The new language is used the next time Tamblor Hangman starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe taal wordt gebruikt wanneer Tamblor Hangman de volgende keer start.</translation>
     </message>
 </context>
 <context>
     <name>LeavingQuestion</name>
     <message>
         <source>Do you really want to exit without saving changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u echt afsluiten zonder de wijzigingen op te slaan?</translation>
     </message>
 </context>
 <context>
     <name>LetterTile</name>
     <message>
         <source>right guess</source>
-        <translation type="unfinished"></translation>
+        <translation>goed geraden</translation>
     </message>
     <message>
         <source>wrong guess</source>
-        <translation type="unfinished"></translation>
+        <translation>fout geraden</translation>
     </message>
     <message>
         <source>not guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geraden</translation>
     </message>
 </context>
 <context>
     <name>ListChecker</name>
     <message>
         <source>header: the longest word length (line 1) is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: de lengte van het langste woord (regel 1) is geen getal</translation>
     </message>
     <message>
         <source>header: the longest word length is %1, above %2, so the game warns that the list holds words longer than %2 characters each time it loads it</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: de lengte van het langste woord is %1, meer dan %2, dus het spel waarschuwt elke keer dat het de lijst laadt dat er woorden van meer dan %2 tekens in staan</translation>
     </message>
     <message>
         <source>header: the longest definition length (line 2) is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: de lengte van de langste omschrijving (regel 2) is geen getal</translation>
     </message>
     <message>
         <source>header: the entry count (line 3) is not a number, so the game takes the list for empty and refuses to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: het aantal items (regel 3) is geen getal, dus het spel houdt de lijst voor leeg en weigert ermee te spelen</translation>
     </message>
     <message>
         <source>header: the entry count is %1, below zero, so the game takes the list for empty and refuses to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: het aantal items is %1, onder nul, dus het spel houdt de lijst voor leeg en weigert ermee te spelen</translation>
     </message>
     <message>
         <source>header: the entry count is %1, and the game refuses a list of fewer than 2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: het aantal items is %1, en het spel weigert een lijst met minder dan 2 woorden</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game can draw the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: aantal items %1 maar het bestand bevat %2; het spel kan %3 kiezen</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paar</translation>
     </message>
     <message>
         <source>%1 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paren</translation>
     </message>
     <message>
         <source>empty entry</source>
-        <translation type="unfinished"></translation>
+        <translation>het lege item</translation>
     </message>
     <message>
         <source>%1 empty entries</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 lege items</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: aantal items %1 maar het bestand bevat %2; het spel speelt %3 nooit</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>het laatste</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>de laatste %1</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>woord</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished"></translation>
+        <translation>omschrijving</translation>
     </message>
     <message>
         <source>entry %1: the %2 has %3 characters; a word list holds texts of at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1: de %2 heeft %3 tekens; een woordenlijst bevat teksten van hoogstens %4</translation>
     </message>
     <message>
         <source>entry %1: the word is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1: het woord is leeg</translation>
     </message>
     <message>
         <source>entry %1: %2 has %3 characters; the game plays words of at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1: %2 heeft %3 tekens; het spel speelt woorden van hoogstens %4</translation>
     </message>
     <message>
         <source>entry %1: %2 has no letter and no digit; no game can guess it</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1: %2 heeft geen letter en geen cijfer; geen enkel spel kan het raden</translation>
     </message>
     <message>
         <source>duplicate word %1 at entries %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dubbel woord %1 bij items %2</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not a Windows-1252 character</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: byte 0x%2 is geen Windows-1252-teken</translation>
     </message>
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst van het bestand lijkt UTF-8, geen Windows-1252: letters met accenten verschijnen als twee of drie verkeerde tekens (importeer een UTF-8-tekst met &apos;hangman-wordlist import&apos;)</translation>
     </message>
 </context>
 <context>
     <name>ListImport</name>
     <message>
         <source>&quot;%1…&quot; (%2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1…&quot; (%2 tekens)</translation>
     </message>
     <message>
         <source>%1, line %2: not %3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: geen %3-tekst</translation>
     </message>
     <message>
         <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: een dubbel aanhalingsteken opent hier een veld dat nooit gesloten wordt</translation>
     </message>
     <message>
         <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft één kolom: elke regel heeft een woord nodig, dan een tab, een komma of een puntkomma, en dan de omschrijving (een regel mag de omschrijving weglaten als andere er een hebben)</translation>
     </message>
     <message>
         <source> (columns separated by %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation> (scheidingsteken tussen de kolommen: %1)</translation>
     </message>
     <message>
         <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: %3 en %4 worden opgevat als de namen van de kolommen en weggelaten</translation>
     </message>
     <message>
         <source>%1, line %2: no word; the line is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: geen woord; de regel wordt weggelaten</translation>
     </message>
     <message>
         <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
-        <translation type="unfinished"></translation>
+        <translation>1 regel heeft meer dan twee velden; de velden na het woord worden samen als de omschrijving genomen</translation>
     </message>
     <message>
         <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 regels hebben meer dan twee velden; de velden na het woord worden samen als de omschrijving genomen</translation>
     </message>
     <message>
         <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 lijkt op de naam van een kolom; het wordt als item geschreven</translation>
     </message>
     <message>
         <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vertaling &quot;%1&quot;; weggelaten: %2 als inactief gemarkeerd, %3 zonder tekst)</translation>
     </message>
     <message>
         <source>%1, %2: a double quote in its word or definition is written as an apostrophe; a word list holds no double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: een dubbel aanhalingsteken in het woord of de omschrijving wordt als apostrof geschreven; een woordenlijst bevat geen dubbele aanhalingstekens</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1</translation>
     </message>
     <message>
         <source>entry %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1 (regel %2)</translation>
     </message>
     <message>
         <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: een tekst van meer dan %3 tekens; een woordenlijst bevat geen zo lange</translation>
     </message>
     <message>
         <source>read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gelezen als %1</translation>
     </message>
     <message>
         <source>Imported from %1%2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd uit %1%2:</translation>
     </message>
     <message>
         <source>1 entry added.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item toegevoegd.</translation>
     </message>
     <message>
         <source>%1 entries added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items toegevoegd.</translation>
     </message>
     <message>
         <source>the first row, taken for the names of the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste rij, opgevat als de namen van de kolommen</translation>
     </message>
     <message>
         <source>1 entry the list already has, or the file has twice</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item dat al in de lijst staat, of twee keer in het bestand</translation>
     </message>
     <message>
         <source>%1 entries the list already has, or the file has twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items die al in de lijst staan, of twee keer in het bestand</translation>
     </message>
     <message>
         <source>1 line without a word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 regel zonder woord</translation>
     </message>
     <message>
         <source>%1 lines without a word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 regels zonder woord</translation>
     </message>
     <message>
         <source>1 entry marked inactive or without text</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item dat als inactief gemarkeerd is of geen tekst heeft</translation>
     </message>
     <message>
         <source>%1 entries marked inactive or without text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items die als inactief gemarkeerd zijn of geen tekst hebben</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weggelaten: %1.</translation>
     </message>
     <message>
         <source>1 entry whose double quotes became apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item waarvan de dubbele aanhalingstekens apostroffen werden</translation>
     </message>
     <message>
         <source>%1 entries whose double quotes became apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items waarvan de dubbele aanhalingstekens apostroffen werden</translation>
     </message>
     <message>
         <source>1 entry with a text cut to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item met een tekst ingekort tot %2 tekens</translation>
     </message>
     <message>
         <source>%1 entries with a text cut to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items met een tekst ingekort tot %2 tekens</translation>
     </message>
     <message>
         <source>Changed to fit a word list: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast voor een woordenlijst: %1.</translation>
     </message>
     <message>
         <source>The new entries are not saved yet: Save keeps them, Cancel leaves them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe items zijn nog niet opgeslagen: Opslaan houdt ze, Annuleren laat ze weg.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
     <message>
         <source>Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe woordenlijst maken</translation>
     </message>
     <message>
         <source>Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst kiezen</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel opnieuw beginnen</translation>
     </message>
     <message>
         <source>Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints inschakelen</translation>
     </message>
     <message>
         <source>When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer tonen</translation>
     </message>
     <message>
         <source>Enable Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord inschakelen</translation>
     </message>
     <message>
         <source>Accented letters count as plain letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters met accenten tellen als gewone letters</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst bewerken</translation>
     </message>
     <message>
         <source>Transfer Words </source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden overnemen </translation>
     </message>
     <message>
         <source>How To Play </source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe speel je het </translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Helponderwerpen</translation>
     </message>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Technische ondersteuning</translation>
     </message>
     <message>
         <source>About Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tamblor Hangman</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewerken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>This word list contains words longer than 20 characters. These words will not be used while playing Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze woordenlijst bevat woorden van meer dan 20 tekens. Deze woorden worden niet gebruikt tijdens het spelen van Galgje.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van het programma wijzigen…</translation>
     </message>
 </context>
 <context>
     <name>OldListConverter</name>
     <message>
         <source>%1 holds %2 records, but a word list holds at most %3; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat %2 records, maar een woordenlijst bevat hoogstens %3; het is niet gewijzigd</translation>
     </message>
     <message>
         <source>the backup copy could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de reservekopie kon niet geschreven worden (%1)</translation>
     </message>
     <message>
         <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al een woordenlijst in het huidige formaat; het is niet gewijzigd</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelers</translation>
     </message>
     <message>
         <source>&amp;Children who play on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kinderen die op deze computer spelen:</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen…</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hernoemen…</translation>
     </message>
     <message>
         <source>Re&amp;move…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen…</translation>
     </message>
     <message>
         <source>&amp;Play Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu &amp;spelen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The name of the child:</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het kind:</translation>
     </message>
     <message>
         <source>There is already a player named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is al een speler met de naam %1.</translation>
     </message>
     <message>
         <source>The new name of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe naam van %1:</translation>
     </message>
     <message>
         <source>Remove %1 and every record of their games? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en alle gegevens van de gespeelde spellen verwijderen? Dit kan niet ongedaan gemaakt worden.</translation>
     </message>
 </context>
 <context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1.%2.%3 for %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1.%2.%3 voor %4</translation>
     </message>
 </context>
 <context>
     <name>ProgressMenu</name>
     <message>
         <source>Players…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelers…</translation>
     </message>
     <message>
         <source>Progress Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgangsrapport…</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
 </context>
 <context>
     <name>ProgressReport</name>
     <message>
         <source>Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgangsrapport</translation>
     </message>
     <message>
         <source>No games have been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen spellen vastgelegd.</translation>
     </message>
     <message>
         <source>The class: words most missed</source>
-        <translation type="unfinished"></translation>
+        <translation>De klas: de vaakst gemiste woorden</translation>
     </message>
     <message>
         <source>No word has been missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen woord gemist.</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>Times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Keren gemist</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderen</translation>
     </message>
     <message>
         <source>Last missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gemist</translation>
     </message>
     <message>
         <source>Games played: %1, won: %2, lost: %3, given up: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde spellen: %1, gewonnen: %2, verloren: %3, opgegeven: %4.</translation>
     </message>
     <message>
         <source>Words missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst gemiste woorden</translation>
     </message>
     <message>
         <source>Progress per list, week by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang per lijst, week na week</translation>
     </message>
     <message>
         <source>week of %1: %2 of %3 won (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>week van %1: %2 van %3 gewonnen (%4%)</translation>
     </message>
     <message>
         <source>Computer,Child,List,Word,Result,Wrong guesses,Letters guessed,Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer,Kind,Lijst,Woord,Resultaat,Foute beurten,Geraden letters,Gespeeld</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnen</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
     <message>
         <source>given up</source>
-        <translation type="unfinished"></translation>
+        <translation>opgegeven</translation>
     </message>
 </context>
 <context>
     <name>ProgressReportWindow</name>
     <message>
         <source>Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgangsrapport</translation>
     </message>
     <message>
         <source>Classroom Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasmap</translation>
     </message>
     <message>
         <source>Classroom &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasmap:</translation>
     </message>
     <message>
         <source>Classroom folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasmap</translation>
     </message>
     <message>
         <source>None: this computer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen: alleen deze computer</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kie&amp;zen…</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als P&amp;DF…</translation>
     </message>
     <message>
         <source>Save as &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als &amp;CSV…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>This computer&apos;s results could not be written into the classroom folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De resultaten van deze computer konden niet in de klasmap geschreven worden: %1</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF</translation>
     </message>
     <message>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-documenten (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet opgeslagen worden als %1.</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>ProgressStore</name>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 kan niet aangemaakt worden.</translation>
     </message>
     <message>
         <source>the SQLite driver of Qt is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>het SQLite-stuurprogramma van Qt is niet geïnstalleerd.</translation>
     </message>
     <message>
         <source>the database cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>de database kan niet gelezen worden.</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geschreven door een nieuwere versie van het programma.</translation>
     </message>
     <message>
         <source>The children&apos;s progress cannot be recorded: %1 The game goes on without recording it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voortgang van de kinderen kan niet vastgelegd worden: %1 Het spel gaat door zonder die vast te leggen.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam in voor het nieuwe bestand</translation>
     </message>
 </context>
 <context>
     <name>SorryDialog</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>JAMMER !</translation>
     </message>
     <message>
         <source>WORD:</source>
         <extracomment>End screen: the word that was not guessed, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WOORD:</translation>
     </message>
     <message>
         <source>The word</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
         <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OMSCHRIJVING:</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TileSet</name>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijfers</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
     <message>
         <source>Welcome to Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Tamblor Hangman</translation>
     </message>
     <message>
         <source>Welcome to Tamblor Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Tamblor Hangman. Voordat u begint, moet u een woordenlijst openen. Kies hieronder een mogelijkheid.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorbeeldwoordenlijst WORDS.DAT openen</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woordenlijst kiezen om te openen</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe woordenlijst maken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WhoIsPlayingDialog</name>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie speelt er?</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelen</translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>%1 could not be converted to a word list, and it was not changed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet omgezet worden naar een woordenlijst en is niet gewijzigd: %2</translation>
     </message>
     <message>
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand lijkt niet in het huidige woordenlijstformaat te zijn. Het komt misschien van een oudere versie van Tamblor Hangman of van Lexiwend. Het programma probeert het automatisch bij te werken. Een reservekopie wordt opgeslagen als %1. Als er na deze update fouten optreden, sluit dan het programma af en zet uw oude bestand terug uit %2</translation>
     </message>
 </context>
 <context>
@@ -1704,268 +1725,271 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>Word List</source>
         <extracomment>The list of the words of the file being edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst</translation>
     </message>
     <message>
         <source>Type the beginning of a word to find it in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het begin van een woord om het in de lijst te vinden</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat</name>
     <message>
         <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>een woordenlijst bevat hoogstens 32767 items, elk een woord en een omschrijving van hoogstens 32767 tekens, dus ze is hoogstens %1 bytes</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2 bytes, te groot voor een woordenlijst: %3</translation>
     </message>
     <message>
         <source>%1 holds more bytes than a word list can: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat meer bytes dan een woordenlijst kan bevatten: %2</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map, geen bestand</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen gewoon bestand (het is een apparaat, een pipe of een socket); alleen gewone bestanden worden gelezen</translation>
     </message>
     <message>
         <source>%1: the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map bestaat niet</translation>
     </message>
     <message>
         <source>%1 changed while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gewijzigd terwijl het geopend werd</translation>
     </message>
     <message>
         <source>%1 is a folder; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map; er is niets geschreven</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen gewoon bestand (het is een apparaat, een pipe of een socket); er is niets geschreven</translation>
     </message>
     <message>
         <source>%1 is not a word list, nor a list of the old fixed-record format; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen woordenlijst, en ook geen lijst in het oude formaat met vaste records; het is niet gewijzigd</translation>
     </message>
     <message>
         <source> and 1 other</source>
-        <translation type="unfinished"></translation>
+        <translation> en 1 andere</translation>
     </message>
     <message>
         <source> and %1 others</source>
-        <translation type="unfinished"></translation>
+        <translation> en %1 andere</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet opgeslagen worden: de map %2 bestaat niet</translation>
     </message>
     <message>
         <source>%1 cannot be saved: no file can be written in the folder %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet opgeslagen worden: er kan geen bestand geschreven worden in de map %2 (%3)</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woordenlijst bevat hoogstens %1 items; deze heeft er %2. Verwijder enkele items voordat u opslaat.</translation>
     </message>
 </context>
 <context>
     <name>WordListTool</name>
     <message>
         <source>%1, %2: %3 has more than %4 characters; the game never plays it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 heeft meer dan %4 tekens; het spel speelt het nooit</translation>
     </message>
     <message>
         <source>%1, %2: %3 has no letter and no digit; no game can guess it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 heeft geen letter en geen cijfer; geen enkel spel kan het raden</translation>
     </message>
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 is opnieuw het woord van %4</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standaardinvoer</translation>
     </message>
     <message>
         <source>%1 exists; give --force to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat; geef --force om het te vervangen</translation>
     </message>
     <message>
         <source>bad separator %1: --separator takes tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeldig scheidingsteken %1: --separator verwacht tab, comma of semicolon</translation>
     </message>
     <message>
         <source>--separator tells how the columns of a table are separated; %1 is a KVTML document</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator geeft aan hoe de kolommen van een tabel gescheiden zijn; %1 is een KVTML-document</translation>
     </message>
     <message>
         <source>--translation chooses a translation of a KVTML document; %1 is a text</source>
-        <translation type="unfinished"></translation>
+        <translation>--translation kiest een vertaling uit een KVTML-document; %1 is een tekst</translation>
     </message>
     <message>
         <source>nothing was written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets naar %1 geschreven</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levert geen woorden op%2; er is niets geschreven</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze woordenlijst bevat geen woorden. Ze wordt niet opgeslagen.</translation>
     </message>
     <message>
         <source>%1 holds %2 words, but a word list holds at most %3; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat %2 woorden, maar een woordenlijst bevat hoogstens %3; er is niets geschreven</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>%1: %2 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 geschreven</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items</translation>
     </message>
     <message>
         <source>replace LIST.DAT if it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>LIST.DAT vervangen als het bestaat</translation>
     </message>
     <message>
         <source>what separates the columns of a table</source>
-        <translation type="unfinished"></translation>
+        <translation>wat de kolommen van een tabel scheidt</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>the KVTML translation to import</source>
-        <translation type="unfinished"></translation>
+        <translation>de KVTML-vertaling die geïmporteerd wordt</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>0 (not a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (geen getal)</translation>
     </message>
     <message>
         <source>Longest word length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte van het langste woord: %1</translation>
     </message>
     <message>
         <source>Longest definition length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte van de langste omschrijving: %1</translation>
     </message>
     <message>
         <source>Entry count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal items: %1</translation>
     </message>
     <message>
         <source>Pairs in the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paren in het bestand: %1</translation>
     </message>
     <message>
         <source>(not a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen getal)</translation>
     </message>
     <message>
         <source>%1: current word list format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: huidig woordenlijstformaat</translation>
     </message>
     <message>
         <source>header: longest word %1, longest definition %2, entry count %3; %4 in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>kop: langste woord %1, langste omschrijving %2, aantal items %3; %4 in het bestand</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paar</translation>
     </message>
     <message>
         <source>%1 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paren</translation>
     </message>
     <message>
         <source>problem: </source>
-        <translation type="unfinished"></translation>
+        <translation>probleem: </translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen problemen gevonden.</translation>
     </message>
     <message>
         <source>1 problem found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 probleem gevonden.</translation>
     </message>
     <message>
         <source>%1 problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problemen gevonden.</translation>
     </message>
     <message>
         <source>entry %1: a character that KVTML cannot hold (a control character) was left out of its word or definition</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1: een teken dat KVTML niet kan bevatten (een stuurteken) is weggelaten uit het woord of de omschrijving</translation>
     </message>
     <message>
         <source>entry %1: a tab in its word or definition was written as a space</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1: een tab in het woord of de omschrijving is als spatie geschreven</translation>
     </message>
     <message>
         <source>%1 is already Windows-1252 text; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al Windows-1252-tekst; er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>%1 holds characters that Windows-1252 cannot: %2; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat tekens die Windows-1252 niet kan bevatten: %2; er is niets gewijzigd</translation>
     </message>
     <message>
         <source>Converted %1 to Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omgezet naar Windows-1252-tekst</translation>
     </message>
     <message>
         <source>convert rewrites a file in place; it does not read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>convert herschrijft een bestand ter plekke; het leest geen standaardinvoer</translation>
     </message>
     <message>
         <source>%1 is already in the current format; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft al het huidige formaat; er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>converting %1 failed, and it was not changed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het omzetten van %1 is mislukt, en het is niet gewijzigd: %2</translation>
     </message>
     <message>
         <source>Converted %1 to the current format; the old file is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omgezet naar het huidige formaat; het oude bestand is bewaard in %2</translation>
     </message>
     <message>
         <source>print the header numbers and every entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>de kopgetallen en elk item zoals gelezen afdrukken</translation>
     </message>
     <message>
         <source>print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON afdrukken</translation>
     </message>
     <message>
         <source>report problems a game meets: header numbers, too few words,
 long words, words with nothing to guess (no letter, no digit),
 texts longer than a list holds, duplicates, text that is not
 Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>meldt problemen waar een spel op stuit: kopgetallen, te weinig
+woorden, lange woorden, woorden zonder iets om te raden (geen
+letter, geen cijfer), teksten langer dan een lijst bevat, dubbele
+woorden, tekst die geen Windows-1252 is</translation>
     </message>
     <message>
         <source>print the list as UTF-8 lines &quot;word&lt;TAB&gt;definition&quot;; a tab
@@ -1974,11 +1998,16 @@ warning), since it would split the line on import. --kvtml
 prints a KVTML 2 document instead: one translation, the
 definitions as comments; a control character, which XML cannot
 hold, is left out (with a warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>drukt de lijst af als UTF-8-regels &quot;woord&lt;TAB&gt;omschrijving&quot;; een tab
+in een woord of omschrijving wordt als spatie geschreven (met een
+waarschuwing), omdat hij de regel bij het importeren zou splitsen.
+--kvtml drukt in plaats daarvan een KVTML 2-document af: één
+vertaling, de omschrijvingen als commentaar; een stuurteken, dat XML
+niet kan bevatten, wordt weggelaten (met een waarschuwing)</translation>
     </message>
     <message>
         <source>print KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>KVTML afdrukken</translation>
     </message>
     <message>
         <source>convert a list of the old fixed-record format in place, as the
@@ -1987,11 +2016,17 @@ file that is not an old list is refused and not changed.
 --windows-1252 rewrites a list saved as UTF-8 in Windows-1252,
 for older copies of the program, when that holds all its
 characters (else it names those it cannot and changes nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>zet een lijst in het oude formaat met vaste records ter plekke om,
+zoals het spel doet, en houdt het oude bestand als de hieronder
+genoemde reservekopie; een bestand dat geen oude lijst is, wordt
+geweigerd en niet gewijzigd. --windows-1252 herschrijft een als
+UTF-8 opgeslagen lijst in Windows-1252, voor oudere exemplaren van
+het programma, als dat al zijn tekens kan bevatten (anders noemt
+het de tekens die het niet kan bevatten en wijzigt het niets)</translation>
     </message>
     <message>
         <source>rewrite a UTF-8 list in Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>een UTF-8-lijst herschrijven in Windows-1252</translation>
     </message>
     <message>
         <source>Usage: hangman-wordlist COMMAND [OPTIONS] ARGUMENTS
@@ -2001,7 +2036,14 @@ Reads, checks and writes Tamblor Hangman word lists (.DAT files). A FILE to read
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: hangman-wordlist COMMAND [OPTIONS] ARGUMENTS
+
+Leest, controleert en schrijft woordenlijsten van Tamblor Hangman (.DAT-bestanden). Een
+te lezen FILE mag &quot;-&quot; zijn voor standaardinvoer; op naam worden alleen gewone bestanden
+gelezen.
+
+Opdrachten:
+</translation>
     </message>
     <message>
         <source>  --help                      print this help
@@ -2018,55 +2060,69 @@ Exit status:
      not a word list
   3  the file is of the old fixed-record format and was not changed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                      deze help afdrukken
+  --version                   de versie van het programma afdrukken
+
+show, export en check wijzigen nooit een bestand. Een omzetting bewaart het oude
+bestand als
+%1
+waar het spel het ook bewaart; elke omzetting vervangt de kopie van de vorige.
+
+Afsluitstatus:
+  0  gelukt (check: geen problemen gevonden)
+  1  check heeft problemen gevonden
+  2  fout: ongeldige argumenten, een bestand dat niet gelezen of geschreven kan
+     worden, of een bestand dat geen woordenlijst is
+  3  het bestand heeft het oude formaat met vaste records en is niet gewijzigd
+</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: %1</translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opmerking: %1</translation>
     </message>
     <message>
         <source>&quot;%1…&quot; (%2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1…&quot; (%2 tekens)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot; (see hangman-wordlist --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdracht &quot;%1&quot; (zie hangman-wordlist --help)</translation>
     </message>
     <message>
         <source>unknown option %1 for %2 (see hangman-wordlist --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie %1 voor %2 (zie hangman-wordlist --help)</translation>
     </message>
     <message>
         <source>usage: hangman-wordlist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gebruik: hangman-wordlist %1</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bestand bestaat niet</translation>
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft het oude formaat met vaste records en is niet gewijzigd; &apos;hangman-wordlist convert&apos; zet het om</translation>
     </message>
     <message>
         <source>%1 is a symbolic link to a file that does not exist; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een symbolische koppeling naar een bestand dat niet bestaat; er is niets geschreven</translation>
     </message>
     <message>
         <source>unknown encoding %1: --encoding takes one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende codering %1: --encoding verwacht een van %2</translation>
     </message>
     <message>
         <source>--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself</source>
-        <translation type="unfinished"></translation>
+        <translation>--encoding geeft aan hoe een tabel gecodeerd is; %1 is een KVTML-document, dat dat zelf aangeeft</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, as in --encoding %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen UTF-8-tekst; als het in een oude codetabel is opgeslagen, noem die dan met --encoding, zoals in --encoding %2</translation>
     </message>
     <message>
         <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
@@ -2085,15 +2141,32 @@ LIST.DAT is replaced only with --force; a symbolic link that
 leads to no file never. Warns about duplicate words, words the
 game never plays, and double quotes, which a list holds as
 apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>schrijft LIST.DAT uit FILE, in de volgorde van FILE: een tabel met
+woorden en hun omschrijvingen (tekst met tabs of CSV zoals
+spreadsheetprogramma&apos;s die opslaan, in UTF-8, in UTF-16 met
+byte-order-mark, of in de oude codetabel die --encoding noemt:
+windows-1250 tot 1258, ISO-8859-1 tot 15; een eerste rij met
+kolomnamen wordt weggelaten), of een KVTML-document (versie 2 of
+1), waarvan de items de tekst van één vertaling als woord en het
+commentaar ervan als omschrijving geven. De kolommen worden aan de
+inhoud herkend; --separator tab, comma of semicolon noemt ze.
+--translation ID kiest een KVTML-vertaling (standaard: de eerste
+van het bestand). Items die als inactief gemarkeerd zijn en items
+zonder tekst worden weggelaten. Teksten in elk alfabet blijven
+behouden: een lijst die Windows-1252 niet kan bevatten, wordt als
+UTF-8 geschreven. Een bestaande LIST.DAT wordt alleen met --force
+vervangen; een symbolische koppeling die naar geen bestand leidt
+nooit. Waarschuwt voor dubbele woorden, woorden die het spel nooit
+speelt, en dubbele aanhalingstekens, die een lijst als apostroffen
+bevat</translation>
     </message>
     <message>
         <source>the legacy code page of a table</source>
-        <translation type="unfinished"></translation>
+        <translation>de oude codetabel van een tabel</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
@@ -2101,14 +2174,14 @@ apostrophes</source>
     <message>
         <source>Word</source>
         <extracomment>The word on the board being guessed, letter by letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>AboutForm</name>
     <message>
         <source>About Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman Hakkında</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Program simgesi</translation>
     </message>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
     <message>
         <source>Copyright © 2026 Zentaric. This program is free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telif hakkı © 2026 Zentaric. Bu program GNU Genel Kamu Lisansı, sürüm 3 veya sonrası altında özgür yazılımdır; hiçbir garanti verilmez.</translation>
     </message>
     <message>
         <source>Zentaric</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentaric</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -48,629 +48,646 @@
       --negative              allow subtractions with a negative answer
       --fractions             allow divisions with a remainder (&quot;7 ÷ 2&quot; gives &quot;3 1/2&quot;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  arithmetic [OPTIONS] LIST.DAT  LIST.DAT dosyasına aritmetik işlemler ekler (yoksa yeni
+                              bir liste): cevap kelimedir (&quot;12&quot;), işlem ise tanım
+                              (&quot;3 x 4&quot;); liste giriş sırasıyla kaydedilir. Oyun böyle
+                              bir listeyi rakam taşlarıyla oynatır; &quot;Aritmetik
+                              listeler&quot; yardım sayfası (oyunda Yardım ya da
+                              düzenleyicinin Matematik İşlemleri Ekle penceresinde
+                              F1) daha fazlasını anlatır
+      --addition, --subtraction, --multiplication, --division
+                              yapılacak işlemler (hiçbiri belirtilmezse dördü de)
+      --from N, --to N        iki sayının aralığı (varsayılan 1 ile 10), herhangi bir
+                              sırayla; 2.5, 2 ve 3.5, 4 sayılır
+      --all                   aralıktaki her sayı çifti (varsayılan)
+      --random N              her işlem için rastgele seçilen N çift
+      --seed N                aynı N için aynı çiftleri seçer
+      --negative              sonucu negatif olan çıkarmalara izin verir
+      --fractions             kalanlı bölmelere izin verir (&quot;7 ÷ 2&quot; sonucu &quot;3 1/2&quot;)
+</translation>
     </message>
     <message>
         <source>bad range %1 to %2: each end must be a number from -32768 to 32767; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>geçersiz aralık %1 - %2: her uç -32768 ile 32767 arasında bir sayı olmalıdır; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>--all and --random exclude each other; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>--all ve --random birlikte kullanılamaz; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>bad count %1: --random takes a whole number from 1 to %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>geçersiz sayı %1: --random 1 ile %2 arasında bir tam sayı alır; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>bad seed %1: --seed takes a whole number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>geçersiz tohum %1: --seed 0 ile 4294967295 arasında bir tam sayı alır</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör, kelime listesi değil</translation>
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eski sabit kayıtlı biçimde ve değiştirilmedi; &apos;hangman-wordlist convert&apos; onu dönüştürür</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
         <source>%1 Nothing was written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dosyasına hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>no problem can be made from the range %1 to %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 aralığından hiçbir işlem oluşturulamaz; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
         <source>%1: %2 problems added, %3 entries written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 işlem eklendi, %3 kayıt yazıldı</translation>
     </message>
 </context>
 <context>
     <name>ArithmeticProblems</name>
     <message>
         <source>Overflow: the answer of %1 is outside -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşma: %1 işleminin cevabı -32768 ile 32767 aralığının dışında.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kelime listesi en fazla %1 kayıt tutar.</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşma</translation>
     </message>
 </context>
 <context>
     <name>Artwork</name>
     <message>
         <source>Guess the word, one letter at a time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelimeyi harf harf tahmin et!</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>İpucunu Göster</translation>
     </message>
     <message>
         <source>Choose a word list: Game → Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kelime listesi seçin: Oyun → Kelime Listesi Seç</translation>
     </message>
     <message>
         <source>Word list in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan kelime listesi</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun tahtası</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
 </context>
 <context>
     <name>ClassroomFile</name>
     <message>
         <source>it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>çok büyük.</translation>
     </message>
     <message>
         <source>it is damaged or was not copied whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>bozuk ya da tamamı kopyalanmamış.</translation>
     </message>
     <message>
         <source>it holds no results of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>bu programın hiçbir sonucunu içermiyor.</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>programın daha yeni bir sürümü tarafından yazılmış.</translation>
     </message>
     <message>
         <source>%1 was skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: %2</translation>
     </message>
 </context>
 <context>
     <name>CongratsDialog</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>TEBRİKLER !</translation>
     </message>
     <message>
         <source>WORD:</source>
         <extracomment>End screen: the word that was guessed, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KELİME:</translation>
     </message>
     <message>
         <source>The word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
         <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TANIM:</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanım</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Kelime Listesi Oluştur</translation>
     </message>
     <message>
         <source>Create by &amp;entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelimeleri &amp;girerek oluştur</translation>
     </message>
     <message>
         <source>Create by &amp;transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir kelime listesinden kelime &amp;aktararak oluştur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dosyanın adını girmelisiniz.</translation>
     </message>
     <message>
         <source>%1 already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten var. Var olan dosya açılıyor.</translation>
     </message>
     <message>
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oynanan kelime listesi ve kelimeler ondan kopyalanıyor. Yeni kelime listesi için başka bir ad seçin.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Type mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür uyuşmazlığı: %1</translation>
     </message>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime Aktarma</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaynak Listeyi Aç</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hedef Listeyi Aç</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa&amp;betik Sırayla Kaydet</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giriş Sırasıyla Kaydet</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kay&amp;det</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet &amp;ve Çık</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak kelime listesi:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef kelime listesi:</translation>
     </message>
     <message>
         <source>S&amp;ource</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayn&amp;ak</translation>
     </message>
     <message>
         <source>Des&amp;tination</source>
-        <translation type="unfinished"></translation>
+        <translation>Hed&amp;ef</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek&amp;le</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 içinde)</translation>
     </message>
     <message>
         <source>The changes to %1 are not saved. Save them before %2 is opened?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki değişiklikler kaydedilmedi. %2 açılmadan önce kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dosyanın adı hedef dosyanın adından farklı olmalıdır.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosyanın adı kaynak dosyanın adından farklı olmalıdır.</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir hedef kelime listesi seçmelisiniz.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kaynak kelime listesi seçmelisiniz.</translation>
     </message>
     <message>
         <source>This word is not in the source database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kelime kaynak listede yok.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries: the destination has %2, so these %3 words were not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kelime listesi en fazla %1 kayıt tutar: hedefte %2 kayıt var, bu yüzden şu %3 kelime eklenmedi.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ve %n tane daha</numerusform>
         </translation>
     </message>
     <message>
         <source>The destination already holds %1. It now holds them twice; Delete removes a word added by mistake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedefte %1 zaten var. Şimdi iki kez yer alıyor; Sil yanlışlıkla eklenen bir kelimeyi kaldırır.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kelime listesinde hiç kelime yok. Kaydedilmeyecek.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime Listesi Düzenleyicisi</translation>
     </message>
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelime &amp;listesi</translation>
     </message>
     <message>
         <source>&amp;Word</source>
         <extracomment>The word to be guessed in the game, as one entry of the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kelime</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime</translation>
     </message>
     <message>
         <source>De&amp;finition</source>
         <extracomment>The clue shown for the word: a short explanation a child reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;nım</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanım</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekle</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet &amp;ve Çık</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aç...</translation>
     </message>
     <message>
         <source>Save In &amp;Alphabetical Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa&amp;betik Sırayla Kaydet</translation>
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giriş Sırasıyla Kaydet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaydet</translation>
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet &amp;ve Çık</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Al</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yapıştır</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümünü Seç</translation>
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Matematik İşlemleri Ekle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür uyuşmazlığı</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries, and this one is full. Delete an entry before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kelime listesi en fazla %1 kayıt tutar ve bu liste dolu. Yenisini eklemeden önce bir kayıt silin.</translation>
     </message>
     <message>
         <source>No word list file is open, so these words cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir kelime listesi dosyası yok, bu yüzden bu kelimeler kaydedilemez.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kelime listesinde hiç kelime yok. Kaydedilmeyecek.</translation>
     </message>
     <message>
         <source>Error loading from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadan yüklerken hata oluştu.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>%1 was not opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılmadı: %2</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>button: change the chosen entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Değişti&amp;r</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>menu of undo, cut, copy and paste</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe Ak&amp;tar…</translation>
     </message>
     <message>
         <source>Line %1 is not %2 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır %2 metni değil.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe Aktar</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içe aktarılmadı: %2</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text: a spreadsheet saved it in a code page of its own. Choose the one that shows its letters right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 UTF-8 metni değil: bir hesap tablosu programı onu kendi kod sayfasında kaydetmiş. Harflerini doğru gösteren kod sayfasını seçin.</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlama</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>ve %1 tane daha</translation>
     </message>
     <message>
         <source>%1 was not imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içe aktarılmadı:
+%2</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 hiç kelime vermiyor; hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 dosyasındaki %1 yeni kayıtla liste %3 kayıt tutacaktı, ama bir kelime listesi en fazla %4 kayıt tutar; hiçbir şey içe aktarılmadı.</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompter</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
 </context>
 <context>
     <name>EditMathForm</name>
     <message>
         <source>Add Math Funtions To List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeye Matematik İşlemleri Ekle</translation>
     </message>
     <message>
         <source>&amp;Additon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toplama</translation>
     </message>
     <message>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık&amp;arma</translation>
     </message>
     <message>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Çar&amp;pma</translation>
     </message>
     <message>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bölme</translation>
     </message>
     <message>
         <source>Numbers &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sayılar: başlangıç</translation>
     </message>
     <message>
         <source>Numbers from</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayılar: başlangıç</translation>
     </message>
     <message>
         <source>The first number of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralığın ilk sayısı</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>bit&amp;iş</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bitiş</translation>
     </message>
     <message>
         <source>The last number of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralığın son sayısı</translation>
     </message>
     <message>
         <source>&amp;Include all possible combinations in this range..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu aralıktaki tüm &amp;olası kombinasyonları ekle..</translation>
     </message>
     <message>
         <source>&amp;Randomly generate </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rastgele üret: </translation>
     </message>
     <message>
         <source>Randomly generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastgele üret</translation>
     </message>
     <message>
         <source>combinations from this range for each selected operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>kombinasyon, seçilen her işlem için bu aralıktan.</translation>
     </message>
     <message>
         <source>combinations from this </source>
-        <translation type="unfinished"></translation>
+        <translation>kombinasyon, seçilen her işlem için </translation>
     </message>
     <message>
         <source>range for each selected operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>bu aralıktan.</translation>
     </message>
     <message>
         <source>Allow &amp;negative answers for subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarmada &amp;negatif sonuçlara izin ver</translation>
     </message>
     <message>
         <source>Allow fra&amp;ctions in answers for division</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölmede &amp;kesirli sonuçlara izin ver</translation>
     </message>
     <message>
         <source>Add F&amp;unctions</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemleri &amp;ekle</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir sayı girin</translation>
     </message>
 </context>
 <context>
     <name>EndScreenWindow</name>
     <message>
         <source>Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Adam Asmaca</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı: %1</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>İndis aralık dışında</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal seçildi.</translation>
     </message>
     <message>
         <source>Path/File access error: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol/dosya erişim hatası: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -679,150 +696,152 @@
         <source>%1 has been changed by another program since it was opened here.
 
 Write the words shown here over it? Choose No to keep the other version; the words shown here then stay unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, burada açıldığından beri başka bir program tarafından değiştirildi.
+
+Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü korumak için Hayır&apos;ı seçin; burada gösterilen kelimeler o zaman kaydedilmemiş olarak kalır.</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Darağacı</translation>
     </message>
     <message>
         <source>%1 of %2 parts drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 parça çizildi</translation>
     </message>
 </context>
 <context>
     <name>GameBoard</name>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime listenizde 2&apos;den az kelime var. Oyunu oynamak için en az 2 kelimeli bir kelime listesi seçmelisiniz.</translation>
     </message>
     <message>
         <source>Error in word list. Please select a different word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime listesinde hata var. Lütfen başka bir kelime listesi seçin.</translation>
     </message>
     <message>
         <source>Not a number: OK leaves the setting as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayı değil: Tamam ayarı olduğu gibi bırakır.</translation>
     </message>
     <message>
         <source>At most 10: the gallows has ten parts. OK sets 10, the hint always offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla 10: darağacının on parçası var. Tamam 10 yapar, ipucu her zaman sunulur.</translation>
     </message>
     <message>
         <source>At least 0: OK sets 0, which turns hints off.</source>
-        <translation type="unfinished"></translation>
+        <translation>En az 0: Tamam 0 yapar, bu da ipuçlarını kapatır.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçları açıkken kaç tahmin hakkı kalınca gösterilsin? (0 ipuçlarını kapatır, 10 ile her zaman açıktır)</translation>
     </message>
     <message>
         <source>The letters on the board have changed, so a new word has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahtadaki harfler değişti, bu yüzden yeni bir kelime seçildi.</translation>
     </message>
 </context>
 <context>
     <name>GameRules</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede bu kelime için ipucu yok.</translation>
     </message>
 </context>
 <context>
     <name>HelpBook</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>it is too large to be a help file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir yardım dosyası olamayacak kadar büyük</translation>
     </message>
     <message>
         <source>it has no contents page</source>
-        <translation type="unfinished"></translation>
+        <translation>içindekiler sayfası yok</translation>
     </message>
 </context>
 <context>
     <name>HelpBundle</name>
     <message>
         <source>the header</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık</translation>
     </message>
     <message>
         <source>the tree of files</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya ağacı</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>bir ad</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dosya</translation>
     </message>
     <message>
         <source>it is not a sound help file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli bir yardım dosyası değil: %1</translation>
     </message>
     <message>
         <source>%1 lies outside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyanın dışında kalıyor</translation>
     </message>
     <message>
         <source>a file or folder has no usable name</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dosyanın ya da klasörün kullanılabilir bir adı yok</translation>
     </message>
     <message>
         <source>it does not start as one</source>
-        <translation type="unfinished"></translation>
+        <translation>bir yardım dosyası gibi başlamıyor</translation>
     </message>
     <message>
         <source>version %1 is not one that is read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü okunan sürümlerden biri değil</translation>
     </message>
     <message>
         <source>its header points into itself</source>
-        <translation type="unfinished"></translation>
+        <translation>başlığı kendi içini gösteriyor</translation>
     </message>
     <message>
         <source>it has no folder at its root</source>
-        <translation type="unfinished"></translation>
+        <translation>kökünde klasör yok</translation>
     </message>
     <message>
         <source>a folder&apos;s files lie outside its tree</source>
-        <translation type="unfinished"></translation>
+        <translation>bir klasörün dosyaları kendi ağacının dışında kalıyor</translation>
     </message>
     <message>
         <source>it holds more files than any help</source>
-        <translation type="unfinished"></translation>
+        <translation>herhangi bir yardımdan daha çok dosya tutuyor</translation>
     </message>
     <message>
         <source>a file belongs to two folders</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dosya iki klasöre ait</translation>
     </message>
     <message>
         <source>a file&apos;s name is longer than any in a help file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dosyanın adı, bir yardım dosyasındaki her addan daha uzun</translation>
     </message>
     <message>
         <source>%1 is marked in a way that is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunmayan bir biçimde işaretlenmiş</translation>
     </message>
     <message>
         <source>%1 is compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sıkıştırılmış</translation>
     </message>
     <message>
         <source>its files share their bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>dosyaları aynı baytları paylaşıyor</translation>
     </message>
     <message>
         <source>it holds two files named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adlı iki dosya içeriyor</translation>
     </message>
 </context>
 <context>
@@ -830,872 +849,873 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>The help could not be found. It was looked for here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım bulunamadı. Şurada arandı:
+%1</translation>
     </message>
     <message>
         <source>The help could not be opened: %1 is damaged or is not this program&apos;s help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım açılamadı: %1 bozuk ya da bu programın yardımı değil.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Tamblor Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman Yardımı</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım sayfası</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezinme</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İ&amp;leri</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>İçi&amp;ndekiler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar kelimeler</translation>
     </message>
     <message>
         <source>&amp;Type a word to look for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranacak &amp;kelimeyi yazın:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dizin</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunan sayfalar</translation>
     </message>
     <message>
         <source>&amp;Find pages with the words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu kelimeleri içeren &amp;sayfaları bul:</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ara</translation>
     </message>
     <message>
         <source>No page has all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kelimelerin hepsini içeren bir sayfa yok.</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
 </context>
 <context>
     <name>Kvtml</name>
     <message>
         <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: biçimlendirmesiz %3 bayttan fazla; bir kelime listesi bu kadar uzun metin tutmaz</translation>
     </message>
     <message>
         <source>the document type declares entities; a KVTML document declares none</source>
-        <translation type="unfinished"></translation>
+        <translation>belge türü bildirimi varlıklar tanımlıyor; bir KVTML belgesi hiç tanımlamaz</translation>
     </message>
     <message>
         <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: belge öyle olduğunu söylese de UTF-8 metni değil</translation>
     </message>
     <message>
         <source>not well-formed XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>düzgün biçimli XML değil: %1</translation>
     </message>
     <message>
         <source>%1 is not KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KVTML değil</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: %3</translation>
     </message>
     <message>
         <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation type="unfinished"></translation>
+        <translation>öğeler %1 düzeyden daha derin iç içe; hiçbir KVTML belgesi bu kadar derin değildir</translation>
     </message>
     <message>
         <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başka türde bir XML belgesi, KVTML değil</translation>
     </message>
     <message>
         <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sürümü KVTML; 1 ve 2 sürümleri okunur</translation>
     </message>
     <message>
         <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 karakterden uzun bir metin; bir kelime listesi bu kadar uzununu tutmaz</translation>
     </message>
     <message>
         <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt, bir kelime listesinin tuttuğundan bir fazla: en fazla %2 kayıt</translation>
     </message>
     <message>
         <source>%1 names no translation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hiçbir çeviri belirtmiyor</translation>
     </message>
     <message>
         <source>%1 has no translation &quot;%2&quot;; it has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde &quot;%2&quot; çevirisi yok; olanlar: %3</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Switch Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Dilini Değiştir</translation>
     </message>
     <message>
         <source>&amp;Language of the program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programın &amp;dili:</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Diller</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünün dili</translation>
     </message>
     <message>
         <source>The new language is used the next time Tamblor Hangman starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dil, Tamblor Hangman bir sonraki açılışında kullanılır.</translation>
     </message>
 </context>
 <context>
     <name>LeavingQuestion</name>
     <message>
         <source>Do you really want to exit without saving changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri kaydetmeden gerçekten çıkmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>LetterTile</name>
     <message>
         <source>right guess</source>
-        <translation type="unfinished"></translation>
+        <translation>doğru tahmin</translation>
     </message>
     <message>
         <source>wrong guess</source>
-        <translation type="unfinished"></translation>
+        <translation>yanlış tahmin</translation>
     </message>
     <message>
         <source>not guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>tahmin edilmedi</translation>
     </message>
 </context>
 <context>
     <name>ListChecker</name>
     <message>
         <source>header: the longest word length (line 1) is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: en uzun kelime uzunluğu (1. satır) bir sayı değil</translation>
     </message>
     <message>
         <source>header: the longest word length is %1, above %2, so the game warns that the list holds words longer than %2 characters each time it loads it</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: en uzun kelime uzunluğu %1, yani %2 üzerinde; bu yüzden oyun listeyi her yüklediğinde listede %2 karakterden uzun kelimeler olduğunu söyleyerek uyarır</translation>
     </message>
     <message>
         <source>header: the longest definition length (line 2) is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: en uzun tanım uzunluğu (2. satır) bir sayı değil</translation>
     </message>
     <message>
         <source>header: the entry count (line 3) is not a number, so the game takes the list for empty and refuses to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: kayıt sayısı (3. satır) bir sayı değil, bu yüzden oyun listeyi boş sayar ve oynatmayı reddeder</translation>
     </message>
     <message>
         <source>header: the entry count is %1, below zero, so the game takes the list for empty and refuses to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: kayıt sayısı %1, yani sıfırın altında; bu yüzden oyun listeyi boş sayar ve oynatmayı reddeder</translation>
     </message>
     <message>
         <source>header: the entry count is %1, and the game refuses a list of fewer than 2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: kayıt sayısı %1 ve oyun 2&apos;den az kelimeli bir listeyi reddeder</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game can draw the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: kayıt sayısı %1 ama dosyada %2 var; oyun %3 seçebilir</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 çift</translation>
     </message>
     <message>
         <source>%1 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çift</translation>
     </message>
     <message>
         <source>empty entry</source>
-        <translation type="unfinished"></translation>
+        <translation>boş kaydı</translation>
     </message>
     <message>
         <source>%1 empty entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 boş kaydı</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game never plays the last %3</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: kayıt sayısı %1 ama dosyada %2 var; oyun son %3 kaydı hiç oynatmaz</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>bir</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished"></translation>
+        <translation>kelime</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished"></translation>
+        <translation>tanım</translation>
     </message>
     <message>
         <source>entry %1: the %2 has %3 characters; a word list holds texts of at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt: %2 %3 karakter; bir kelime listesi en fazla %4 karakterlik metin tutar</translation>
     </message>
     <message>
         <source>entry %1: the word is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt: kelime boş</translation>
     </message>
     <message>
         <source>entry %1: %2 has %3 characters; the game plays words of at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt: %2 %3 karakter; oyun en fazla %4 karakterlik kelimeleri oynatır</translation>
     </message>
     <message>
         <source>entry %1: %2 has no letter and no digit; no game can guess it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt: %2 içinde ne harf ne rakam var; hiçbir oyun onu tahmin edemez</translation>
     </message>
     <message>
         <source>duplicate word %1 at entries %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kelimesi %2 kayıtlarında tekrarlanıyor</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not a Windows-1252 character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır: 0x%2 baytı bir Windows-1252 karakteri değil</translation>
     </message>
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>dosyanın metni Windows-1252 değil, UTF-8 gibi görünüyor: aksanlı harfler iki ya da üç yanlış karakter olarak görünecek (UTF-8 metni &apos;hangman-wordlist import&apos; ile içe aktarın)</translation>
     </message>
 </context>
 <context>
     <name>ListImport</name>
     <message>
         <source>&quot;%1…&quot; (%2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1…&quot; (%2 karakter)</translation>
     </message>
     <message>
         <source>%1, line %2: not %3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: %3 metni değil</translation>
     </message>
     <message>
         <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: bir çift tırnak burada hiç kapanmayan bir alan açıyor</translation>
     </message>
     <message>
         <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tek sütunlu: her satırda bir kelime, sonra bir sekme, virgül ya da noktalı virgül, ardından tanımı olmalı (başka satırlarda tanım varsa bir satır tanımı atlayabilir)</translation>
     </message>
     <message>
         <source> (columns separated by %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sütun ayırıcı: %1)</translation>
     </message>
     <message>
         <source>%1, line %2: %3 and %4 are taken for the names of the columns and left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: %3 ve %4 sütun adları sayılıp dışarıda bırakıldı</translation>
     </message>
     <message>
         <source>%1, line %2: no word; the line is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. satır: kelime yok; satır dışarıda bırakıldı</translation>
     </message>
     <message>
         <source>1 line has more than two fields; the fields after the word are taken together as its definition</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satırda ikiden fazla alan var; kelimeden sonraki alanlar birlikte onun tanımı sayıldı</translation>
     </message>
     <message>
         <source>%1 lines have more than two fields; the fields after the word are taken together as the definition</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 satırda ikiden fazla alan var; kelimeden sonraki alanlar birlikte tanım sayıldı</translation>
     </message>
     <message>
         <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 bir sütun adına benziyor; kayıt olarak yazıldı</translation>
     </message>
     <message>
         <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
-        <translation type="unfinished"></translation>
+        <translation> (&quot;%1&quot; çevirisi; dışarıda bırakılan: %2 etkin değil olarak işaretli, %3 metinsiz)</translation>
     </message>
     <message>
         <source>%1, %2: a double quote in its word or definition is written as an apostrophe; a word list holds no double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: kelimesindeki ya da tanımındaki çift tırnak kesme işareti olarak yazıldı; bir kelime listesi çift tırnak tutmaz</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır</translation>
     </message>
     <message>
         <source>entry %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt (%2. satır)</translation>
     </message>
     <message>
         <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 karakterden uzun bir metin; bir kelime listesi bu kadar uzununu tutmaz</translation>
     </message>
     <message>
         <source>read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 olarak okundu</translation>
     </message>
     <message>
         <source>Imported from %1%2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 dosyasından içe aktarıldı:</translation>
     </message>
     <message>
         <source>1 entry added.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kayıt eklendi.</translation>
     </message>
     <message>
         <source>%1 entries added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kayıt eklendi.</translation>
     </message>
     <message>
         <source>the first row, taken for the names of the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>sütun adları sayılan ilk satır</translation>
     </message>
     <message>
         <source>1 entry the list already has, or the file has twice</source>
-        <translation type="unfinished"></translation>
+        <translation>listede zaten olan ya da dosyada iki kez geçen 1 kayıt</translation>
     </message>
     <message>
         <source>%1 entries the list already has, or the file has twice</source>
-        <translation type="unfinished"></translation>
+        <translation>listede zaten olan ya da dosyada iki kez geçen %1 kayıt</translation>
     </message>
     <message>
         <source>1 line without a word</source>
-        <translation type="unfinished"></translation>
+        <translation>kelimesiz 1 satır</translation>
     </message>
     <message>
         <source>%1 lines without a word</source>
-        <translation type="unfinished"></translation>
+        <translation>kelimesiz %1 satır</translation>
     </message>
     <message>
         <source>1 entry marked inactive or without text</source>
-        <translation type="unfinished"></translation>
+        <translation>etkin değil olarak işaretli ya da metinsiz 1 kayıt</translation>
     </message>
     <message>
         <source>%1 entries marked inactive or without text</source>
-        <translation type="unfinished"></translation>
+        <translation>etkin değil olarak işaretli ya da metinsiz %1 kayıt</translation>
     </message>
     <message>
         <source>Left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışarıda bırakılan: %1.</translation>
     </message>
     <message>
         <source>1 entry whose double quotes became apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>çift tırnakları kesme işaretine dönüşen 1 kayıt</translation>
     </message>
     <message>
         <source>%1 entries whose double quotes became apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>çift tırnakları kesme işaretine dönüşen %1 kayıt</translation>
     </message>
     <message>
         <source>1 entry with a text cut to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>metni %2 karaktere kısaltılan 1 kayıt</translation>
     </message>
     <message>
         <source>%1 entries with a text cut to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>metni %2 karaktere kısaltılan %1 kayıt</translation>
     </message>
     <message>
         <source>Changed to fit a word list: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime listesine sığması için değiştirilen: %1.</translation>
     </message>
     <message>
         <source>The new entries are not saved yet: Save keeps them, Cancel leaves them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kayıtlar henüz kaydedilmedi: Kaydet onları tutar, İptal dışarıda bırakır.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
     <message>
         <source>Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Kelime Listesi Oluştur</translation>
     </message>
     <message>
         <source>Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime Listesi Seç</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunu Yeniden Başlat</translation>
     </message>
     <message>
         <source>Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını Aç</translation>
     </message>
     <message>
         <source>When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne Zaman Gösterilsin</translation>
     </message>
     <message>
         <source>Enable Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavyeyi Aç</translation>
     </message>
     <message>
         <source>Accented letters count as plain letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aksanlı harfler düz harf sayılır</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime Listesini Düzenle</translation>
     </message>
     <message>
         <source>Transfer Words </source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime Aktar </translation>
     </message>
     <message>
         <source>How To Play </source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl Oynanır </translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım Konuları</translation>
     </message>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Teknik Destek</translation>
     </message>
     <message>
         <source>About Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman Hakkında</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oyun</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçları</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>This word list contains words longer than 20 characters. These words will not be used while playing Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kelime listesinde 20 karakterden uzun kelimeler var. Bu kelimeler Adam Asmaca oynanırken kullanılmayacak.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Dilini Değiştir…</translation>
     </message>
 </context>
 <context>
     <name>OldListConverter</name>
     <message>
         <source>%1 holds %2 records, but a word list holds at most %3; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde %2 kayıt var, ama bir kelime listesi en fazla %3 kayıt tutar; değiştirilmedi</translation>
     </message>
     <message>
         <source>the backup copy could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>yedek kopya yazılamadı (%1)</translation>
     </message>
     <message>
         <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten güncel biçimde bir kelime listesi; değiştirilmedi</translation>
     </message>
 </context>
 <context>
     <name>PlayersDialog</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncular</translation>
     </message>
     <message>
         <source>&amp;Children who play on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda oynayan ço&amp;cuklar:</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekle…</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeniden Adlandır…</translation>
     </message>
     <message>
         <source>Re&amp;move…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaldır…</translation>
     </message>
     <message>
         <source>&amp;Play Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi &amp;Oyna</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The name of the child:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çocuğun adı:</translation>
     </message>
     <message>
         <source>There is already a player named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adlı bir oyuncu zaten var.</translation>
     </message>
     <message>
         <source>The new name of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için yeni ad:</translation>
     </message>
     <message>
         <source>Remove %1 and every record of their games? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve oyunlarının bütün kayıtları kaldırılsın mı? Bu geri alınamaz.</translation>
     </message>
 </context>
 <context>
     <name>ProgramVersion</name>
     <message>
         <source>Version %1.%2.%3 for %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 için sürüm %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>ProgressMenu</name>
     <message>
         <source>Players…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncular…</translation>
     </message>
     <message>
         <source>Progress Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme Raporu…</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncu</translation>
     </message>
 </context>
 <context>
     <name>ProgressReport</name>
     <message>
         <source>Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme Raporu</translation>
     </message>
     <message>
         <source>No games have been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz hiç oyun kaydedilmedi.</translation>
     </message>
     <message>
         <source>The class: words most missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf: en çok bilinemeyen kelimeler</translation>
     </message>
     <message>
         <source>No word has been missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinemeyen kelime yok.</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime</translation>
     </message>
     <message>
         <source>Times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinemediği kez</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Çocuklar</translation>
     </message>
     <message>
         <source>Last missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Son bilinemediği</translation>
     </message>
     <message>
         <source>Games played: %1, won: %2, lost: %3, given up: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynanan oyun: %1, kazanılan: %2, kaybedilen: %3, vazgeçilen: %4.</translation>
     </message>
     <message>
         <source>Words missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok bilinemeyen kelimeler</translation>
     </message>
     <message>
         <source>Progress per list, week by week</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeye göre ilerleme, hafta hafta</translation>
     </message>
     <message>
         <source>week of %1: %2 of %3 won (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 haftası: %3 oyundan %2 kazanıldı (%%4)</translation>
     </message>
     <message>
         <source>Computer,Child,List,Word,Result,Wrong guesses,Letters guessed,Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar,Çocuk,Liste,Kelime,Sonuç,Yanlış tahminler,Tahmin edilen harfler,Oynanma</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>kazandı</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>kaybetti</translation>
     </message>
     <message>
         <source>given up</source>
-        <translation type="unfinished"></translation>
+        <translation>vazgeçti</translation>
     </message>
 </context>
 <context>
     <name>ProgressReportWindow</name>
     <message>
         <source>Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme Raporu</translation>
     </message>
     <message>
         <source>Classroom Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf Klasörü</translation>
     </message>
     <message>
         <source>Classroom &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sınıf klasörü:</translation>
     </message>
     <message>
         <source>Classroom folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf klasörü</translation>
     </message>
     <message>
         <source>None: this computer only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok: yalnızca bu bilgisayar</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;eç…</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yazdır…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;DF Olarak Kaydet…</translation>
     </message>
     <message>
         <source>Save as &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV Olarak Kaydet…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>This computer&apos;s results could not be written into the classroom folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın sonuçları sınıf klasörüne yazılamadı: %1</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Olarak Kaydet</translation>
     </message>
     <message>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Belgeleri (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor %1 olarak kaydedilemedi.</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV Olarak Kaydet</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV Dosyaları (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>ProgressStore</name>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir dosya değil.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>the SQLite driver of Qt is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt&apos;nin SQLite sürücüsü kurulu değil.</translation>
     </message>
     <message>
         <source>the database cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>veritabanı okunamıyor.</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>programın daha yeni bir sürümü tarafından yazılmış.</translation>
     </message>
     <message>
         <source>The children&apos;s progress cannot be recorded: %1 The game goes on without recording it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çocukların ilerlemesi kaydedilemiyor: %1 Oyun, ilerlemeyi kaydetmeden devam ediyor.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dosya için bir ad girin</translation>
     </message>
 </context>
 <context>
     <name>SorryDialog</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜZGÜNÜM !</translation>
     </message>
     <message>
         <source>WORD:</source>
         <extracomment>End screen: the word that was not guessed, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KELİME:</translation>
     </message>
     <message>
         <source>The word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
         <extracomment>End screen: the clue of the word, in capitals like the heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TANIM:</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanım</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>TileSet</name>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfler</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakamlar</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
     <message>
         <source>Welcome to Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman&apos;e Hoş Geldiniz</translation>
     </message>
     <message>
         <source>Welcome to Tamblor Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman&apos;e hoş geldiniz. Başlamadan önce bir kelime listesi açmalısınız. Aşağıdan bir seçenek seçin.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek kelime listesini (WORDS.DAT) aç</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açmak için bir kelime listesi seç</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir kelime listesi oluştur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>WhoIsPlayingDialog</name>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kim oynuyor?</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyna</translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>%1 could not be converted to a word list, and it was not changed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir kelime listesine dönüştürülemedi ve değiştirilmedi: %2</translation>
     </message>
     <message>
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya güncel kelime listesi biçiminde görünmüyor. Tamblor Hangman&apos;in ya da Lexiwend&apos;in eski bir sürümünden olabilir. Program onu otomatik olarak güncellemeye çalışacak. Yedek kopya %1 olarak kaydedilecek. Bu güncellemeden sonra hata olursa programdan çıkın ve eski dosyanızı şuradan geri yükleyin: %2</translation>
     </message>
 </context>
 <context>
@@ -1703,268 +1723,271 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>Word List</source>
         <extracomment>The list of the words of the file being edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelime Listesi</translation>
     </message>
     <message>
         <source>Type the beginning of a word to find it in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede bulmak için bir kelimenin başını yazın</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat</name>
     <message>
         <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kelime listesi en fazla 32767 kayıt tutar; her biri en fazla 32767 karakterlik bir kelime ve bir tanımdır, bu yüzden en fazla %1 bayttır</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 bayt, bir kelime listesi için çok büyük: %3</translation>
     </message>
     <message>
         <source>%1 holds more bytes than a word list can: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir kelime listesinin tutabileceğinden fazla bayt içeriyor: %2</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör, dosya değil</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 normal bir dosya değil (bir aygıt, boru ya da soket); yalnızca normal dosyalar okunur</translation>
     </message>
     <message>
         <source>%1: the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: klasör yok</translation>
     </message>
     <message>
         <source>%1 changed while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılırken değişti</translation>
     </message>
     <message>
         <source>%1 is a folder; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 normal bir dosya değil (bir aygıt, boru ya da soket); hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>%1 is not a word list, nor a list of the old fixed-record format; it was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir kelime listesi değil, eski sabit kayıtlı biçimde bir liste de değil; değiştirilmedi</translation>
     </message>
     <message>
         <source> and 1 other</source>
-        <translation type="unfinished"></translation>
+        <translation> ve 1 tane daha</translation>
     </message>
     <message>
         <source> and %1 others</source>
-        <translation type="unfinished"></translation>
+        <translation> ve %1 tane daha</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydedilemiyor: %2 klasörü yok</translation>
     </message>
     <message>
         <source>%1 cannot be saved: no file can be written in the folder %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydedilemiyor: %2 klasörüne hiçbir dosya yazılamıyor (%3)</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kelime listesi en fazla %1 kayıt tutar; bu listede %2 kayıt var. Kaydetmeden önce bazı kayıtları silin.</translation>
     </message>
 </context>
 <context>
     <name>WordListTool</name>
     <message>
         <source>%1, %2: %3 has more than %4 characters; the game never plays it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 %4 karakterden uzun; oyun onu hiç oynatmaz</translation>
     </message>
     <message>
         <source>%1, %2: %3 has no letter and no digit; no game can guess it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 içinde ne harf ne rakam var; hiçbir oyun onu tahmin edemez</translation>
     </message>
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 yine %4 kaydının kelimesi</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standart girdi</translation>
     </message>
     <message>
         <source>%1 exists; give --force to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 var; değiştirmek için --force verin</translation>
     </message>
     <message>
         <source>bad separator %1: --separator takes tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>geçersiz ayırıcı %1: --separator tab, comma ya da semicolon alır</translation>
     </message>
     <message>
         <source>--separator tells how the columns of a table are separated; %1 is a KVTML document</source>
-        <translation type="unfinished"></translation>
+        <translation>--separator bir tablonun sütunlarının nasıl ayrıldığını belirtir; %1 bir KVTML belgesi</translation>
     </message>
     <message>
         <source>--translation chooses a translation of a KVTML document; %1 is a text</source>
-        <translation type="unfinished"></translation>
+        <translation>--translation bir KVTML belgesinin bir çevirisini seçer; %1 bir metin</translation>
     </message>
     <message>
         <source>nothing was written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasına hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 hiç kelime vermiyor; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kelime listesinde hiç kelime yok. Kaydedilmeyecek.</translation>
     </message>
     <message>
         <source>%1 holds %2 words, but a word list holds at most %3; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde %2 kelime var, ama bir kelime listesi en fazla %3 kelime tutar; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
         <source>%1: %2 written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 yazıldı</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kayıt</translation>
     </message>
     <message>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kayıt</translation>
     </message>
     <message>
         <source>replace LIST.DAT if it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>LIST.DAT varsa onu değiştir</translation>
     </message>
     <message>
         <source>what separates the columns of a table</source>
-        <translation type="unfinished"></translation>
+        <translation>bir tablonun sütunlarını ayıran karakter</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>the KVTML translation to import</source>
-        <translation type="unfinished"></translation>
+        <translation>içe aktarılacak KVTML çevirisi</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>0 (not a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (sayı değil)</translation>
     </message>
     <message>
         <source>Longest word length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En uzun kelime uzunluğu: %1</translation>
     </message>
     <message>
         <source>Longest definition length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En uzun tanım uzunluğu: %1</translation>
     </message>
     <message>
         <source>Entry count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt sayısı: %1</translation>
     </message>
     <message>
         <source>Pairs in the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadaki çiftler: %1</translation>
     </message>
     <message>
         <source>(not a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sayı değil)</translation>
     </message>
     <message>
         <source>%1: current word list format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: güncel kelime listesi biçimi</translation>
     </message>
     <message>
         <source>header: longest word %1, longest definition %2, entry count %3; %4 in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık: en uzun kelime %1, en uzun tanım %2, kayıt sayısı %3; dosyada %4</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 çift</translation>
     </message>
     <message>
         <source>%1 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çift</translation>
     </message>
     <message>
         <source>problem: </source>
-        <translation type="unfinished"></translation>
+        <translation>sorun: </translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiç sorun bulunmadı.</translation>
     </message>
     <message>
         <source>1 problem found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sorun bulundu.</translation>
     </message>
     <message>
         <source>%1 problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sorun bulundu.</translation>
     </message>
     <message>
         <source>entry %1: a character that KVTML cannot hold (a control character) was left out of its word or definition</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt: KVTML&apos;nin tutamayacağı bir karakter (bir denetim karakteri) kelimesinden ya da tanımından çıkarıldı</translation>
     </message>
     <message>
         <source>entry %1: a tab in its word or definition was written as a space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt: kelimesindeki ya da tanımındaki bir sekme boşluk olarak yazıldı</translation>
     </message>
     <message>
         <source>%1 is already Windows-1252 text; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten Windows-1252 metni; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>%1 holds characters that Windows-1252 cannot: %2; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Windows-1252&apos;nin tutamayacağı karakterler içeriyor: %2; hiçbir şey değiştirilmedi</translation>
     </message>
     <message>
         <source>Converted %1 to Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Windows-1252 metnine dönüştürüldü</translation>
     </message>
     <message>
         <source>convert rewrites a file in place; it does not read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>convert bir dosyayı yerinde yeniden yazar; standart girdiyi okumaz</translation>
     </message>
     <message>
         <source>%1 is already in the current format; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten güncel biçimde; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>converting %1 failed, and it was not changed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dönüştürülemedi ve değiştirilmedi: %2</translation>
     </message>
     <message>
         <source>Converted %1 to the current format; the old file is kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 güncel biçime dönüştürüldü; eski dosya %2 olarak saklandı</translation>
     </message>
     <message>
         <source>print the header numbers and every entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık sayılarını ve her kaydı okunduğu gibi yazdır</translation>
     </message>
     <message>
         <source>print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON yazdır</translation>
     </message>
     <message>
         <source>report problems a game meets: header numbers, too few words,
 long words, words with nothing to guess (no letter, no digit),
 texts longer than a list holds, duplicates, text that is not
 Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>bir oyunun karşılaşacağı sorunları bildirir: başlık sayıları,
+çok az kelime, uzun kelimeler, tahmin edilecek bir şey içermeyen
+kelimeler (harf yok, rakam yok), bir listenin tutabileceğinden
+uzun metinler, tekrarlar, Windows-1252 olmayan metin</translation>
     </message>
     <message>
         <source>print the list as UTF-8 lines &quot;word&lt;TAB&gt;definition&quot;; a tab
@@ -1973,11 +1996,16 @@ warning), since it would split the line on import. --kvtml
 prints a KVTML 2 document instead: one translation, the
 definitions as comments; a control character, which XML cannot
 hold, is left out (with a warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>listeyi &quot;kelime&lt;TAB&gt;tanım&quot; biçiminde UTF-8 satırlar olarak yazdırır;
+bir kelimenin ya da tanımın içindeki sekme boşluk olarak yazılır
+(bir uyarıyla), çünkü içe aktarırken satırı bölerdi. --kvtml ise
+bir KVTML 2 belgesi yazdırır: tek bir çeviri, tanımlar yorum
+olarak; XML&apos;in tutamayacağı bir denetim karakteri çıkarılır (bir
+uyarıyla)</translation>
     </message>
     <message>
         <source>print KVTML</source>
-        <translation type="unfinished"></translation>
+        <translation>KVTML yazdır</translation>
     </message>
     <message>
         <source>convert a list of the old fixed-record format in place, as the
@@ -1986,11 +2014,17 @@ file that is not an old list is refused and not changed.
 --windows-1252 rewrites a list saved as UTF-8 in Windows-1252,
 for older copies of the program, when that holds all its
 characters (else it names those it cannot and changes nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>eski sabit kayıtlı biçimdeki bir listeyi oyunun yaptığı gibi yerinde
+dönüştürür ve eski dosyayı aşağıda adı verilen yedek olarak saklar;
+eski bir liste olmayan dosya reddedilir ve değiştirilmez.
+--windows-1252, UTF-8 olarak kaydedilmiş bir listeyi programın eski
+kopyaları için Windows-1252 olarak yeniden yazar; bunu, Windows-1252
+listenin bütün karakterlerini tutabildiğinde yapar (yoksa
+tutamadıklarını söyler ve hiçbir şeyi değiştirmez)</translation>
     </message>
     <message>
         <source>rewrite a UTF-8 list in Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>bir UTF-8 listeyi Windows-1252 olarak yeniden yaz</translation>
     </message>
     <message>
         <source>Usage: hangman-wordlist COMMAND [OPTIONS] ARGUMENTS
@@ -2000,7 +2034,13 @@ Reads, checks and writes Tamblor Hangman word lists (.DAT files). A FILE to read
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: hangman-wordlist COMMAND [OPTIONS] ARGUMENTS
+
+Tamblor Hangman kelime listelerini (.DAT dosyaları) okur, denetler ve yazar. Okunacak
+FILE standart girdi için &quot;-&quot; olabilir; adıyla yalnızca normal dosyalar okunur.
+
+Komutlar:
+</translation>
     </message>
     <message>
         <source>  --help                      print this help
@@ -2017,55 +2057,69 @@ Exit status:
      not a word list
   3  the file is of the old fixed-record format and was not changed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                      bu yardımı yazdır
+  --version                   programın sürümünü yazdır
+
+show, export ve check hiçbir dosyayı değiştirmez. Bir dönüştürme eski dosyayı
+%1
+olarak saklar, oyunun da sakladığı yere; her dönüştürme bir öncekinin
+kopyasının yerine geçer.
+
+Çıkış durumu:
+  0  başarılı (check: hiç sorun bulunmadı)
+  1  check sorun buldu
+  2  hata: geçersiz argümanlar, okunamayan ya da yazılamayan bir dosya veya
+     kelime listesi olmayan bir dosya
+  3  dosya eski sabit kayıtlı biçimde ve değiştirilmedi
+</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uyarı: %1</translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>not: %1</translation>
     </message>
     <message>
         <source>&quot;%1…&quot; (%2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1…&quot; (%2 karakter)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot; (see hangman-wordlist --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen komut &quot;%1&quot; (bkz. hangman-wordlist --help)</translation>
     </message>
     <message>
         <source>unknown option %1 for %2 (see hangman-wordlist --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 için bilinmeyen seçenek %1 (bkz. hangman-wordlist --help)</translation>
     </message>
     <message>
         <source>usage: hangman-wordlist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanım: hangman-wordlist %1</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: böyle bir dosya yok</translation>
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eski sabit kayıtlı biçimde ve değiştirilmedi; &apos;hangman-wordlist convert&apos; onu dönüştürür</translation>
     </message>
     <message>
         <source>%1 is a symbolic link to a file that does not exist; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 var olmayan bir dosyaya sembolik bağlantı; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>unknown encoding %1: --encoding takes one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen kodlama %1: --encoding şunlardan birini alır: %2</translation>
     </message>
     <message>
         <source>--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself</source>
-        <translation type="unfinished"></translation>
+        <translation>--encoding bir tablonun nasıl kodlandığını belirtir; %1 bunu kendisi söyleyen bir KVTML belgesi</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, as in --encoding %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 UTF-8 metni değil; eski bir kod sayfasında kaydedildiyse onu --encoding ile belirtin, örneğin --encoding %2</translation>
     </message>
     <message>
         <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
@@ -2084,15 +2138,31 @@ LIST.DAT is replaced only with --force; a symbolic link that
 leads to no file never. Warns about duplicate words, words the
 game never plays, and double quotes, which a list holds as
 apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>LIST.DAT dosyasını FILE dosyasından, FILE sırasıyla yazar: bir
+kelime ve tanım tablosu (hesap tablosu programlarının kaydettiği
+gibi sekmeyle ayrılmış metin ya da CSV; UTF-8, bayt sırası işaretli
+UTF-16 ya da --encoding ile belirtilen eski kod sayfasında:
+windows-1250 ile 1258, ISO-8859-1 ile 15 arası; sütun adlarından
+oluşan ilk satır dışarıda bırakılır) ya da kayıtları tek bir
+çevirinin metnini kelime, yorumunu tanım olarak veren bir KVTML
+belgesi (sürüm 2 ya da 1). Sütunlar içerikten anlaşılır;
+--separator tab, comma ya da semicolon onları belirtir.
+--translation ID bir KVTML çevirisi seçer (varsayılan: dosyadaki
+ilki). Etkin değil olarak işaretli kayıtlar ve metinsiz kayıtlar
+dışarıda bırakılır. Her alfabedeki metin korunur: Windows-1252&apos;nin
+tutamadığı bir liste UTF-8 olarak yazılır. Var olan bir LIST.DAT
+yalnızca --force ile değiştirilir; hiçbir dosyaya götürmeyen bir
+sembolik bağlantı asla. Tekrarlanan kelimeler, oyunun hiç
+oynatmadığı kelimeler ve bir listenin kesme işareti olarak tuttuğu
+çift tırnaklar için uyarır</translation>
     </message>
     <message>
         <source>the legacy code page of a table</source>
-        <translation type="unfinished"></translation>
+        <translation>bir tablonun eski kod sayfası</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
@@ -2100,14 +2170,14 @@ apostrophes</source>
     <message>
         <source>Word</source>
         <extracomment>The word on the board being guessed, letter by letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelime</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Tamblor Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamblor Hangman</translation>
     </message>
 </context>
 </TS>
