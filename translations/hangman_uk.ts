@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Додати</translation>
+        <translation>Дод&amp;ати</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Додати</translation>
+        <translation>Дод&amp;ати</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Ска&amp;сувати</translation>
+        <translation>Скас&amp;увати</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>Ви&amp;лучити</translation>
+        <translation>Вилу&amp;чити</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Allow fra&amp;ctions in answers for division</source>
-        <translation>Дозволити др&amp;оби у відповідях при діленні</translation>
+        <translation>Дозволити дро&amp;би у відповідях при діленні</translation>
     </message>
     <message>
         <source>Add F&amp;unctions</source>
