@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Zapisz i zak&amp;ończ</translation>
+        <translation>Zapisz i za&amp;kończ</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Zaznacz &amp;wszystko</translation>
+        <translation>Zaznacz wszys&amp;tko</translation>
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>&amp;Subtraction</source>
-        <translation>&amp;Odejmowanie</translation>
+        <translation>Od&amp;ejmowanie</translation>
     </message>
     <message>
         <source>&amp;Multiplication</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Numbers &amp;from</source>
-        <translation>Liczby &amp;od</translation>
+        <translation>&amp;Liczby od</translation>
     </message>
     <message>
         <source>Numbers from</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>&amp;Randomly generate </source>
-        <translation>&amp;Losowo utwórz </translation>
+        <translation>Lo&amp;sowo utwórz </translation>
     </message>
     <message>
         <source>Randomly generate</source>
@@ -899,7 +899,7 @@ Zapisać na nim słowa widoczne tutaj? Wybierz Nie, aby zachować drugą wersję
     </message>
     <message>
         <source>&amp;Type a word to look for:</source>
-        <translation>&amp;Wpisz szukane słowo:</translation>
+        <translation>Wpisz szukane słow&amp;o:</translation>
     </message>
     <message>
         <source>&amp;Index</source>
