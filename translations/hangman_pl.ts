@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
-        <translation>Dodaj &amp;działania</translation>
+        <translation>Dodaj dzia&amp;łania</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -382,7 +382,7 @@
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation>&amp;Список слов</translation>
+        <translation>Спис&amp;ок слов</translation>
     </message>
     <message>
         <source>&amp;Word</source>
@@ -396,7 +396,7 @@
     <message>
         <source>De&amp;finition</source>
         <extracomment>The clue shown for the word: a short explanation a child reads.</extracomment>
-        <translation>&amp;Определение</translation>
+        <translation>Оп&amp;ределение</translation>
     </message>
     <message>
         <source>Definition</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>&amp;Additon</source>
-        <translation>&amp;Сложение</translation>
+        <translation>Сложени&amp;е</translation>
     </message>
     <message>
         <source>&amp;Subtraction</source>

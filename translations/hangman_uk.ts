@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
-        <translation>Додати &amp;арифметику</translation>
+        <translation>Додати арифме&amp;тику</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>&amp;Additon</source>
-        <translation>&amp;Додавання</translation>
+        <translation>Дод&amp;авання</translation>
     </message>
     <message>
         <source>&amp;Subtraction</source>
