@@ -919,7 +919,7 @@ Zapisać na nim słowa widoczne tutaj? Wybierz Nie, aby zachować drugą wersję
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>Sz&amp;ukaj</translation>
+        <translation>Wyszu&amp;kiwanie</translation>
     </message>
     <message>
         <source>No page has all of these words.</source>

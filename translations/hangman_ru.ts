@@ -906,7 +906,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Search</source>
-        <translation>Поиск</translation>
+        <translation>Искать</translation>
     </message>
     <message>
         <source>Pages found</source>
@@ -918,7 +918,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Искать</translation>
+        <translation>&amp;Поиск</translation>
     </message>
     <message>
         <source>No page has all of these words.</source>

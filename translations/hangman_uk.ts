@@ -907,7 +907,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Search</source>
-        <translation>Пошук</translation>
+        <translation>Шукати</translation>
     </message>
     <message>
         <source>Pages found</source>
@@ -919,7 +919,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Шукати</translation>
+        <translation>Пошу&amp;к</translation>
     </message>
     <message>
         <source>No page has all of these words.</source>
