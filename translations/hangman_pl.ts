@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Add &amp;Math Functions</source>
-        <translation>Dodaj dzia&amp;łania</translation>
+        <translation>Dodaj działa&amp;nia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
