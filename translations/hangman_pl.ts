@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation>Źródłowa lista słów:</translation>
+        <translation>Lista źródłowa:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation>Docelowa lista słów:</translation>
+        <translation>Lista docelowa:</translation>
     </message>
     <message>
         <source>S&amp;ource</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Zapisz i za&amp;kończ</translation>
+        <translation>Zapisz i w&amp;yjdź</translation>
     </message>
     <message>
         <source>Cancel</source>

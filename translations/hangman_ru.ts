@@ -286,11 +286,11 @@
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation>Исходный список слов:</translation>
+        <translation>Исходный список:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation>Список слов назначения:</translation>
+        <translation>Список назначения:</translation>
     </message>
     <message>
         <source>S&amp;ource</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Сохранить и в&amp;ыйти</translation>
+        <translation>Сохр. и в&amp;ыйти</translation>
     </message>
     <message>
         <source>Cancel</source>

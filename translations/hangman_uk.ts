@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation>Вихідний список слів:</translation>
+        <translation>Вихідний список:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation>Список слів призначення:</translation>
+        <translation>Список призначення:</translation>
     </message>
     <message>
         <source>S&amp;ource</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Зберегти й ви&amp;йти</translation>
+        <translation>Збер. й ви&amp;йти</translation>
     </message>
     <message>
         <source>Cancel</source>
