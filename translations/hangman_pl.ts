@@ -242,6 +242,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 to lista słów, na której toczy się gra, i z niej kopiowane są słowa. Wybierz inną nazwę dla nowej listy słów.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -372,6 +376,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>Ta lista słów nie zawiera żadnych słów. Nie zostanie zapisana.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -558,6 +570,22 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>Z %1 nowymi wpisami z %2 lista miałaby %3, ale lista słów mieści najwyżej %4 wpisów; nic nie zostało zaimportowane.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Zmień</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1053,26 @@ Zapisać na nim słowa widoczne tutaj? Wybierz Nie, aby zachować drugą wersję
         <source>Do you really want to exit without saving changes?</source>
         <translation>Czy na pewno chcesz wyjść bez zapisania zmian?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation>Nie udało się zapisać listy słów.
+
+%1
+
+Czy zapisać słowa pod inną nazwą?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation>%1 nie jest plikiem. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1134,6 +1182,10 @@ Zapisać na nim słowa widoczne tutaj? Wybierz Nie, aby zachować drugą wersję
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>tekst pliku wygląda na UTF-8, a nie Windows-1252: litery ze znakami diakrytycznymi pojawią się jako dwa lub trzy błędne znaki (zaimportuj tekst UTF-8 poleceniem „hangman-wordlist import”)</translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation>wiersz %1: bajt 0x%2 nie jest UTF-8; jest wyświetlany jako znak zastępczy U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1771,10 @@ Zapisać na nim słowa widoczne tutaj? Wybierz Nie, aby zachować drugą wersję
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Ten plik nie wygląda na plik w bieżącym formacie listy słów. Może pochodzić ze starszej wersji programu Tamblor Hangman lub Lexiwend. Program spróbuje go automatycznie zaktualizować. Kopia zapasowa zostanie zapisana jako %1. Jeśli po tej aktualizacji wystąpią błędy, zamknij program i przywróć stary plik z %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation>%1 zawiera bajty, które nie są tekstem UTF-8 (pierwszy w wierszu %2, bajt 0x%3). Są wyświetlane jako znak zastępczy �, a zapisanie listy zachowuje ten znak na ich miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1793,6 +1849,34 @@ Zapisać na nim słowa widoczne tutaj? Wybierz Nie, aby zachować drugą wersję
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Lista słów mieści najwyżej %1 wpisów; ta ma ich %2. Usuń część wpisów przed zapisaniem.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation>plik listy słów ma najwyżej %1 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation>%1 nie jest listą słów: zawiera pole dłuższe niż jakikolwiek tekst listy (najwyżej 32767 znaków, %2 bajtów); dalej nie był odczytywany</translation>
+    </message>
+    <message>
+        <source>%1 is a word list of the current format already; it was not changed</source>
+        <translation>%1 jest już listą słów w bieżącym formacie; nie został zmieniony</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>słowo</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>definicja</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation>Nie można zapisać wpisu %1: jego %2 zajmuje %3 bajtów, a tekst listy słów zajmuje najwyżej %4 (32767 znaków); nic nie zostało zapisane. Skróć go przed zapisaniem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation>Nie można zapisać %1: lista zajmuje %2 bajtów, a plik listy słów ma najwyżej %3 bajtów (jej znaki zajmują po kilka bajtów); nic nie zostało zapisane. Usuń część wpisów lub skróć ich teksty.</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2267,75 @@ i cudzysłowami, które lista przechowuje jako apostrofy</translation>
     <message>
         <source>Tamblor Hangman</source>
         <translation>Tamblor Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>BundleReader</name>
+    <message>
+        <source>it is not a sound help file: %1</source>
+        <translation>nie jest poprawnym plikiem pomocy: %1</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the file</source>
+        <translation>%1 leży poza plikiem</translation>
+    </message>
+    <message>
+        <source>a file or folder has no usable name</source>
+        <translation>plik lub folder nie ma użytecznej nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>Kvtml::Reader</name>
+    <message>
+        <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
+        <translation>%1, wiersz %2: ponad %3 bajtów bez znaczników; lista słów nie zawiera tak długiego tekstu</translation>
+    </message>
+    <message>
+        <source>the document type declares entities; a KVTML document declares none</source>
+        <translation>deklaracja typu dokumentu deklaruje encje; dokument KVTML ich nie deklaruje</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not UTF-8 text, though the document says it is</source>
+        <translation>%1, wiersz %2: to nie jest tekst UTF-8, choć dokument tak twierdzi</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>niepoprawny składniowo XML: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not KVTML</source>
+        <translation>%1 nie jest dokumentem KVTML</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
+        <translation>elementy zagnieżdżone głębiej niż na %1 poziomach; żaden dokument KVTML nie zagnieżdża tak głęboko</translation>
+    </message>
+    <message>
+        <source>%1 is an XML document of another kind, not KVTML</source>
+        <translation>%1 jest dokumentem XML innego rodzaju, a nie KVTML</translation>
+    </message>
+    <message>
+        <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
+        <translation>%1 to KVTML w wersji %2; odczytywane są wersje 1 i 2</translation>
+    </message>
+    <message>
+        <source>a text of more than %1 characters; a word list holds none so long</source>
+        <translation>tekst dłuższy niż %1 znaków; lista słów nie zawiera tak długiego tekstu</translation>
+    </message>
+    <message>
+        <source>entry %1 is one more than a word list holds: at most %2 entries</source>
+        <translation>wpis %1 to o jeden więcej, niż mieści lista słów: najwyżej %2 wpisów</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 nie jest listą słów: zawiera ponad %2 wpisów, więcej niż mieści lista; dalej nie był odczytywany</translation>
     </message>
 </context>
 </TS>

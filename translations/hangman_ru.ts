@@ -241,6 +241,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 — это список слов, по которому идёт игра, и слова копируются из него. Выберите другое имя для нового списка слов.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -371,6 +375,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>В этом списке слов нет ни одного слова. Он не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -557,6 +569,22 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>С %1 новыми записями из %2 в списке стало бы %3, но список слов вмещает не более %4 записей; ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1052,26 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>Do you really want to exit without saving changes?</source>
         <translation>Вы действительно хотите выйти, не сохранив изменения?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation>Не удалось сохранить список слов.
+
+%1
+
+Сохранить слова под другим именем?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation>%1 не является файлом. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1133,6 +1181,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>текст файла похож на UTF-8, а не на Windows-1252: буквы с диакритикой будут видны как два-три неверных символа (импортируйте текст UTF-8 командой «hangman-wordlist import»)</translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation>строка %1: байт 0x%2 не является UTF-8; он отображается как символ замены U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1770,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Похоже, этот файл не в текущем формате списка слов. Возможно, он из более старой версии Tamblor Hangman или Lexiwend. Программа попробует обновить его автоматически. Резервная копия будет сохранена как %1. Если после обновления возникнут ошибки, выйдите из программы и восстановите старый файл из %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation>В %1 есть байты, не являющиеся текстом UTF-8 (первый — в строке %2, байт 0x%3). Они отображаются как символ замены �, и при сохранении списка этот символ остаётся на их месте.</translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1792,6 +1848,34 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Список слов вмещает не более %1 записей; в этом их %2. Удалите часть записей перед сохранением.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation>файл списка слов занимает не более %1 байт</translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation>%1 не является списком слов: в нём есть поле длиннее любого текста списка (не более 32767 символов, %2 байт); дальше он не читался</translation>
+    </message>
+    <message>
+        <source>%1 is a word list of the current format already; it was not changed</source>
+        <translation>%1 уже является списком слов в текущем формате; он не изменён</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>слово</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>определение</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation>Запись %1 не удаётся сохранить: её %2 занимает %3 байт, а текст списка слов — не более %4 (32767 символов); ничего не записано. Сократите его перед сохранением.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation>Не удаётся сохранить %1: список занимает %2 байт, а файл списка слов — не более %3 байт (его символы занимают по несколько байт); ничего не записано. Удалите часть записей или сократите их тексты.</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2264,75 @@ comma или semicolon задаёт их явно. --translation ID выбира
     <message>
         <source>Tamblor Hangman</source>
         <translation>Tamblor Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>BundleReader</name>
+    <message>
+        <source>it is not a sound help file: %1</source>
+        <translation>это не исправный файл справки: %1</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the file</source>
+        <translation>%1 лежит за пределами файла</translation>
+    </message>
+    <message>
+        <source>a file or folder has no usable name</source>
+        <translation>у файла или папки нет пригодного имени</translation>
+    </message>
+</context>
+<context>
+    <name>Kvtml::Reader</name>
+    <message>
+        <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
+        <translation>%1, строка %2: больше %3 байт без разметки; в списке слов не бывает такого длинного текста</translation>
+    </message>
+    <message>
+        <source>the document type declares entities; a KVTML document declares none</source>
+        <translation>объявление типа документа объявляет сущности; документ KVTML их не объявляет</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not UTF-8 text, though the document says it is</source>
+        <translation>%1, строка %2: это не текст UTF-8, хотя документ утверждает обратное</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>неправильно сформированный XML: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not KVTML</source>
+        <translation>%1 не является KVTML</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
+        <translation>элементы вложены глубже %1 уровней; ни один документ KVTML не вкладывает так глубоко</translation>
+    </message>
+    <message>
+        <source>%1 is an XML document of another kind, not KVTML</source>
+        <translation>%1 — XML-документ другого вида, а не KVTML</translation>
+    </message>
+    <message>
+        <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
+        <translation>%1 — KVTML версии %2; читаются версии 1 и 2</translation>
+    </message>
+    <message>
+        <source>a text of more than %1 characters; a word list holds none so long</source>
+        <translation>текст длиннее %1 символов; в списке слов не бывает такого длинного текста</translation>
+    </message>
+    <message>
+        <source>entry %1 is one more than a word list holds: at most %2 entries</source>
+        <translation>запись %1 на одну больше, чем вмещает список слов: не более %2 записей</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 не является списком слов: в нём больше %2 записей — больше, чем вмещает список; дальше он не читался</translation>
     </message>
 </context>
 </TS>

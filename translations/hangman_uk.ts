@@ -242,6 +242,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 — це список слів, за яким іде гра, і слова копіюються з нього. Виберіть іншу назву для нового списку слів.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Створити</translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -372,6 +376,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>У цьому списку слів немає жодного слова. Його не буде збережено.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
     </message>
 </context>
 <context>
@@ -558,6 +570,22 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>З %1 новими записами з %2 у списку було б %3, але список слів уміщує не більше %4 записів; нічого не імпортовано.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Змінити</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation>Зберегти &amp;як...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1053,26 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>Do you really want to exit without saving changes?</source>
         <translation>Ви справді хочете вийти, не зберігши змін?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation>Не вдалося зберегти список слів.
+
+%1
+
+Зберегти слова під іншою назвою?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation>%1 не є файлом. Виберіть іншу назву.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже існує. Замінити його?</translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1134,6 +1182,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>текст файлу схожий на UTF-8, а не на Windows-1252: літери з діакритикою буде видно як два-три неправильні символи (імпортуйте текст UTF-8 командою «hangman-wordlist import»)</translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation>рядок %1: байт 0x%2 не є UTF-8; він відображається як символ заміни U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1771,10 @@ Write the words shown here over it? Choose No to keep the other version; the wor
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Схоже, цей файл не в поточному форматі списку слів. Можливо, він зі старішої версії Tamblor Hangman або Lexiwend. Програма спробує оновити його автоматично. Резервну копію буде збережено як %1. Якщо після оновлення виникнуть помилки, вийдіть із програми й відновіть старий файл із %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation>У %1 є байти, що не є текстом UTF-8 (перший — у рядку %2, байт 0x%3). Вони відображаються як символ заміни �, і під час збереження списку цей символ залишається на їхньому місці.</translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1793,6 +1849,34 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Список слів уміщує не більше %1 записів; у цьому їх %2. Вилучіть частину записів перед збереженням.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation>файл списку слів займає не більше %1 байтів</translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation>%1 не є списком слів: у ньому є поле, довше за будь-який текст списку (не більше 32767 символів, %2 байтів); далі його не читали</translation>
+    </message>
+    <message>
+        <source>%1 is a word list of the current format already; it was not changed</source>
+        <translation>%1 уже є списком слів у поточному форматі; його не змінено</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>слово</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation>визначення</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation>Запис %1 не вдається зберегти: його %2 займає %3 байтів, а текст списку слів — не більше %4 (32767 символів); нічого не записано. Скоротіть його перед збереженням.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation>Не вдається зберегти %1: список займає %2 байтів, а файл списку слів — не більше %3 байтів (його символи займають по кілька байтів); нічого не записано. Вилучіть частину записів або скоротіть їхні тексти.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2265,75 @@ comma або semicolon задає їх явно. --translation ID вибирає
     <message>
         <source>Tamblor Hangman</source>
         <translation>Tamblor Hangman</translation>
+    </message>
+</context>
+<context>
+    <name>BundleReader</name>
+    <message>
+        <source>it is not a sound help file: %1</source>
+        <translation>це не справний файл довідки: %1</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the file</source>
+        <translation>%1 лежить за межами файлу</translation>
+    </message>
+    <message>
+        <source>a file or folder has no usable name</source>
+        <translation>файл або тека не має придатної назви</translation>
+    </message>
+</context>
+<context>
+    <name>Kvtml::Reader</name>
+    <message>
+        <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
+        <translation>%1, рядок %2: понад %3 байтів без розмітки; у списку слів не буває такого довгого тексту</translation>
+    </message>
+    <message>
+        <source>the document type declares entities; a KVTML document declares none</source>
+        <translation>оголошення типу документа оголошує сутності; документ KVTML їх не оголошує</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not UTF-8 text, though the document says it is</source>
+        <translation>%1, рядок %2: це не текст UTF-8, хоча документ стверджує протилежне</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>неправильно сформований XML: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not KVTML</source>
+        <translation>%1 не є KVTML</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, рядок %2: %3</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
+        <translation>елементи вкладено глибше ніж на %1 рівнів; жоден документ KVTML не вкладає так глибоко</translation>
+    </message>
+    <message>
+        <source>%1 is an XML document of another kind, not KVTML</source>
+        <translation>%1 — XML-документ іншого виду, а не KVTML</translation>
+    </message>
+    <message>
+        <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
+        <translation>%1 — KVTML версії %2; читаються версії 1 і 2</translation>
+    </message>
+    <message>
+        <source>a text of more than %1 characters; a word list holds none so long</source>
+        <translation>текст довший за %1 символів; у списку слів не буває такого довгого тексту</translation>
+    </message>
+    <message>
+        <source>entry %1 is one more than a word list holds: at most %2 entries</source>
+        <translation>запис %1 на один більший, ніж уміщує список слів: не більше %2 записів</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 не є списком слів: у ньому понад %2 записів — більше, ніж уміщує список; далі його не читали</translation>
     </message>
 </context>
 </TS>
