@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>Zapisz i zak&amp;ończ</translation>
+        <translation>Zapisz i w&amp;yjdź</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Save and E&amp;xit</source>
-        <translation>Zapisz i zak&amp;ończ</translation>
+        <translation>Zapisz i w&amp;yjdź</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Zmień</translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
