@@ -49,17 +49,17 @@
       --fractions             allow divisions with a remainder (&quot;7 ÷ 2&quot; gives &quot;3 1/2&quot;)
 </source>
         <translation>  arithmetic [OPTIONS] LIST.DAT  ajoute des calculs à LIST.DAT (une nouvelle liste si
-                              elle n'existe pas) : la réponse est le mot (« 12 »), le
+                              elle n&apos;existe pas) : la réponse est le mot (« 12 »), le
                               calcul la définition (« 3 x 4 ») ; la liste est enregistrée
-                              dans l'ordre de saisie. Le jeu joue une telle liste avec
-                              des touches de chiffres ; sa page d'aide « Listes de
+                              dans l&apos;ordre de saisie. Le jeu joue une telle liste avec
+                              des touches de chiffres ; sa page d&apos;aide « Listes de
                               calcul » (Aide dans le jeu, ou F1 dans la fenêtre Ajouter
-                              des opérations mathématiques de l'éditeur) en dit plus
+                              des opérations mathématiques de l&apos;éditeur) en dit plus
       --addition, --subtraction, --multiplication, --division
-                              les opérations à faire (les quatre si aucune n'est nommée)
-      --from N, --to N        l'intervalle des deux nombres (par défaut 1 à 10), dans
-                              un ordre ou l'autre ; 2.5 compte pour 2 et 3.5 pour 4
-      --all                   toutes les paires de nombres de l'intervalle (par défaut)
+                              les opérations à faire (les quatre si aucune n&apos;est nommée)
+      --from N, --to N        l&apos;intervalle des deux nombres (par défaut 1 à 10), dans
+                              un ordre ou l&apos;autre ; 2.5 compte pour 2 et 3.5 pour 4
+      --all                   toutes les paires de nombres de l&apos;intervalle (par défaut)
       --random N              N paires tirées au hasard pour chaque opération
       --seed N                tire les mêmes paires pour le même N
       --negative              autorise les soustractions au résultat négatif
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>bad range %1 to %2: each end must be a number from -32768 to 32767; nothing was written</source>
-        <translation>intervalle incorrect %1 à %2 : chaque borne doit être un nombre de -32768 à 32767 ; rien n'a été écrit</translation>
+        <translation>intervalle incorrect %1 à %2 : chaque borne doit être un nombre de -32768 à 32767 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>--all and --random exclude each other; nothing was written</source>
-        <translation>--all et --random s'excluent ; rien n'a été écrit</translation>
+        <translation>--all et --random s&apos;excluent ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>bad count %1: --random takes a whole number from 1 to %2; nothing was written</source>
-        <translation>nombre incorrect %1 : --random attend un nombre entier de 1 à %2 ; rien n'a été écrit</translation>
+        <translation>nombre incorrect %1 : --random attend un nombre entier de 1 à %2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>bad seed %1: --seed takes a whole number from 0 to 4294967295</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation>%1 est à l'ancien format à enregistrements fixes et n'a pas été modifié ; « hangman-wordlist convert » le convertit</translation>
+        <translation>%1 est à l&apos;ancien format à enregistrements fixes et n&apos;a pas été modifié ; « hangman-wordlist convert » le convertit</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>%1 Nothing was written to %2.</source>
-        <translation>%1 Rien n'a été écrit dans %2.</translation>
+        <translation>%1 Rien n&apos;a été écrit dans %2.</translation>
     </message>
     <message>
         <source>no problem can be made from the range %1 to %2; nothing was written</source>
-        <translation>aucun calcul ne peut être formé avec l'intervalle %1 à %2 ; rien n'a été écrit</translation>
+        <translation>aucun calcul ne peut être formé avec l&apos;intervalle %1 à %2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1: %2 problems added, %3 entries written</source>
@@ -115,7 +115,7 @@
     <name>ArithmeticProblems</name>
     <message>
         <source>Overflow: the answer of %1 is outside -32768 to 32767.</source>
-        <translation>Dépassement : le résultat de %1 sort de l'intervalle -32768 à 32767.</translation>
+        <translation>Dépassement : le résultat de %1 sort de l&apos;intervalle -32768 à 32767.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries.</source>
@@ -137,7 +137,7 @@
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
-        <translation>Afficher l'indice</translation>
+        <translation>Afficher l&apos;indice</translation>
     </message>
     <message>
         <source>Choose a word list: Game → Select Word List</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>it is damaged or was not copied whole.</source>
-        <translation>il est endommagé ou n'a pas été copié en entier.</translation>
+        <translation>il est endommagé ou n&apos;a pas été copié en entier.</translation>
     </message>
     <message>
         <source>it holds no results of this program.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Create by &amp;transferring words from another word list</source>
-        <translation>Créer en &amp;transférant des mots d'une autre liste</translation>
+        <translation>Créer en &amp;transférant des mots d&apos;une autre liste</translation>
     </message>
     <message>
         <source>OK</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation>Enregistrer da&amp;ns l'ordre de saisie</translation>
+        <translation>Enregistrer da&amp;ns l&apos;ordre de saisie</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>The changes to %1 are not saved. Save them before %2 is opened?</source>
-        <translation>Les modifications de %1 ne sont pas enregistrées. Les enregistrer avant d'ouvrir %2 ?</translation>
+        <translation>Les modifications de %1 ne sont pas enregistrées. Les enregistrer avant d&apos;ouvrir %2 ?</translation>
     </message>
     <message>
         <source>Open</source>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>This word is not in the source database.</source>
-        <translation>Ce mot n'est pas dans la liste source.</translation>
+        <translation>Ce mot n&apos;est pas dans la liste source.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries: the destination has %2, so these %3 words were not added.</source>
-        <translation>Une liste de mots contient au plus %1 entrées : la destination en a %2, donc ces %3 mots n'ont pas été ajoutés.</translation>
+        <translation>Une liste de mots contient au plus %1 entrées : la destination en a %2, donc ces %3 mots n&apos;ont pas été ajoutés.</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Save In &amp;Entry Order</source>
-        <translation>Enregistrer da&amp;ns l'ordre de saisie</translation>
+        <translation>Enregistrer da&amp;ns l&apos;ordre de saisie</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -496,11 +496,11 @@
     </message>
     <message>
         <source>A word list holds at most %1 entries, and this one is full. Delete an entry before adding another.</source>
-        <translation>Une liste de mots contient au plus %1 entrées, et celle-ci est pleine. Supprimez une entrée avant d'en ajouter une autre.</translation>
+        <translation>Une liste de mots contient au plus %1 entrées, et celle-ci est pleine. Supprimez une entrée avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>No word list file is open, so these words cannot be saved.</source>
-        <translation>Aucun fichier de liste de mots n'est ouvert, ces mots ne peuvent donc pas être enregistrés.</translation>
+        <translation>Aucun fichier de liste de mots n&apos;est ouvert, ces mots ne peuvent donc pas être enregistrés.</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>%1 was not opened: %2</source>
-        <translation>%1 n'a pas été ouvert : %2</translation>
+        <translation>%1 n&apos;a pas été ouvert : %2</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Line %1 is not %2 text.</source>
-        <translation>La ligne %1 n'est pas du texte %2.</translation>
+        <translation>La ligne %1 n&apos;est pas du texte %2.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -542,11 +542,11 @@
     </message>
     <message>
         <source>%1 was not imported: %2</source>
-        <translation>%1 n'a pas été importé : %2</translation>
+        <translation>%1 n&apos;a pas été importé : %2</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text: a spreadsheet saved it in a code page of its own. Choose the one that shows its letters right.</source>
-        <translation>%1 n'est pas du texte UTF-8 : un tableur l'a enregistré dans une page de codes qui lui est propre. Choisissez celle qui affiche correctement ses lettres.</translation>
+        <translation>%1 n&apos;est pas du texte UTF-8 : un tableur l&apos;a enregistré dans une page de codes qui lui est propre. Choisissez celle qui affiche correctement ses lettres.</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -559,16 +559,16 @@
     <message>
         <source>%1 was not imported:
 %2</source>
-        <translation>%1 n'a pas été importé :
+        <translation>%1 n&apos;a pas été importé :
 %2</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was imported.</source>
-        <translation>%1 ne donne aucun mot%2 ; rien n'a été importé.</translation>
+        <translation>%1 ne donne aucun mot%2 ; rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
-        <translation>Avec les %1 nouvelles entrées de %2, la liste en contiendrait %3, mais une liste de mots contient au plus %4 entrées ; rien n'a été importé.</translation>
+        <translation>Avec les %1 nouvelles entrées de %2, la liste en contiendrait %3, mais une liste de mots contient au plus %4 entrées ; rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -581,6 +581,14 @@
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -622,7 +630,7 @@
     </message>
     <message>
         <source>The first number of the range</source>
-        <translation>Le premier nombre de l'intervalle</translation>
+        <translation>Le premier nombre de l&apos;intervalle</translation>
     </message>
     <message>
         <source>&amp;to</source>
@@ -634,7 +642,7 @@
     </message>
     <message>
         <source>The last number of the range</source>
-        <translation>Le dernier nombre de l'intervalle</translation>
+        <translation>Le dernier nombre de l&apos;intervalle</translation>
     </message>
     <message>
         <source>&amp;Include all possible combinations in this range..</source>
@@ -708,7 +716,7 @@
     </message>
     <message>
         <source>Path/File access error: %1 (%2)</source>
-        <translation>Erreur d'accès au chemin ou au fichier : %1 (%2)</translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier : %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -721,9 +729,9 @@
         <source>%1 has been changed by another program since it was opened here.
 
 Write the words shown here over it? Choose No to keep the other version; the words shown here then stay unsaved.</source>
-        <translation>%1 a été modifié par un autre programme depuis qu'il a été ouvert ici.
+        <translation>%1 a été modifié par un autre programme depuis qu&apos;il a été ouvert ici.
 
-Écrire les mots affichés ici par-dessus ? Choisissez Non pour garder l'autre version ; les mots affichés ici restent alors non enregistrés.</translation>
+Écrire les mots affichés ici par-dessus ? Choisissez Non pour garder l&apos;autre version ; les mots affichés ici restent alors non enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -741,7 +749,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <name>GameBoard</name>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Votre liste contient moins de 2 mots. Vous devez choisir une liste d'au moins 2 mots pour jouer.</translation>
+        <translation>Votre liste contient moins de 2 mots. Vous devez choisir une liste d&apos;au moins 2 mots pour jouer.</translation>
     </message>
     <message>
         <source>Error in word list. Please select a different word list.</source>
@@ -749,11 +757,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Not a number: OK leaves the setting as it is.</source>
-        <translation>Ce n'est pas un nombre : OK laisse le réglage tel quel.</translation>
+        <translation>Ce n&apos;est pas un nombre : OK laisse le réglage tel quel.</translation>
     </message>
     <message>
         <source>At most 10: the gallows has ten parts. OK sets 10, the hint always offered.</source>
-        <translation>Au plus 10 : la potence a dix parties. OK règle sur 10, l'indice est toujours proposé.</translation>
+        <translation>Au plus 10 : la potence a dix parties. OK règle sur 10, l&apos;indice est toujours proposé.</translation>
     </message>
     <message>
         <source>At least 0: OK sets 0, which turns hints off.</source>
@@ -761,7 +769,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation>Combien d'essais restants quand les indices s'activent ? (0 désactive les indices, avec 10 ils sont toujours activés)</translation>
+        <translation>Combien d&apos;essais restants quand les indices s&apos;activent ? (0 désactive les indices, avec 10 ils sont toujours activés)</translation>
     </message>
     <message>
         <source>The letters on the board have changed, so a new word has been chosen.</source>
@@ -772,33 +780,33 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <name>GameRules</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation>Pas d'indice dans la liste pour ce mot.</translation>
+        <translation>Pas d&apos;indice dans la liste pour ce mot.</translation>
     </message>
 </context>
 <context>
     <name>HelpBook</name>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is too large to be a help file</source>
-        <translation>il est trop grand pour être un fichier d'aide</translation>
+        <translation>il est trop grand pour être un fichier d&apos;aide</translation>
     </message>
     <message>
         <source>it has no contents page</source>
-        <translation>il n'a pas de page de sommaire</translation>
+        <translation>il n&apos;a pas de page de sommaire</translation>
     </message>
 </context>
 <context>
     <name>HelpBundle</name>
     <message>
         <source>the header</source>
-        <translation>l'en-tête</translation>
+        <translation>l&apos;en-tête</translation>
     </message>
     <message>
         <source>the tree of files</source>
-        <translation>l'arborescence des fichiers</translation>
+        <translation>l&apos;arborescence des fichiers</translation>
     </message>
     <message>
         <source>a name</source>
@@ -810,7 +818,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>it is not a sound help file: %1</source>
-        <translation>ce n'est pas un fichier d'aide valide : %1</translation>
+        <translation>ce n&apos;est pas un fichier d&apos;aide valide : %1</translation>
     </message>
     <message>
         <source>%1 lies outside the file</source>
@@ -818,7 +826,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>a file or folder has no usable name</source>
-        <translation>un fichier ou un dossier n'a pas de nom utilisable</translation>
+        <translation>un fichier ou un dossier n&apos;a pas de nom utilisable</translation>
     </message>
     <message>
         <source>it does not start as one</source>
@@ -826,7 +834,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>version %1 is not one that is read</source>
-        <translation>la version %1 n'est pas lue</translation>
+        <translation>la version %1 n&apos;est pas lue</translation>
     </message>
     <message>
         <source>its header points into itself</source>
@@ -834,11 +842,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>it has no folder at its root</source>
-        <translation>il n'a pas de dossier à sa racine</translation>
+        <translation>il n&apos;a pas de dossier à sa racine</translation>
     </message>
     <message>
         <source>a folder&apos;s files lie outside its tree</source>
-        <translation>les fichiers d'un dossier sont hors de son arborescence</translation>
+        <translation>les fichiers d&apos;un dossier sont hors de son arborescence</translation>
     </message>
     <message>
         <source>it holds more files than any help</source>
@@ -850,11 +858,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>a file&apos;s name is longer than any in a help file</source>
-        <translation>le nom d'un fichier est plus long que tous ceux d'un fichier d'aide</translation>
+        <translation>le nom d&apos;un fichier est plus long que tous ceux d&apos;un fichier d&apos;aide</translation>
     </message>
     <message>
         <source>%1 is marked in a way that is not read</source>
-        <translation>%1 est marqué d'une façon qui n'est pas lue</translation>
+        <translation>%1 est marqué d&apos;une façon qui n&apos;est pas lue</translation>
     </message>
     <message>
         <source>%1 is compressed</source>
@@ -874,12 +882,12 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <message>
         <source>The help could not be found. It was looked for here:
 %1</source>
-        <translation>L'aide est introuvable. Elle a été cherchée ici :
+        <translation>L&apos;aide est introuvable. Elle a été cherchée ici :
 %1</translation>
     </message>
     <message>
         <source>The help could not be opened: %1 is damaged or is not this program&apos;s help.</source>
-        <translation>L'aide n'a pas pu être ouverte : %1 est endommagé ou n'est pas l'aide de ce programme.</translation>
+        <translation>L&apos;aide n&apos;a pas pu être ouverte : %1 est endommagé ou n&apos;est pas l&apos;aide de ce programme.</translation>
     </message>
 </context>
 <context>
@@ -890,7 +898,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -964,11 +972,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>the document type declares entities; a KVTML document declares none</source>
-        <translation>la déclaration de type du document déclare des entités ; un document KVTML n'en déclare aucune</translation>
+        <translation>la déclaration de type du document déclare des entités ; un document KVTML n&apos;en déclare aucune</translation>
     </message>
     <message>
         <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation>%1, ligne %2 : ce n'est pas du texte UTF-8, bien que le document l'annonce</translation>
+        <translation>%1, ligne %2 : ce n&apos;est pas du texte UTF-8, bien que le document l&apos;annonce</translation>
     </message>
     <message>
         <source>not well-formed XML: %1</source>
@@ -976,7 +984,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>%1 is not KVTML</source>
-        <translation>%1 n'est pas du KVTML</translation>
+        <translation>%1 n&apos;est pas du KVTML</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
@@ -984,11 +992,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation>éléments imbriqués sur plus de %1 niveaux ; aucun document KVTML n'est aussi profond</translation>
+        <translation>éléments imbriqués sur plus de %1 niveaux ; aucun document KVTML n&apos;est aussi profond</translation>
     </message>
     <message>
         <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation>%1 est un document XML d'un autre type, pas du KVTML</translation>
+        <translation>%1 est un document XML d&apos;un autre type, pas du KVTML</translation>
     </message>
     <message>
         <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
@@ -996,11 +1004,11 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation>un texte de plus de %1 caractères ; une liste de mots n'en contient pas d'aussi long</translation>
+        <translation>un texte de plus de %1 caractères ; une liste de mots n&apos;en contient pas d&apos;aussi long</translation>
     </message>
     <message>
         <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation>l'entrée %1 est une de plus que ce que contient une liste de mots : au plus %2 entrées</translation>
+        <translation>l&apos;entrée %1 est une de plus que ce que contient une liste de mots : au plus %2 entrées</translation>
     </message>
     <message>
         <source>%1 names no translation</source>
@@ -1008,7 +1016,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>%1 has no translation &quot;%2&quot;; it has %3</source>
-        <translation>%1 n'a pas de traduction « %2 » ; il a %3</translation>
+        <translation>%1 n&apos;a pas de traduction « %2 » ; il a %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -1023,7 +1031,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <name>LanguageDialog</name>
     <message>
         <source>Switch Application Language</source>
-        <translation>Changer la langue de l'application</translation>
+        <translation>Changer la langue de l&apos;application</translation>
     </message>
     <message>
         <source>&amp;Language of the program:</source>
@@ -1054,7 +1062,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
 %1
 
 Do you want to save the words under another name?</source>
-        <translation>La liste de mots n'a pas pu être enregistrée.
+        <translation>La liste de mots n&apos;a pas pu être enregistrée.
 
 %1
 
@@ -1062,7 +1070,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 is not a file. Choose another name.</source>
-        <translation>%1 n'est pas un fichier. Choisissez un autre nom.</translation>
+        <translation>%1 n&apos;est pas un fichier. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -1088,7 +1096,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     <name>ListChecker</name>
     <message>
         <source>header: the longest word length (line 1) is not a number</source>
-        <translation>en-tête : la longueur du mot le plus long (ligne 1) n'est pas un nombre</translation>
+        <translation>en-tête : la longueur du mot le plus long (ligne 1) n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>header: the longest word length is %1, above %2, so the game warns that the list holds words longer than %2 characters each time it loads it</source>
@@ -1096,19 +1104,19 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>header: the longest definition length (line 2) is not a number</source>
-        <translation>en-tête : la longueur de la définition la plus longue (ligne 2) n'est pas un nombre</translation>
+        <translation>en-tête : la longueur de la définition la plus longue (ligne 2) n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>header: the entry count (line 3) is not a number, so the game takes the list for empty and refuses to play it</source>
-        <translation>en-tête : le nombre d'entrées (ligne 3) n'est pas un nombre, donc le jeu prend la liste pour vide et refuse de la jouer</translation>
+        <translation>en-tête : le nombre d&apos;entrées (ligne 3) n&apos;est pas un nombre, donc le jeu prend la liste pour vide et refuse de la jouer</translation>
     </message>
     <message>
         <source>header: the entry count is %1, below zero, so the game takes the list for empty and refuses to play it</source>
-        <translation>en-tête : le nombre d'entrées est %1, inférieur à zéro, donc le jeu prend la liste pour vide et refuse de la jouer</translation>
+        <translation>en-tête : le nombre d&apos;entrées est %1, inférieur à zéro, donc le jeu prend la liste pour vide et refuse de la jouer</translation>
     </message>
     <message>
         <source>header: the entry count is %1, and the game refuses a list of fewer than 2 words</source>
-        <translation>en-tête : le nombre d'entrées est %1, et le jeu refuse une liste de moins de 2 mots</translation>
+        <translation>en-tête : le nombre d&apos;entrées est %1, et le jeu refuse une liste de moins de 2 mots</translation>
     </message>
     <message>
         <source>header: entry count %1 but the file holds %2; the game can draw the %3</source>
@@ -1152,7 +1160,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>entry %1: the %2 has %3 characters; a word list holds texts of at most %4</source>
-        <translation>entrée %1 : %2 a %3 caractères ; une liste de mots contient des textes d'au plus %4</translation>
+        <translation>entrée %1 : %2 a %3 caractères ; une liste de mots contient des textes d&apos;au plus %4</translation>
     </message>
     <message>
         <source>entry %1: the word is empty</source>
@@ -1160,11 +1168,11 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>entry %1: %2 has %3 characters; the game plays words of at most %4</source>
-        <translation>entrée %1 : %2 a %3 caractères ; le jeu joue des mots d'au plus %4</translation>
+        <translation>entrée %1 : %2 a %3 caractères ; le jeu joue des mots d&apos;au plus %4</translation>
     </message>
     <message>
         <source>entry %1: %2 has no letter and no digit; no game can guess it</source>
-        <translation>entrée %1 : %2 n'a ni lettre ni chiffre ; aucune partie ne peut le deviner</translation>
+        <translation>entrée %1 : %2 n&apos;a ni lettre ni chiffre ; aucune partie ne peut le deviner</translation>
     </message>
     <message>
         <source>duplicate word %1 at entries %2</source>
@@ -1172,15 +1180,19 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not a Windows-1252 character</source>
-        <translation>ligne %1 : l'octet 0x%2 n'est pas un caractère Windows-1252</translation>
+        <translation>ligne %1 : l&apos;octet 0x%2 n&apos;est pas un caractère Windows-1252</translation>
     </message>
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
-        <translation>le texte du fichier ressemble à de l'UTF-8, pas à du Windows-1252 : les lettres accentuées s'afficheront comme deux ou trois caractères erronés (importez un texte UTF-8 avec « hangman-wordlist import »)</translation>
+        <translation>le texte du fichier ressemble à de l&apos;UTF-8, pas à du Windows-1252 : les lettres accentuées s&apos;afficheront comme deux ou trois caractères erronés (importez un texte UTF-8 avec « hangman-wordlist import »)</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
-        <translation>ligne %1 : l'octet 0x%2 n'est pas de l'UTF-8 ; il s'affiche comme le caractère de remplacement U+FFFD</translation>
+        <translation>ligne %1 : l&apos;octet 0x%2 n&apos;est pas de l&apos;UTF-8 ; il s&apos;affiche comme le caractère de remplacement U+FFFD</translation>
+    </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1191,15 +1203,15 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1, line %2: not %3 text</source>
-        <translation>%1, ligne %2 : ce n'est pas du texte %3</translation>
+        <translation>%1, ligne %2 : ce n&apos;est pas du texte %3</translation>
     </message>
     <message>
         <source>%1, line %2: a double quote opens a field here that is never closed</source>
-        <translation>%1, ligne %2 : un guillemet ouvre ici un champ qui n'est jamais fermé</translation>
+        <translation>%1, ligne %2 : un guillemet ouvre ici un champ qui n&apos;est jamais fermé</translation>
     </message>
     <message>
         <source>%1 has one column: each line needs a word, then a tab, a comma or a semicolon, then its definition (a line may leave the definition out when others have one)</source>
-        <translation>%1 n'a qu'une colonne : chaque ligne a besoin d'un mot, puis d'une tabulation, d'une virgule ou d'un point-virgule, puis de sa définition (une ligne peut omettre la définition quand d'autres en ont une)</translation>
+        <translation>%1 n&apos;a qu&apos;une colonne : chaque ligne a besoin d&apos;un mot, puis d&apos;une tabulation, d&apos;une virgule ou d&apos;un point-virgule, puis de sa définition (une ligne peut omettre la définition quand d&apos;autres en ont une)</translation>
     </message>
     <message>
         <source> (columns separated by %1s)</source>
@@ -1223,7 +1235,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1, %2: %3 looks like the name of a column; it is written as an entry</source>
-        <translation>%1, %2 : %3 ressemble au nom d'une colonne ; il est écrit comme une entrée</translation>
+        <translation>%1, %2 : %3 ressemble au nom d&apos;une colonne ; il est écrit comme une entrée</translation>
     </message>
     <message>
         <source> (translation &quot;%1&quot;; left out: %2 marked inactive, %3 without text)</source>
@@ -1243,7 +1255,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1, %2: a text of more than %3 characters; a word list holds none so long</source>
-        <translation>%1, %2 : un texte de plus de %3 caractères ; une liste de mots n'en contient pas d'aussi long</translation>
+        <translation>%1, %2 : un texte de plus de %3 caractères ; une liste de mots n&apos;en contient pas d&apos;aussi long</translation>
     </message>
     <message>
         <source>read as %1</source>
@@ -1374,7 +1386,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation>Rubriques d'aide</translation>
+        <translation>Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>Technical Support</source>
@@ -1410,22 +1422,22 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation>Changer la langue de l'application…</translation>
+        <translation>Changer la langue de l&apos;application…</translation>
     </message>
 </context>
 <context>
     <name>OldListConverter</name>
     <message>
         <source>%1 holds %2 records, but a word list holds at most %3; it was not changed</source>
-        <translation>%1 contient %2 enregistrements, mais une liste de mots en contient au plus %3 ; il n'a pas été modifié</translation>
+        <translation>%1 contient %2 enregistrements, mais une liste de mots en contient au plus %3 ; il n&apos;a pas été modifié</translation>
     </message>
     <message>
         <source>the backup copy could not be written (%1)</source>
-        <translation>la copie de sauvegarde n'a pas pu être écrite (%1)</translation>
+        <translation>la copie de sauvegarde n&apos;a pas pu être écrite (%1)</translation>
     </message>
     <message>
         <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation>%1 est déjà une liste de mots au format actuel ; il n'a pas été modifié</translation>
+        <translation>%1 est déjà une liste de mots au format actuel ; il n&apos;a pas été modifié</translation>
     </message>
 </context>
 <context>
@@ -1460,7 +1472,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>The name of the child:</source>
-        <translation>Le nom de l'enfant :</translation>
+        <translation>Le nom de l&apos;enfant :</translation>
     </message>
     <message>
         <source>There is already a player named %1.</source>
@@ -1505,7 +1517,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>No games have been recorded yet.</source>
-        <translation>Aucune partie n'a encore été enregistrée.</translation>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
     </message>
     <message>
         <source>The class: words most missed</source>
@@ -1513,7 +1525,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>No word has been missed.</source>
-        <translation>Aucun mot n'a été manqué.</translation>
+        <translation>Aucun mot n&apos;a été manqué.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -1612,7 +1624,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>This computer&apos;s results could not be written into the classroom folder: %1</source>
-        <translation>Les résultats de cet ordinateur n'ont pas pu être écrits dans le dossier de la classe : %1</translation>
+        <translation>Les résultats de cet ordinateur n&apos;ont pas pu être écrits dans le dossier de la classe : %1</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1624,7 +1636,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation>Le bilan n'a pas pu être enregistré sous %1.</translation>
+        <translation>Le bilan n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -1639,7 +1651,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     <name>ProgressStore</name>
     <message>
         <source>%1 is not a file.</source>
-        <translation>%1 n'est pas un fichier.</translation>
+        <translation>%1 n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
@@ -1647,7 +1659,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>the SQLite driver of Qt is not installed.</source>
-        <translation>le pilote SQLite de Qt n'est pas installé.</translation>
+        <translation>le pilote SQLite de Qt n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>the database cannot be read.</source>
@@ -1667,6 +1679,36 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     <message>
         <source>Enter a name for the new file</source>
         <translation>Saisissez un nom pour le nouveau fichier</translation>
+    </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1755,18 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 et %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1726,7 +1780,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Ouvrir la liste de mots d'exemple, WORDS-fr.DAT</translation>
+        <translation>Ouvrir la liste de mots d&apos;exemple, WORDS-fr.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
@@ -1739,6 +1793,10 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1760,15 +1818,15 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     <name>WordList</name>
     <message>
         <source>%1 could not be converted to a word list, and it was not changed: %2</source>
-        <translation>%1 n'a pas pu être converti en liste de mots, et il n'a pas été modifié : %2</translation>
+        <translation>%1 n&apos;a pas pu être converti en liste de mots, et il n&apos;a pas été modifié : %2</translation>
     </message>
     <message>
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
-        <translation>Ce fichier ne semble pas être au format actuel des listes de mots. Il vient peut-être d'une ancienne version de Tamblor Hangman ou de Lexiwend. Le logiciel va essayer de le mettre à jour automatiquement. Une copie de sauvegarde sera enregistrée sous %1. Si des erreurs surviennent après cette mise à jour, quittez le programme et restaurez votre ancien fichier à partir de %2</translation>
+        <translation>Ce fichier ne semble pas être au format actuel des listes de mots. Il vient peut-être d&apos;une ancienne version de Tamblor Hangman ou de Lexiwend. Le logiciel va essayer de le mettre à jour automatiquement. Une copie de sauvegarde sera enregistrée sous %1. Si des erreurs surviennent après cette mise à jour, quittez le programme et restaurez votre ancien fichier à partir de %2</translation>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation>%1 contient des octets qui ne sont pas du texte UTF-8 (le premier à la ligne %2, octet 0x%3). Ils s'affichent comme le caractère de remplacement �, et l'enregistrement de la liste garde ce caractère à leur place.</translation>
+        <translation>%1 contient des octets qui ne sont pas du texte UTF-8 (le premier à la ligne %2, octet 0x%3). Ils s&apos;affichent comme le caractère de remplacement �, et l&apos;enregistrement de la liste garde ce caractère à leur place.</translation>
     </message>
 </context>
 <context>
@@ -1780,22 +1838,18 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Type the beginning of a word to find it in the list</source>
-        <translation>Tapez le début d'un mot pour le trouver dans la liste</translation>
+        <translation>Tapez le début d&apos;un mot pour le trouver dans la liste</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>une liste de mots contient au plus 32767 entrées, chacune un mot et une définition d'au plus 32767 caractères, elle fait donc au plus %1 octets</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 fait %2 octets, trop pour une liste de mots : %3</translation>
     </message>
     <message>
         <source>%1 holds more bytes than a word list can: %2</source>
-        <translation>%1 contient plus d'octets que ne peut en contenir une liste de mots : %2</translation>
+        <translation>%1 contient plus d&apos;octets que ne peut en contenir une liste de mots : %2</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
@@ -1803,11 +1857,11 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); only regular files are read</source>
-        <translation>%1 n'est pas un fichier ordinaire (c'est un périphérique, un tube ou une socket) ; seuls les fichiers ordinaires sont lus</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un périphérique, un tube ou une socket) ; seuls les fichiers ordinaires sont lus</translation>
     </message>
     <message>
         <source>%1: the folder does not exist</source>
-        <translation>%1 : le dossier n'existe pas</translation>
+        <translation>%1 : le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 changed while it was opened</source>
@@ -1815,15 +1869,15 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 is a folder; nothing was written</source>
-        <translation>%1 est un dossier ; rien n'a été écrit</translation>
+        <translation>%1 est un dossier ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a device, a pipe or a socket); nothing was written</source>
-        <translation>%1 n'est pas un fichier ordinaire (c'est un périphérique, un tube ou une socket) ; rien n'a été écrit</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un périphérique, un tube ou une socket) ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1 is not a word list, nor a list of the old fixed-record format; it was not changed</source>
-        <translation>%1 n'est pas une liste de mots, ni une liste de l'ancien format à enregistrements fixes ; il n'a pas été modifié</translation>
+        <translation>%1 n&apos;est pas une liste de mots, ni une liste de l&apos;ancien format à enregistrements fixes ; il n&apos;a pas été modifié</translation>
     </message>
     <message>
         <source> and 1 other</source>
@@ -1835,7 +1889,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the folder %2 does not exist</source>
-        <translation>%1 ne peut pas être enregistré : le dossier %2 n'existe pas</translation>
+        <translation>%1 ne peut pas être enregistré : le dossier %2 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 cannot be saved: no file can be written in the folder %2 (%3)</source>
@@ -1843,7 +1897,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
-        <translation>Une liste de mots contient au plus %1 entrées ; celle-ci en a %2. Supprimez des entrées avant d'enregistrer.</translation>
+        <translation>Une liste de mots contient au plus %1 entrées ; celle-ci en a %2. Supprimez des entrées avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>a word list file is at most %1 bytes</source>
@@ -1851,7 +1905,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
-        <translation>%1 n'est pas une liste de mots : il contient un champ plus long que tout texte d'une liste (au plus 32767 caractères, %2 octets) ; sa lecture s'est arrêtée là</translation>
+        <translation>%1 n&apos;est pas une liste de mots : il contient un champ plus long que tout texte d&apos;une liste (au plus 32767 caractères, %2 octets) ; sa lecture s&apos;est arrêtée là</translation>
     </message>
     <message>
         <source>word</source>
@@ -1863,18 +1917,18 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
-        <translation>L'entrée %1 ne peut pas être enregistrée : %2 occupe %3 octets, et un texte de liste de mots en occupe au plus %4 (32767 caractères) ; rien n'a été écrit. Raccourcissez-le avant d'enregistrer.</translation>
+        <translation>L&apos;entrée %1 ne peut pas être enregistrée : %2 occupe %3 octets, et un texte de liste de mots en occupe au plus %4 (32767 caractères) ; rien n&apos;a été écrit. Raccourcissez-le avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation>%1 ne peut pas être enregistré : la liste occupe %2 octets, et un fichier de liste de mots fait au plus %3 octets (ses caractères prennent chacun plusieurs octets) ; rien n'a été écrit. Supprimez des entrées ou raccourcissez leurs textes.</translation>
+        <translation>%1 ne peut pas être enregistré : la liste occupe %2 octets, et un fichier de liste de mots fait au plus %3 octets (ses caractères prennent chacun plusieurs octets) ; rien n&apos;a été écrit. Supprimez des entrées ou raccourcissez leurs textes.</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat::ListStream</name>
     <message>
         <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation>%1 n'est pas une liste de mots : il contient plus de %2 entrées, le maximum d'une liste ; sa lecture s'est arrêtée là</translation>
+        <translation>%1 n&apos;est pas une liste de mots : il contient plus de %2 entrées, le maximum d&apos;une liste ; sa lecture s&apos;est arrêtée là</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1939,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1, %2: %3 has no letter and no digit; no game can guess it</source>
-        <translation>%1, %2 : %3 n'a ni lettre ni chiffre ; aucune partie ne peut le deviner</translation>
+        <translation>%1, %2 : %3 n&apos;a ni lettre ni chiffre ; aucune partie ne peut le deviner</translation>
     </message>
     <message>
         <source>%1, %2: %3 is the word of %4 again</source>
@@ -1893,7 +1947,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation>l'entrée standard</translation>
+        <translation>l&apos;entrée standard</translation>
     </message>
     <message>
         <source>%1 exists; give --force to replace it</source>
@@ -1905,19 +1959,19 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>--separator tells how the columns of a table are separated; %1 is a KVTML document</source>
-        <translation>--separator indique comment les colonnes d'un tableau sont séparées ; %1 est un document KVTML</translation>
+        <translation>--separator indique comment les colonnes d&apos;un tableau sont séparées ; %1 est un document KVTML</translation>
     </message>
     <message>
         <source>--translation chooses a translation of a KVTML document; %1 is a text</source>
-        <translation>--translation choisit une traduction d'un document KVTML ; %1 est un texte</translation>
+        <translation>--translation choisit une traduction d&apos;un document KVTML ; %1 est un texte</translation>
     </message>
     <message>
         <source>nothing was written to %1</source>
-        <translation>rien n'a été écrit dans %1</translation>
+        <translation>rien n&apos;a été écrit dans %1</translation>
     </message>
     <message>
         <source>%1 gives no words%2; nothing was written</source>
-        <translation>%1 ne donne aucun mot%2 ; rien n'a été écrit</translation>
+        <translation>%1 ne donne aucun mot%2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
@@ -1925,11 +1979,11 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 holds %2 words, but a word list holds at most %3; nothing was written</source>
-        <translation>%1 contient %2 mots, mais une liste de mots en contient au plus %3 ; rien n'a été écrit</translation>
+        <translation>%1 contient %2 mots, mais une liste de mots en contient au plus %3 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1: %2 written</source>
@@ -1945,11 +1999,11 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>replace LIST.DAT if it exists</source>
-        <translation>remplace LIST.DAT s'il existe</translation>
+        <translation>remplace LIST.DAT s&apos;il existe</translation>
     </message>
     <message>
         <source>what separates the columns of a table</source>
-        <translation>ce qui sépare les colonnes d'un tableau</translation>
+        <translation>ce qui sépare les colonnes d&apos;un tableau</translation>
     </message>
     <message>
         <source>S</source>
@@ -1977,7 +2031,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Entry count: %1</source>
-        <translation>Nombre d'entrées : %1</translation>
+        <translation>Nombre d&apos;entrées : %1</translation>
     </message>
     <message>
         <source>Pairs in the file: %1</source>
@@ -1993,7 +2047,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>header: longest word %1, longest definition %2, entry count %3; %4 in the file</source>
-        <translation>en-tête : mot le plus long %1, définition la plus longue %2, nombre d'entrées %3 ; %4 dans le fichier</translation>
+        <translation>en-tête : mot le plus long %1, définition la plus longue %2, nombre d&apos;entrées %3 ; %4 dans le fichier</translation>
     </message>
     <message>
         <source>1 pair</source>
@@ -2029,11 +2083,11 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1 is already Windows-1252 text; nothing was changed.</source>
-        <translation>%1 est déjà du texte Windows-1252 ; rien n'a été modifié.</translation>
+        <translation>%1 est déjà du texte Windows-1252 ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 holds characters that Windows-1252 cannot: %2; nothing was changed</source>
-        <translation>%1 contient des caractères que Windows-1252 ne peut pas contenir : %2 ; rien n'a été modifié</translation>
+        <translation>%1 contient des caractères que Windows-1252 ne peut pas contenir : %2 ; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <source>Converted %1 to Windows-1252 text</source>
@@ -2041,23 +2095,23 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>convert rewrites a file in place; it does not read standard input</source>
-        <translation>convert réécrit un fichier sur place ; il ne lit pas l'entrée standard</translation>
+        <translation>convert réécrit un fichier sur place ; il ne lit pas l&apos;entrée standard</translation>
     </message>
     <message>
         <source>%1 is already in the current format; nothing was changed.</source>
-        <translation>%1 est déjà au format actuel ; rien n'a été modifié.</translation>
+        <translation>%1 est déjà au format actuel ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>converting %1 failed, and it was not changed: %2</source>
-        <translation>la conversion de %1 a échoué, et il n'a pas été modifié : %2</translation>
+        <translation>la conversion de %1 a échoué, et il n&apos;a pas été modifié : %2</translation>
     </message>
     <message>
         <source>Converted %1 to the current format; the old file is kept in %2</source>
-        <translation>%1 converti au format actuel ; l'ancien fichier est gardé dans %2</translation>
+        <translation>%1 converti au format actuel ; l&apos;ancien fichier est gardé dans %2</translation>
     </message>
     <message>
         <source>print the header numbers and every entry as read</source>
-        <translation>affiche les nombres de l'en-tête et chaque entrée telle que lue</translation>
+        <translation>affiche les nombres de l&apos;en-tête et chaque entrée telle que lue</translation>
     </message>
     <message>
         <source>print JSON</source>
@@ -2068,10 +2122,10 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
 long words, words with nothing to guess (no letter, no digit),
 texts longer than a list holds, duplicates, text that is not
 Windows-1252</source>
-        <translation>signale les problèmes que rencontre une partie : nombres de l'en-tête,
+        <translation>signale les problèmes que rencontre une partie : nombres de l&apos;en-tête,
 trop peu de mots, mots longs, mots sans rien à deviner (ni lettre ni
 chiffre), textes plus longs que ce que contient une liste, doublons,
-texte qui n'est pas du Windows-1252</translation>
+texte qui n&apos;est pas du Windows-1252</translation>
     </message>
     <message>
         <source>print the list as UTF-8 lines &quot;word&lt;TAB&gt;definition&quot;; a tab
@@ -2082,7 +2136,7 @@ definitions as comments; a control character, which XML cannot
 hold, is left out (with a warning)</source>
         <translation>affiche la liste en lignes UTF-8 « mot&lt;TAB&gt;définition » ; une
 tabulation dans un mot ou une définition est écrite comme une espace
-(avec un avertissement), car elle couperait la ligne à l'import.
+(avec un avertissement), car elle couperait la ligne à l&apos;import.
 --kvtml affiche plutôt un document KVTML 2 : une traduction, les
 définitions en commentaires ; un caractère de contrôle, que XML ne
 peut pas contenir, est omis (avec un avertissement)</translation>
@@ -2098,13 +2152,13 @@ file that is not an old list is refused and not changed.
 --windows-1252 rewrites a list saved as UTF-8 in Windows-1252,
 for older copies of the program, when that holds all its
 characters (else it names those it cannot and changes nothing)</source>
-        <translation>convertit sur place une liste de l'ancien format à enregistrements
-fixes, comme le fait le jeu, en gardant l'ancien fichier comme
-sauvegarde nommée ci-dessous ; un fichier qui n'est pas une ancienne
+        <translation>convertit sur place une liste de l&apos;ancien format à enregistrements
+fixes, comme le fait le jeu, en gardant l&apos;ancien fichier comme
+sauvegarde nommée ci-dessous ; un fichier qui n&apos;est pas une ancienne
 liste est refusé et non modifié.
 --windows-1252 réécrit en Windows-1252 une liste enregistrée en UTF-8,
 pour les anciennes copies du programme, quand il en contient tous
-les caractères (sinon il nomme ceux qu'il ne peut pas et ne change rien)</translation>
+les caractères (sinon il nomme ceux qu&apos;il ne peut pas et ne change rien)</translation>
     </message>
     <message>
         <source>rewrite a UTF-8 list in Windows-1252</source>
@@ -2121,7 +2175,7 @@ Commands:
         <translation>Usage : hangman-wordlist COMMAND [OPTIONS] ARGUMENTS
 
 Lit, vérifie et écrit les listes de mots de Tamblor Hangman (fichiers .DAT). Un FILE à lire
-peut être « - » pour l'entrée standard ; seuls les fichiers ordinaires sont lus par leur nom.
+peut être « - » pour l&apos;entrée standard ; seuls les fichiers ordinaires sont lus par leur nom.
 
 Commandes :
 </translation>
@@ -2144,7 +2198,7 @@ Exit status:
         <translation>  --help                      affiche cette aide
   --version                   affiche la version du programme
 
-show, export et check ne modifient jamais un fichier. Une conversion garde l'ancien fichier sous
+show, export et check ne modifient jamais un fichier. Une conversion garde l&apos;ancien fichier sous
 %1
 où le jeu le garde aussi ; chaque conversion remplace la copie de la précédente.
 
@@ -2152,8 +2206,8 @@ Code de sortie :
   0  succès (check : aucun problème trouvé)
   1  check a trouvé des problèmes
   2  erreur : arguments incorrects, un fichier illisible ou impossible à écrire, ou un fichier
-     qui n'est pas une liste de mots
-  3  le fichier est à l'ancien format à enregistrements fixes et n'a pas été modifié
+     qui n&apos;est pas une liste de mots
+  3  le fichier est à l&apos;ancien format à enregistrements fixes et n&apos;a pas été modifié
 </translation>
     </message>
     <message>
@@ -2186,23 +2240,23 @@ Code de sortie :
     </message>
     <message>
         <source>%1 is of the old fixed-record format and was not changed; &apos;hangman-wordlist convert&apos; converts it</source>
-        <translation>%1 est à l'ancien format à enregistrements fixes et n'a pas été modifié ; « hangman-wordlist convert » le convertit</translation>
+        <translation>%1 est à l&apos;ancien format à enregistrements fixes et n&apos;a pas été modifié ; « hangman-wordlist convert » le convertit</translation>
     </message>
     <message>
         <source>%1 is a symbolic link to a file that does not exist; nothing was written</source>
-        <translation>%1 est un lien symbolique vers un fichier qui n'existe pas ; rien n'a été écrit</translation>
+        <translation>%1 est un lien symbolique vers un fichier qui n&apos;existe pas ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>unknown encoding %1: --encoding takes one of %2</source>
-        <translation>encodage inconnu %1 : --encoding accepte l'un de %2</translation>
+        <translation>encodage inconnu %1 : --encoding accepte l&apos;un de %2</translation>
     </message>
     <message>
         <source>--encoding tells how a table is encoded; %1 is a KVTML document, which says so itself</source>
-        <translation>--encoding indique comment un tableau est encodé ; %1 est un document KVTML, qui l'indique lui-même</translation>
+        <translation>--encoding indique comment un tableau est encodé ; %1 est un document KVTML, qui l&apos;indique lui-même</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; if it was saved in a legacy code page, name it with --encoding, as in --encoding %2</source>
-        <translation>%1 n'est pas du texte UTF-8 ; s'il a été enregistré dans une ancienne page de codes, nommez-la avec --encoding, comme dans --encoding %2</translation>
+        <translation>%1 n&apos;est pas du texte UTF-8 ; s&apos;il a été enregistré dans une ancienne page de codes, nommez-la avec --encoding, comme dans --encoding %2</translation>
     </message>
     <message>
         <source>write LIST.DAT from FILE, in FILE&apos;s order: a table of words and
@@ -2221,30 +2275,46 @@ LIST.DAT is replaced only with --force; a symbolic link that
 leads to no file never. Warns about duplicate words, words the
 game never plays, and double quotes, which a list holds as
 apostrophes</source>
-        <translation>écrit LIST.DAT à partir de FILE, dans l'ordre de FILE : un tableau de
+        <translation>écrit LIST.DAT à partir de FILE, dans l&apos;ordre de FILE : un tableau de
 mots et de leurs définitions (texte séparé par des tabulations ou CSV tel
-que l'enregistrent les tableurs, en UTF-8, en UTF-16 avec sa marque d'ordre
-des octets, ou dans l'ancienne page de codes que nomme --encoding :
+que l&apos;enregistrent les tableurs, en UTF-8, en UTF-16 avec sa marque d&apos;ordre
+des octets, ou dans l&apos;ancienne page de codes que nomme --encoding :
 windows-1250 à 1258, ISO-8859-1 à 15 ; une première ligne de noms de
 colonnes est omise), ou un document KVTML (version 2 ou 1), dont les entrées
-donnent le texte d'une traduction comme mot et son commentaire comme
-définition. Les colonnes sont reconnues d'après le contenu ; --separator tab,
+donnent le texte d&apos;une traduction comme mot et son commentaire comme
+définition. Les colonnes sont reconnues d&apos;après le contenu ; --separator tab,
 comma ou semicolon les nomme. --translation ID choisit une traduction KVTML
 (par défaut : la première du fichier). Les entrées marquées inactives et
 les entrées sans texte sont omises. Les textes de tout alphabet sont gardés :
 une liste que Windows-1252 ne peut pas contenir est écrite en UTF-8. Un
-LIST.DAT existant n'est remplacé qu'avec --force ; un lien symbolique qui
+LIST.DAT existant n&apos;est remplacé qu&apos;avec --force ; un lien symbolique qui
 ne mène à aucun fichier, jamais. Avertit des mots en double, des mots que
-le jeu ne joue jamais, et des guillemets, qu'une liste garde comme
+le jeu ne joue jamais, et des guillemets, qu&apos;une liste garde comme
 apostrophes</translation>
     </message>
     <message>
         <source>the legacy code page of a table</source>
-        <translation>l'ancienne page de codes d'un tableau</translation>
+        <translation>l&apos;ancienne page de codes d&apos;un tableau</translation>
     </message>
     <message>
         <source>E</source>
         <translation>E</translation>
+    </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

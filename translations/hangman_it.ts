@@ -49,18 +49,18 @@
       --fractions             allow divisions with a remainder (&quot;7 ÷ 2&quot; gives &quot;3 1/2&quot;)
 </source>
         <translation>  arithmetic [OPTIONS] LIST.DAT  aggiunge operazioni a LIST.DAT (un elenco nuovo se non
-                              esiste): la risposta è la parola («12»), l'operazione la
-                              definizione («3 x 4»); l'elenco è salvato in ordine di
+                              esiste): la risposta è la parola («12»), l&apos;operazione la
+                              definizione («3 x 4»); l&apos;elenco è salvato in ordine di
                               inserimento. Il gioco gioca un elenco così con tessere
                               di cifre; la sua pagina di guida «Elenchi di calcoli»
                               (Aiuto nel gioco, o F1 nella finestra Aggiungi funzioni
-                              matematiche dell'editor) spiega di più
+                              matematiche dell&apos;editor) spiega di più
       --addition, --subtraction, --multiplication, --division
                               le operazioni da creare (tutte e quattro se nessuna è
                               indicata)
-      --from N, --to N        l'intervallo dei due numeri (predefinito da 1 a 10), in
+      --from N, --to N        l&apos;intervallo dei due numeri (predefinito da 1 a 10), in
                               qualsiasi ordine; 2.5 conta come 2 e 3.5 come 4
-      --all                   tutte le coppie di numeri dell'intervallo (predefinito)
+      --all                   tutte le coppie di numeri dell&apos;intervallo (predefinito)
       --random N              N coppie estratte a caso per ogni operazione
       --seed N                estrae le stesse coppie per lo stesso N
       --negative              consente sottrazioni con risultato negativo
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>no problem can be made from the range %1 to %2; nothing was written</source>
-        <translation>nessuna operazione si può creare con l'intervallo da %1 a %2; non è stato scritto nulla</translation>
+        <translation>nessuna operazione si può creare con l&apos;intervallo da %1 a %2; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -116,7 +116,7 @@
     <name>ArithmeticProblems</name>
     <message>
         <source>Overflow: the answer of %1 is outside -32768 to 32767.</source>
-        <translation>Overflow: il risultato di %1 è fuori dall'intervallo da -32768 a 32767.</translation>
+        <translation>Overflow: il risultato di %1 è fuori dall&apos;intervallo da -32768 a 32767.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries.</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
-        <translation>%1 è l'elenco di parole in gioco, e le parole vengono copiate da lì. Scegli un altro nome per il nuovo elenco di parole.</translation>
+        <translation>%1 è l&apos;elenco di parole in gioco, e le parole vengono copiate da lì. Scegli un altro nome per il nuovo elenco di parole.</translation>
     </message>
     <message>
         <source>Create</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>This word is not in the source database.</source>
-        <translation>Questa parola non è nell'elenco di origine.</translation>
+        <translation>Questa parola non è nell&apos;elenco di origine.</translation>
     </message>
     <message>
         <source>A word list holds at most %1 entries: the destination has %2, so these %3 words were not added.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>A word list holds at most %1 entries, and this one is full. Delete an entry before adding another.</source>
-        <translation>Un elenco di parole contiene al massimo %1 voci, e questo è pieno. Elimina una voce prima di aggiungerne un'altra.</translation>
+        <translation>Un elenco di parole contiene al massimo %1 voci, e questo è pieno. Elimina una voce prima di aggiungerne un&apos;altra.</translation>
     </message>
     <message>
         <source>No word list file is open, so these words cannot be saved.</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
-        <translation>Con le %1 nuove voci di %2 l'elenco ne conterrebbe %3, ma un elenco di parole contiene al massimo %4 voci; non è stato importato nulla.</translation>
+        <translation>Con le %1 nuove voci di %2 l&apos;elenco ne conterrebbe %3, ma un elenco di parole contiene al massimo %4 voci; non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
@@ -583,6 +583,14 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>
@@ -595,7 +603,7 @@
     <name>EditMathForm</name>
     <message>
         <source>Add Math Funtions To List</source>
-        <translation>Aggiungi funzioni matematiche all'elenco</translation>
+        <translation>Aggiungi funzioni matematiche all&apos;elenco</translation>
     </message>
     <message>
         <source>&amp;Additon</source>
@@ -623,7 +631,7 @@
     </message>
     <message>
         <source>The first number of the range</source>
-        <translation>Il primo numero dell'intervallo</translation>
+        <translation>Il primo numero dell&apos;intervallo</translation>
     </message>
     <message>
         <source>&amp;to</source>
@@ -635,7 +643,7 @@
     </message>
     <message>
         <source>The last number of the range</source>
-        <translation>L'ultimo numero dell'intervallo</translation>
+        <translation>L&apos;ultimo numero dell&apos;intervallo</translation>
     </message>
     <message>
         <source>&amp;Include all possible combinations in this range..</source>
@@ -724,7 +732,7 @@
 Write the words shown here over it? Choose No to keep the other version; the words shown here then stay unsaved.</source>
         <translation>%1 è stato modificato da un altro programma da quando è stato aperto qui.
 
-Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le parole mostrate qui restano allora non salvate.</translation>
+Scrivere sopra le parole mostrate qui? Scegli No per tenere l&apos;altra versione; le parole mostrate qui restano allora non salvate.</translation>
     </message>
 </context>
 <context>
@@ -746,11 +754,11 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
     </message>
     <message>
         <source>Error in word list. Please select a different word list.</source>
-        <translation>Errore nell'elenco di parole. Seleziona un altro elenco di parole.</translation>
+        <translation>Errore nell&apos;elenco di parole. Seleziona un altro elenco di parole.</translation>
     </message>
     <message>
         <source>Not a number: OK leaves the setting as it is.</source>
-        <translation>Non è un numero: OK lascia l'impostazione com'è.</translation>
+        <translation>Non è un numero: OK lascia l&apos;impostazione com&apos;è.</translation>
     </message>
     <message>
         <source>At most 10: the gallows has ten parts. OK sets 10, the hint always offered.</source>
@@ -773,7 +781,7 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
     <name>GameRules</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation>Nessun suggerimento nell'elenco per questa parola.</translation>
+        <translation>Nessun suggerimento nell&apos;elenco per questa parola.</translation>
     </message>
 </context>
 <context>
@@ -795,11 +803,11 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
     <name>HelpBundle</name>
     <message>
         <source>the header</source>
-        <translation>l'intestazione</translation>
+        <translation>l&apos;intestazione</translation>
     </message>
     <message>
         <source>the tree of files</source>
-        <translation>l'albero dei file</translation>
+        <translation>l&apos;albero dei file</translation>
     </message>
     <message>
         <source>a name</source>
@@ -1024,7 +1032,7 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
     <name>LanguageDialog</name>
     <message>
         <source>Switch Application Language</source>
-        <translation>Cambia la lingua dell'applicazione</translation>
+        <translation>Cambia la lingua dell&apos;applicazione</translation>
     </message>
     <message>
         <source>&amp;Language of the program:</source>
@@ -1055,7 +1063,7 @@ Scrivere sopra le parole mostrate qui? Scegli No per tenere l'altra versione; le
 %1
 
 Do you want to save the words under another name?</source>
-        <translation>Impossibile salvare l'elenco di parole.
+        <translation>Impossibile salvare l&apos;elenco di parole.
 
 %1
 
@@ -1093,7 +1101,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>header: the longest word length is %1, above %2, so the game warns that the list holds words longer than %2 characters each time it loads it</source>
-        <translation>intestazione: la lunghezza della parola più lunga è %1, oltre %2, quindi il gioco avvisa che l'elenco contiene parole di più di %2 caratteri ogni volta che lo carica</translation>
+        <translation>intestazione: la lunghezza della parola più lunga è %1, oltre %2, quindi il gioco avvisa che l&apos;elenco contiene parole di più di %2 caratteri ogni volta che lo carica</translation>
     </message>
     <message>
         <source>header: the longest definition length (line 2) is not a number</source>
@@ -1101,11 +1109,11 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>header: the entry count (line 3) is not a number, so the game takes the list for empty and refuses to play it</source>
-        <translation>intestazione: il numero di voci (riga 3) non è un numero, quindi il gioco considera l'elenco vuoto e si rifiuta di giocarlo</translation>
+        <translation>intestazione: il numero di voci (riga 3) non è un numero, quindi il gioco considera l&apos;elenco vuoto e si rifiuta di giocarlo</translation>
     </message>
     <message>
         <source>header: the entry count is %1, below zero, so the game takes the list for empty and refuses to play it</source>
-        <translation>intestazione: il numero di voci è %1, sotto zero, quindi il gioco considera l'elenco vuoto e si rifiuta di giocarlo</translation>
+        <translation>intestazione: il numero di voci è %1, sotto zero, quindi il gioco considera l&apos;elenco vuoto e si rifiuta di giocarlo</translation>
     </message>
     <message>
         <source>header: the entry count is %1, and the game refuses a list of fewer than 2 words</source>
@@ -1137,7 +1145,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>one</source>
-        <translation>l'ultima</translation>
+        <translation>l&apos;ultima</translation>
     </message>
     <message>
         <source>%1</source>
@@ -1182,6 +1190,10 @@ Vuoi salvare le parole con un altro nome?</translation>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
         <translation>riga %1: il byte 0x%2 non è UTF-8; appare come il carattere sostitutivo U+FFFD</translation>
+    </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1268,11 +1280,11 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>1 entry the list already has, or the file has twice</source>
-        <translation>1 voce che l'elenco ha già, o che il file ha due volte</translation>
+        <translation>1 voce che l&apos;elenco ha già, o che il file ha due volte</translation>
     </message>
     <message>
         <source>%1 entries the list already has, or the file has twice</source>
-        <translation>%1 voci che l'elenco ha già, o che il file ha due volte</translation>
+        <translation>%1 voci che l&apos;elenco ha già, o che il file ha due volte</translation>
     </message>
     <message>
         <source>1 line without a word</source>
@@ -1411,7 +1423,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>Switch Application Language…</source>
-        <translation>Cambia la lingua dell'applicazione…</translation>
+        <translation>Cambia la lingua dell&apos;applicazione…</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1681,36 @@ Vuoi salvare le parole con un altro nome?</translation>
         <source>Enter a name for the new file</source>
         <translation>Inserisci un nome per il nuovo file</translation>
     </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SorryDialog</name>
@@ -1714,6 +1756,18 @@ Vuoi salvare le parole con un altro nome?</translation>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 e %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1723,11 +1777,11 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>Welcome to Tamblor Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation>Benvenuto in Tamblor Hangman. Prima di iniziare, devi aprire un elenco di parole. Scegli un'opzione qui sotto.</translation>
+        <translation>Benvenuto in Tamblor Hangman. Prima di iniziare, devi aprire un elenco di parole. Scegli un&apos;opzione qui sotto.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Apri l'elenco di parole di esempio, WORDS-it.DAT</translation>
+        <translation>Apri l&apos;elenco di parole di esempio, WORDS-it.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
@@ -1740,6 +1794,10 @@ Vuoi salvare le parole con un altro nome?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1769,7 +1827,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation>%1 contiene byte che non sono testo UTF-8 (il primo alla riga %2, byte 0x%3). Appaiono come il carattere sostitutivo �, e salvando l'elenco quel carattere resta al loro posto.</translation>
+        <translation>%1 contiene byte che non sono testo UTF-8 (il primo alla riga %2, byte 0x%3). Appaiono come il carattere sostitutivo �, e salvando l&apos;elenco quel carattere resta al loro posto.</translation>
     </message>
 </context>
 <context>
@@ -1781,15 +1839,11 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>Type the beginning of a word to find it in the list</source>
-        <translation>Digita l'inizio di una parola per trovarla nell'elenco</translation>
+        <translation>Digita l&apos;inizio di una parola per trovarla nell&apos;elenco</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>un elenco di parole contiene al massimo 32767 voci, ognuna una parola e una definizione di al massimo 32767 caratteri, quindi occupa al massimo %1 byte</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 occupa %2 byte, troppi per un elenco di parole: %3</translation>
@@ -1868,7 +1922,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation>Impossibile salvare %1: l'elenco occupa %2 byte, e un file di elenco di parole occupa al massimo %3 byte (ognuno dei suoi caratteri occupa più byte); non è stato scritto nulla. Elimina alcune voci o accorcia i loro testi.</translation>
+        <translation>Impossibile salvare %1: l&apos;elenco occupa %2 byte, e un file di elenco di parole occupa al massimo %3 byte (ognuno dei suoi caratteri occupa più byte); non è stato scritto nulla. Elimina alcune voci o accorcia i loro testi.</translation>
     </message>
 </context>
 <context>
@@ -2058,7 +2112,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>print the header numbers and every entry as read</source>
-        <translation>stampa i numeri dell'intestazione e ogni voce così come è letta</translation>
+        <translation>stampa i numeri dell&apos;intestazione e ogni voce così come è letta</translation>
     </message>
     <message>
         <source>print JSON</source>
@@ -2069,7 +2123,7 @@ Vuoi salvare le parole con un altro nome?</translation>
 long words, words with nothing to guess (no letter, no digit),
 texts longer than a list holds, duplicates, text that is not
 Windows-1252</source>
-        <translation>segnala i problemi che incontra una partita: numeri dell'intestazione,
+        <translation>segnala i problemi che incontra una partita: numeri dell&apos;intestazione,
 troppo poche parole, parole lunghe, parole senza niente da indovinare
 (né lettere né cifre), testi più lunghi di quanto contenga un elenco,
 doppioni, testo che non è Windows-1252</translation>
@@ -2081,9 +2135,9 @@ warning), since it would split the line on import. --kvtml
 prints a KVTML 2 document instead: one translation, the
 definitions as comments; a control character, which XML cannot
 hold, is left out (with a warning)</source>
-        <translation>stampa l'elenco come righe UTF-8 «parola&lt;TAB&gt;definizione»; una
+        <translation>stampa l&apos;elenco come righe UTF-8 «parola&lt;TAB&gt;definizione»; una
 tabulazione dentro una parola o una definizione è scritta come spazio
-(con un avviso), perché dividerebbe la riga all'importazione. --kvtml
+(con un avviso), perché dividerebbe la riga all&apos;importazione. --kvtml
 stampa invece un documento KVTML 2: una traduzione, le definizioni
 come commenti; un carattere di controllo, che XML non può contenere,
 è tralasciato (con un avviso)</translation>
@@ -2222,10 +2276,10 @@ LIST.DAT is replaced only with --force; a symbolic link that
 leads to no file never. Warns about duplicate words, words the
 game never plays, and double quotes, which a list holds as
 apostrophes</source>
-        <translation>scrive LIST.DAT da FILE, nell'ordine di FILE: una tabella di parole
+        <translation>scrive LIST.DAT da FILE, nell&apos;ordine di FILE: una tabella di parole
 e delle loro definizioni (testo separato da tabulazioni o CSV come lo
 salvano i fogli di calcolo, in UTF-8, in UTF-16 con il suo indicatore
-dell'ordine dei byte, o nella vecchia tabella codici indicata da
+dell&apos;ordine dei byte, o nella vecchia tabella codici indicata da
 --encoding: da windows-1250 a 1258, da ISO-8859-1 a 15; una prima riga
 di nomi di colonne è tralasciata), o un documento KVTML (versione 2 o
 1), le cui voci danno il testo di una traduzione come parola e il suo
@@ -2246,6 +2300,22 @@ virgolette, che un elenco conserva come apostrofi</translation>
     <message>
         <source>E</source>
         <translation>E</translation>
+    </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

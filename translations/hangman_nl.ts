@@ -243,6 +243,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 is de woordenlijst waarmee gespeeld wordt, en de woorden worden eruit gekopieerd. Kies een andere naam voor de nieuwe woordenlijst.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -372,6 +376,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>Deze woordenlijst bevat geen woorden. Ze wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -558,6 +570,26 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>Met de %1 nieuwe items uit %2 zou de lijst er %3 bevatten, maar een woordenlijst bevat hoogstens %4 items; er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1057,22 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
         <source>Do you really want to exit without saving changes?</source>
         <translation>Wilt u echt afsluiten zonder de wijzigingen op te slaan?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1134,6 +1182,14 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>de tekst van het bestand lijkt UTF-8, geen Windows-1252: letters met accenten verschijnen als twee of drie verkeerde tekens (importeer een UTF-8-tekst met &apos;hangman-wordlist import&apos;)</translation>
+    </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1677,36 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
         <source>Enter a name for the new file</source>
         <translation>Voer een naam in voor het nieuwe bestand</translation>
     </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SorryDialog</name>
@@ -1666,6 +1752,18 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 en %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1693,6 +1791,10 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPlayingDialog</name>
@@ -1719,6 +1821,10 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Dit bestand lijkt niet in het huidige woordenlijstformaat te zijn. Het komt misschien van een oudere versie van Tamblor Hangman of van Lexiwend. Het programma probeert het automatisch bij te werken. Een reservekopie wordt opgeslagen als %1. Als er na deze update fouten optreden, sluit dan het programma af en zet uw oude bestand terug uit %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1734,10 +1840,6 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>een woordenlijst bevat hoogstens 32767 items, elk een woord en een omschrijving van hoogstens 32767 tekens, dus ze is hoogstens %1 bytes</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 is %2 bytes, te groot voor een woordenlijst: %3</translation>
@@ -1793,6 +1895,37 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Een woordenlijst bevat hoogstens %1 items; deze heeft er %2. Verwijder enkele items voordat u opslaat.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation type="unfinished">woord</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation type="unfinished">omschrijving</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2300,22 @@ bevat</translation>
     <message>
         <source>E</source>
         <translation>E</translation>
+    </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -572,10 +572,6 @@
         <translation>Z %1 nowymi wpisami z %2 lista miałaby %3, ale lista słów mieści najwyżej %4 wpisów; nic nie zostało zaimportowane.</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edycja</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve As...</source>
         <translation>Zapisz &amp;jako...</translation>
     </message>
@@ -586,6 +582,14 @@
     <message>
         <source>Save</source>
         <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1191,10 @@ Czy zapisać słowa pod inną nazwą?</translation>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
         <translation>wiersz %1: bajt 0x%2 nie jest UTF-8; jest wyświetlany jako znak zastępczy U+FFFD</translation>
     </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListImport</name>
@@ -1673,6 +1681,36 @@ Czy zapisać słowa pod inną nazwą?</translation>
         <source>Enter a name for the new file</source>
         <translation>Podaj nazwę nowego pliku</translation>
     </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SorryDialog</name>
@@ -1718,6 +1756,18 @@ Czy zapisać słowa pod inną nazwą?</translation>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 i %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1744,6 +1794,10 @@ Czy zapisać słowa pod inną nazwą?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1844,6 @@ Czy zapisać słowa pod inną nazwą?</translation>
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>lista słów mieści najwyżej 32767 wpisów, z których każdy to słowo i definicja o długości najwyżej 32767 znaków, więc ma najwyżej %1 bajtów</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 ma %2 bajtów, za dużo jak na listę słów: %3</translation>
@@ -1859,10 +1909,6 @@ Czy zapisać słowa pod inną nazwą?</translation>
         <translation>%1 nie jest listą słów: zawiera pole dłuższe niż jakikolwiek tekst listy (najwyżej 32767 znaków, %2 bajtów); dalej nie był odczytywany</translation>
     </message>
     <message>
-        <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation>%1 jest już listą słów w bieżącym formacie; nie został zmieniony</translation>
-    </message>
-    <message>
         <source>word</source>
         <translation>słowo</translation>
     </message>
@@ -1877,6 +1923,13 @@ Czy zapisać słowa pod inną nazwą?</translation>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
         <translation>Nie można zapisać %1: lista zajmuje %2 bajtów, a plik listy słów ma najwyżej %3 bajtów (jej znaki zajmują po kilka bajtów); nic nie zostało zapisane. Usuń część wpisów lub skróć ich teksty.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 nie jest listą słów: zawiera ponad %2 wpisów, więcej niż mieści lista; dalej nie był odczytywany</translation>
     </message>
 </context>
 <context>
@@ -2253,6 +2306,22 @@ i cudzysłowami, które lista przechowuje jako apostrofy</translation>
         <source>E</source>
         <translation>E</translation>
     </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WordPanel</name>
@@ -2267,75 +2336,6 @@ i cudzysłowami, które lista przechowuje jako apostrofy</translation>
     <message>
         <source>Tamblor Hangman</source>
         <translation>Tamblor Hangman</translation>
-    </message>
-</context>
-<context>
-    <name>BundleReader</name>
-    <message>
-        <source>it is not a sound help file: %1</source>
-        <translation>nie jest poprawnym plikiem pomocy: %1</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the file</source>
-        <translation>%1 leży poza plikiem</translation>
-    </message>
-    <message>
-        <source>a file or folder has no usable name</source>
-        <translation>plik lub folder nie ma użytecznej nazwy</translation>
-    </message>
-</context>
-<context>
-    <name>Kvtml::Reader</name>
-    <message>
-        <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
-        <translation>%1, wiersz %2: ponad %3 bajtów bez znaczników; lista słów nie zawiera tak długiego tekstu</translation>
-    </message>
-    <message>
-        <source>the document type declares entities; a KVTML document declares none</source>
-        <translation>deklaracja typu dokumentu deklaruje encje; dokument KVTML ich nie deklaruje</translation>
-    </message>
-    <message>
-        <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation>%1, wiersz %2: to nie jest tekst UTF-8, choć dokument tak twierdzi</translation>
-    </message>
-    <message>
-        <source>not well-formed XML: %1</source>
-        <translation>niepoprawny składniowo XML: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not KVTML</source>
-        <translation>%1 nie jest dokumentem KVTML</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <translation>%1, wiersz %2: %3</translation>
-    </message>
-    <message>
-        <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation>elementy zagnieżdżone głębiej niż na %1 poziomach; żaden dokument KVTML nie zagnieżdża tak głęboko</translation>
-    </message>
-    <message>
-        <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation>%1 jest dokumentem XML innego rodzaju, a nie KVTML</translation>
-    </message>
-    <message>
-        <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
-        <translation>%1 to KVTML w wersji %2; odczytywane są wersje 1 i 2</translation>
-    </message>
-    <message>
-        <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation>tekst dłuższy niż %1 znaków; lista słów nie zawiera tak długiego tekstu</translation>
-    </message>
-    <message>
-        <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation>wpis %1 to o jeden więcej, niż mieści lista słów: najwyżej %2 wpisów</translation>
-    </message>
-</context>
-<context>
-    <name>WordListFormat::ListStream</name>
-    <message>
-        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation>%1 nie jest listą słów: zawiera ponad %2 wpisów, więcej niż mieści lista; dalej nie był odczytywany</translation>
     </message>
 </context>
 </TS>

@@ -571,10 +571,6 @@
         <translation>С %1 новыми записями из %2 в списке стало бы %3, но список слов вмещает не более %4 записей; ничего не импортировано.</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Изменить</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve As...</source>
         <translation>Сохранить &amp;как...</translation>
     </message>
@@ -585,6 +581,14 @@
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1190,10 @@ Do you want to save the words under another name?</source>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
         <translation>строка %1: байт 0x%2 не является UTF-8; он отображается как символ замены U+FFFD</translation>
     </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListImport</name>
@@ -1672,6 +1680,36 @@ Do you want to save the words under another name?</source>
         <source>Enter a name for the new file</source>
         <translation>Введите имя нового файла</translation>
     </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SorryDialog</name>
@@ -1717,6 +1755,18 @@ Do you want to save the words under another name?</source>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 и %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1743,6 +1793,10 @@ Do you want to save the words under another name?</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1789,10 +1843,6 @@ Do you want to save the words under another name?</source>
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>список слов вмещает не более 32767 записей, каждая — слово и определение не длиннее 32767 символов, поэтому его размер не больше %1 байт</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 занимает %2 байт, это слишком много для списка слов: %3</translation>
@@ -1858,10 +1908,6 @@ Do you want to save the words under another name?</source>
         <translation>%1 не является списком слов: в нём есть поле длиннее любого текста списка (не более 32767 символов, %2 байт); дальше он не читался</translation>
     </message>
     <message>
-        <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation>%1 уже является списком слов в текущем формате; он не изменён</translation>
-    </message>
-    <message>
         <source>word</source>
         <translation>слово</translation>
     </message>
@@ -1876,6 +1922,13 @@ Do you want to save the words under another name?</source>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
         <translation>Не удаётся сохранить %1: список занимает %2 байт, а файл списка слов — не более %3 байт (его символы занимают по несколько байт); ничего не записано. Удалите часть записей или сократите их тексты.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 не является списком слов: в нём больше %2 записей — больше, чем вмещает список; дальше он не читался</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2303,22 @@ comma или semicolon задаёт их явно. --translation ID выбира
         <source>E</source>
         <translation>E</translation>
     </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WordPanel</name>
@@ -2264,75 +2333,6 @@ comma или semicolon задаёт их явно. --translation ID выбира
     <message>
         <source>Tamblor Hangman</source>
         <translation>Tamblor Hangman</translation>
-    </message>
-</context>
-<context>
-    <name>BundleReader</name>
-    <message>
-        <source>it is not a sound help file: %1</source>
-        <translation>это не исправный файл справки: %1</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the file</source>
-        <translation>%1 лежит за пределами файла</translation>
-    </message>
-    <message>
-        <source>a file or folder has no usable name</source>
-        <translation>у файла или папки нет пригодного имени</translation>
-    </message>
-</context>
-<context>
-    <name>Kvtml::Reader</name>
-    <message>
-        <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
-        <translation>%1, строка %2: больше %3 байт без разметки; в списке слов не бывает такого длинного текста</translation>
-    </message>
-    <message>
-        <source>the document type declares entities; a KVTML document declares none</source>
-        <translation>объявление типа документа объявляет сущности; документ KVTML их не объявляет</translation>
-    </message>
-    <message>
-        <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation>%1, строка %2: это не текст UTF-8, хотя документ утверждает обратное</translation>
-    </message>
-    <message>
-        <source>not well-formed XML: %1</source>
-        <translation>неправильно сформированный XML: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not KVTML</source>
-        <translation>%1 не является KVTML</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <translation>%1, строка %2: %3</translation>
-    </message>
-    <message>
-        <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation>элементы вложены глубже %1 уровней; ни один документ KVTML не вкладывает так глубоко</translation>
-    </message>
-    <message>
-        <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation>%1 — XML-документ другого вида, а не KVTML</translation>
-    </message>
-    <message>
-        <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
-        <translation>%1 — KVTML версии %2; читаются версии 1 и 2</translation>
-    </message>
-    <message>
-        <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation>текст длиннее %1 символов; в списке слов не бывает такого длинного текста</translation>
-    </message>
-    <message>
-        <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation>запись %1 на одну больше, чем вмещает список слов: не более %2 записей</translation>
-    </message>
-</context>
-<context>
-    <name>WordListFormat::ListStream</name>
-    <message>
-        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation>%1 не является списком слов: в нём больше %2 записей — больше, чем вмещает список; дальше он не читался</translation>
     </message>
 </context>
 </TS>

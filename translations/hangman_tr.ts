@@ -242,6 +242,10 @@
         <source>%1 is the word list being played, and the words are copied from it. Choose another name for the new word list.</source>
         <translation>%1 oynanan kelime listesi ve kelimeler ondan kopyalanıyor. Yeni kelime listesi için başka bir ad seçin.</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
@@ -370,6 +374,14 @@
     <message>
         <source>This word list does not contain any words. It will not be saved.</source>
         <translation>Bu kelime listesinde hiç kelime yok. Kaydedilmeyecek.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -556,6 +568,26 @@
     <message>
         <source>With the %1 new entries of %2 the list would hold %3, but a word list holds at most %4 entries; nothing was imported.</source>
         <translation>%2 dosyasındaki %1 yeni kayıtla liste %3 kayıt tutacaktı, ama bir kelime listesi en fazla %4 kayıt tutar; hiçbir şey içe aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1055,22 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
         <source>Do you really want to exit without saving changes?</source>
         <translation>Değişiklikleri kaydetmeden gerçekten çıkmak istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>The word list could not be saved.
+
+%1
+
+Do you want to save the words under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LetterTile</name>
@@ -1132,6 +1180,14 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     <message>
         <source>the file&apos;s text looks like UTF-8, not Windows-1252: accented letters will show as two or three wrong characters (import a UTF-8 text with &apos;hangman-wordlist import&apos;)</source>
         <translation>dosyanın metni Windows-1252 değil, UTF-8 gibi görünüyor: aksanlı harfler iki ya da üç yanlış karakter olarak görünecek (UTF-8 metni &apos;hangman-wordlist import&apos; ile içe aktarın)</translation>
+    </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1675,36 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
         <source>Enter a name for the new file</source>
         <translation>Yeni dosya için bir ad girin</translation>
     </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SorryDialog</name>
@@ -1664,6 +1750,18 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 ve %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1691,6 +1789,10 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPlayingDialog</name>
@@ -1717,6 +1819,10 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
         <source>This file does not appear to be in the current word list format. It might be from an older version of Tamblor Hangman or Lexiwend. The software will attempt to automatically update it. A backup copy will be saved as %1. If errors occur after this update, exit the program and restore your old file from %2</source>
         <translation>Bu dosya güncel kelime listesi biçiminde görünmüyor. Tamblor Hangman&apos;in ya da Lexiwend&apos;in eski bir sürümünden olabilir. Program onu otomatik olarak güncellemeye çalışacak. Yedek kopya %1 olarak kaydedilecek. Bu güncellemeden sonra hata olursa programdan çıkın ve eski dosyanızı şuradan geri yükleyin: %2</translation>
     </message>
+    <message>
+        <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WordListBox</name>
@@ -1732,10 +1838,6 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>bir kelime listesi en fazla 32767 kayıt tutar; her biri en fazla 32767 karakterlik bir kelime ve bir tanımdır, bu yüzden en fazla %1 bayttır</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 %2 bayt, bir kelime listesi için çok büyük: %3</translation>
@@ -1791,6 +1893,37 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
     <message>
         <source>A word list holds at most %1 entries; this one has %2. Delete some entries before saving.</source>
         <translation>Bir kelime listesi en fazla %1 kayıt tutar; bu listede %2 kayıt var. Kaydetmeden önce bazı kayıtları silin.</translation>
+    </message>
+    <message>
+        <source>a word list file is at most %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation type="unfinished">kelime</translation>
+    </message>
+    <message>
+        <source>definition</source>
+        <translation type="unfinished">tanım</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2296,22 @@ oynatmadığı kelimeler ve bir listenin kesme işareti olarak tuttuğu
     <message>
         <source>E</source>
         <translation>E</translation>
+    </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -572,10 +572,6 @@
         <translation>З %1 новими записами з %2 у списку було б %3, але список слів уміщує не більше %4 записів; нічого не імпортовано.</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Змінити</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve As...</source>
         <translation>Зберегти &amp;як...</translation>
     </message>
@@ -586,6 +582,14 @@
     <message>
         <source>Save</source>
         <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Langua&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1191,10 @@ Do you want to save the words under another name?</source>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
         <translation>рядок %1: байт 0x%2 не є UTF-8; він відображається як символ заміни U+FFFD</translation>
     </message>
+    <message>
+        <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListImport</name>
@@ -1673,6 +1681,36 @@ Do you want to save the words under another name?</source>
         <source>Enter a name for the new file</source>
         <translation>Введіть назву нового файлу</translation>
     </message>
+    <message>
+        <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloudControls</name>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SayAgainButton</name>
+    <message>
+        <source>Say It Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SorryDialog</name>
@@ -1718,6 +1756,18 @@ Do you want to save the words under another name?</source>
         <extracomment>The names of the groups of tiles on the board, such as &quot;Letters and digits&quot;.</extracomment>
         <translation>%1 і %2</translation>
     </message>
+    <message>
+        <source>Latin letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
@@ -1744,6 +1794,10 @@ Do you want to save the words under another name?</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1844,6 @@ Do you want to save the words under another name?</source>
 </context>
 <context>
     <name>WordListFormat</name>
-    <message>
-        <source>a word list holds at most 32767 entries, each a word and a definition of at most 32767 characters, so it is at most %1 bytes</source>
-        <translation>список слів уміщує не більше 32767 записів, кожен — слово й визначення не довші за 32767 символів, тому його розмір не більший за %1 байтів</translation>
-    </message>
     <message>
         <source>%1 is %2 bytes, too large for a word list: %3</source>
         <translation>%1 займає %2 байтів, це забагато для списку слів: %3</translation>
@@ -1859,10 +1909,6 @@ Do you want to save the words under another name?</source>
         <translation>%1 не є списком слів: у ньому є поле, довше за будь-який текст списку (не більше 32767 символів, %2 байтів); далі його не читали</translation>
     </message>
     <message>
-        <source>%1 is a word list of the current format already; it was not changed</source>
-        <translation>%1 уже є списком слів у поточному форматі; його не змінено</translation>
-    </message>
-    <message>
         <source>word</source>
         <translation>слово</translation>
     </message>
@@ -1877,6 +1923,13 @@ Do you want to save the words under another name?</source>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
         <translation>Не вдається зберегти %1: список займає %2 байтів, а файл списку слів — не більше %3 байтів (його символи займають по кілька байтів); нічого не записано. Вилучіть частину записів або скоротіть їхні тексти.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFormat::ListStream</name>
+    <message>
+        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
+        <translation>%1 не є списком слів: у ньому понад %2 записів — більше, ніж уміщує список; далі його не читали</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2304,22 @@ comma або semicolon задає їх явно. --translation ID вибирає
         <source>E</source>
         <translation>E</translation>
     </message>
+    <message>
+        <source>%1, %2 (set for the list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (told by its letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (the desktop&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WordPanel</name>
@@ -2265,75 +2334,6 @@ comma або semicolon задає їх явно. --translation ID вибирає
     <message>
         <source>Tamblor Hangman</source>
         <translation>Tamblor Hangman</translation>
-    </message>
-</context>
-<context>
-    <name>BundleReader</name>
-    <message>
-        <source>it is not a sound help file: %1</source>
-        <translation>це не справний файл довідки: %1</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the file</source>
-        <translation>%1 лежить за межами файлу</translation>
-    </message>
-    <message>
-        <source>a file or folder has no usable name</source>
-        <translation>файл або тека не має придатної назви</translation>
-    </message>
-</context>
-<context>
-    <name>Kvtml::Reader</name>
-    <message>
-        <source>%1, line %2: more than %3 bytes without markup; a word list holds no text so long</source>
-        <translation>%1, рядок %2: понад %3 байтів без розмітки; у списку слів не буває такого довгого тексту</translation>
-    </message>
-    <message>
-        <source>the document type declares entities; a KVTML document declares none</source>
-        <translation>оголошення типу документа оголошує сутності; документ KVTML їх не оголошує</translation>
-    </message>
-    <message>
-        <source>%1, line %2: not UTF-8 text, though the document says it is</source>
-        <translation>%1, рядок %2: це не текст UTF-8, хоча документ стверджує протилежне</translation>
-    </message>
-    <message>
-        <source>not well-formed XML: %1</source>
-        <translation>неправильно сформований XML: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not KVTML</source>
-        <translation>%1 не є KVTML</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <translation>%1, рядок %2: %3</translation>
-    </message>
-    <message>
-        <source>elements nested more than %1 deep; no KVTML document nests so deep</source>
-        <translation>елементи вкладено глибше ніж на %1 рівнів; жоден документ KVTML не вкладає так глибоко</translation>
-    </message>
-    <message>
-        <source>%1 is an XML document of another kind, not KVTML</source>
-        <translation>%1 — XML-документ іншого виду, а не KVTML</translation>
-    </message>
-    <message>
-        <source>%1 is KVTML of version %2; versions 1 and 2 are read</source>
-        <translation>%1 — KVTML версії %2; читаються версії 1 і 2</translation>
-    </message>
-    <message>
-        <source>a text of more than %1 characters; a word list holds none so long</source>
-        <translation>текст довший за %1 символів; у списку слів не буває такого довгого тексту</translation>
-    </message>
-    <message>
-        <source>entry %1 is one more than a word list holds: at most %2 entries</source>
-        <translation>запис %1 на один більший, ніж уміщує список слів: не більше %2 записів</translation>
-    </message>
-</context>
-<context>
-    <name>WordListFormat::ListStream</name>
-    <message>
-        <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation>%1 не є списком слів: у ньому понад %2 записів — більше, ніж уміщує список; далі його не читали</translation>
     </message>
 </context>
 </TS>
