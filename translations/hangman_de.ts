@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -572,23 +572,23 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;prache</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1062,15 +1062,19 @@ Sollen die hier gezeigten Wörter es überschreiben? Wähle Nein, um die andere 
 %1
 
 Do you want to save the words under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste konnte nicht gespeichert werden.
+
+%1
+
+Willst du die Wörter unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>%1 is not a file. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei. Wähle einen anderen Namen.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon. Willst du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1184,11 +1188,11 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wörter mischen Schriften, deren Buchstaben gleich aussehen (lateinisches A, griechisches Α, kyrillisches А); das Spielfeld zeigt die Buchstaben jeder Schrift in eigenen Reihen</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Byte 0x%2 ist kein UTF-8; es erscheint als Ersatzzeichen U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1678,33 +1682,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ausgabe des Programms hat keine Sprachausgabe. Installiere die Pakete speech-dispatcher, speech-dispatcher-espeak-ng und qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stimme für die Sprache dieser Liste (%1). Installiere die Stimmen von espeak-ng für speech-dispatcher: das Paket speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachdienst läuft nicht oder hat keine Stimmen. Installiere die Pakete speech-dispatcher, speech-dispatcher-espeak-ng und qt6-speech-speechd-plugin und prüfe, ob der Computer ein Audiogerät hat.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor&amp;lesen</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal sagen</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal sagen</translation>
     </message>
 </context>
 <context>
@@ -1753,15 +1757,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateinische Buchstaben</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechische Buchstaben</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillische Buchstaben</translation>
     </message>
 </context>
 <context>
@@ -1792,7 +1796,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ein Kind, das noch nicht lesen kann: Spiel &gt; Vorlesen sagt jeden Buchstaben, das Wort und was es bedeutet, in der Sprache der Liste.</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +1826,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält Bytes, die kein UTF-8-Text sind (das erste in Zeile %2, Byte 0x%3). Sie erscheinen als Ersatzzeichen �, und beim Speichern der Liste bleibt dieses Zeichen an ihrer Stelle.</translation>
     </message>
 </context>
 <context>
@@ -1897,34 +1901,34 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>a word list file is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wortlistendatei hat höchstens %1 Bytes</translation>
     </message>
     <message>
         <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Wortliste: die Datei enthält ein Feld, das länger ist als jeder Text einer Liste (höchstens 32767 Zeichen, %2 Bytes); sie wurde nicht weiter gelesen</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished">Wort</translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished">Erklärung</translation>
+        <translation>Erklärung</translation>
     </message>
     <message>
         <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 kann nicht gespeichert werden: der Text (%2) belegt %3 Bytes, und ein Text einer Wortliste belegt höchstens %4 (32767 Zeichen); nichts wurde geschrieben. Kürze ihn vor dem Speichern.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: die Liste belegt %2 Bytes, und eine Wortlistendatei hat höchstens %3 Bytes (ihre Zeichen belegen je mehrere Bytes); nichts wurde geschrieben. Lösche einige Einträge oder kürze ihre Texte.</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat::ListStream</name>
     <message>
         <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Wortliste: die Datei enthält mehr als %2 Einträge, mehr als eine Liste fassen kann; sie wurde nicht weiter gelesen</translation>
     </message>
 </context>
 <context>
@@ -2299,19 +2303,19 @@ die eine Liste als Apostrophe speichert</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (für die Liste festgelegt)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (an ihren Buchstaben erkannt)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (die des Desktops)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache: %1</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
@@ -572,23 +572,23 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Γλώσσα</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση &amp;ως...</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
@@ -1062,15 +1062,19 @@ Write the words shown here over it? Choose No to keep the other version; the wor
 %1
 
 Do you want to save the words under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα λέξεων δεν αποθηκεύτηκε.
+
+%1
+
+Θέλεις να αποθηκεύσεις τις λέξεις με άλλο όνομα;</translation>
     </message>
     <message>
         <source>%1 is not a file. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι αρχείο. Διάλεξε άλλο όνομα.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει ήδη. Θέλεις να αντικατασταθεί;</translation>
     </message>
 </context>
 <context>
@@ -1184,11 +1188,11 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>οι λέξεις ανακατεύουν αλφάβητα με γράμματα που μοιάζουν (λατινικό A, ελληνικό Α, κυριλλικό А)· ο πίνακας δείχνει τα γράμματα κάθε αλφαβήτου σε δικές τους σειρές</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>γραμμή %1: το byte 0x%2 δεν είναι UTF-8· εμφανίζεται ως χαρακτήρας αντικατάστασης U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1678,33 +1682,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αντίγραφο του προγράμματος δεν έχει ομιλία. Εγκατάστησε τα πακέτα speech-dispatcher, speech-dispatcher-espeak-ng και qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει φωνή για τη γλώσσα αυτής της λίστας (%1). Εγκατάστησε τις φωνές του espeak-ng για το speech-dispatcher: το πακέτο speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η υπηρεσία ομιλίας δεν τρέχει ή δεν έχει φωνές. Εγκατάστησε τα πακέτα speech-dispatcher, speech-dispatcher-espeak-ng και qt6-speech-speechd-plugin, και έλεγξε ότι ο υπολογιστής έχει συσκευή ήχου.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ανάγνωση φωναχτά</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Πες το ξανά</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Πες το ξανά</translation>
     </message>
 </context>
 <context>
@@ -1753,15 +1757,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Λατινικά γράμματα</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελληνικά γράμματα</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριλλικά γράμματα</translation>
     </message>
 </context>
 <context>
@@ -1792,7 +1796,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για παιδί που δεν ξέρει ακόμη να διαβάζει: το Παιχνίδι &gt; Ανάγνωση φωναχτά λέει κάθε γράμμα, τη λέξη και τι σημαίνει, στη γλώσσα της λίστας.</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +1826,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 έχει byte που δεν είναι κείμενο UTF-8 (το πρώτο στη γραμμή %2, byte 0x%3). Εμφανίζονται ως χαρακτήρας αντικατάστασης �, και η αποθήκευση της λίστας κρατά αυτόν τον χαρακτήρα στη θέση τους.</translation>
     </message>
 </context>
 <context>
@@ -1897,34 +1901,34 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>a word list file is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα αρχείο λίστας λέξεων έχει το πολύ %1 byte</translation>
     </message>
     <message>
         <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι λίστα λέξεων: έχει πεδίο μεγαλύτερο από κάθε κείμενο λίστας (το πολύ 32767 χαρακτήρες, %2 byte)· δεν διαβάστηκε παραπέρα</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished">λέξη</translation>
+        <translation>λέξη</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished">ορισμός</translation>
+        <translation>ορισμός</translation>
     </message>
     <message>
         <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η καταχώριση %1 δεν μπορεί να αποθηκευτεί: το κείμενό της (%2) πιάνει %3 byte, και ένα κείμενο λίστας λέξεων πιάνει το πολύ %4 (32767 χαρακτήρες)· δεν γράφτηκε τίποτα. Μίκρυνέ το πριν από την αποθήκευση.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν μπορεί να αποθηκευτεί: η λίστα πιάνει %2 byte, και ένα αρχείο λίστας λέξεων έχει το πολύ %3 byte (οι χαρακτήρες της πιάνουν ο καθένας πολλά byte)· δεν γράφτηκε τίποτα. Διάγραψε μερικές καταχωρίσεις ή μίκρυνε τα κείμενά τους.</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat::ListStream</name>
     <message>
         <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι λίστα λέξεων: έχει πάνω από %2 καταχωρίσεις, περισσότερες απ’ όσες χωράει μια λίστα· δεν διαβάστηκε παραπέρα</translation>
     </message>
 </context>
 <context>
@@ -2298,19 +2302,19 @@ UTF-8. Μια υπάρχουσα ΛΙΣΤΑ.DAT αντικαθίσταται μ�
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (ορισμένη για τη λίστα)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (από τα γράμματά της)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (της επιφάνειας εργασίας)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα: %1</translation>
     </message>
 </context>
 <context>

@@ -585,11 +585,11 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>las palabras mezclan alfabetos cuyas letras se parecen (A latina, Α griega, А cirílica); el tablero muestra las letras de cada alfabeto en filas propias</translation>
     </message>
 </context>
 <context>
@@ -1683,33 +1683,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia del programa no tiene voz. Instale los paquetes speech-dispatcher, speech-dispatcher-espeak-ng y qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna voz para el idioma de esta lista (%1). Instale las voces de espeak-ng para speech-dispatcher: el paquete speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz no está en marcha o no tiene voces. Instale los paquetes speech-dispatcher, speech-dispatcher-espeak-ng y qt6-speech-speechd-plugin, y compruebe que el ordenador tiene un dispositivo de sonido.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer en voz alta</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
@@ -1758,15 +1758,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras latinas</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras griegas</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras cirílicas</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1797,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para un niño que aún no sabe leer: Juego &gt; Leer en voz alta dice cada letra, la palabra y lo que significa, en el idioma de la lista.</translation>
     </message>
 </context>
 <context>
@@ -2303,19 +2303,19 @@ nunca juega y comillas, que una lista guarda como apóstrofos</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (fijado para la lista)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (deducido de sus letras)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (el del escritorio)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: %1</translation>
     </message>
 </context>
 <context>

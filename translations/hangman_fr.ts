@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lan&amp;gue</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1192,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>les mots mêlent des écritures dont les lettres se ressemblent (A latin, Α grec, А cyrillique) ; le plateau montre les lettres de chaque écriture sur des rangées à part</translation>
     </message>
 </context>
 <context>
@@ -1682,33 +1682,33 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie du programme n&apos;a pas de synthèse vocale. Installez les paquets speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune voix pour la langue de cette liste (%1). Installez les voix d&apos;espeak-ng pour speech-dispatcher : le paquet speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de synthèse vocale ne fonctionne pas ou n&apos;a aucune voix. Installez les paquets speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin, et vérifiez que l&apos;ordinateur a un périphérique audio.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire à voix haute</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>
@@ -1757,15 +1757,15 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres latines</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres grecques</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres cyrilliques</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1796,7 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un enfant qui ne sait pas encore lire : Jeu &gt; Lire à voix haute dit chaque lettre, le mot et ce qu&apos;il veut dire, dans la langue de la liste.</translation>
     </message>
 </context>
 <context>
@@ -2302,19 +2302,19 @@ apostrophes</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (choisie pour la liste)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (déduite de ses lettres)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (celle du bureau)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue : %1</translation>
     </message>
 </context>
 <context>

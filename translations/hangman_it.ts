@@ -585,11 +585,11 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ling&amp;ua</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>le parole mescolano alfabeti le cui lettere si somigliano (A latina, Α greca, А cirillica); il tabellone mostra le lettere di ogni alfabeto su righe proprie</translation>
     </message>
 </context>
 <context>
@@ -1683,33 +1683,33 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa copia del programma non ha la sintesi vocale. Installare i pacchetti speech-dispatcher, speech-dispatcher-espeak-ng e qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce per la lingua di questo elenco (%1). Installare le voci di espeak-ng per speech-dispatcher: il pacchetto speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di sintesi vocale non è in funzione o non ha voci. Installare i pacchetti speech-dispatcher, speech-dispatcher-espeak-ng e qt6-speech-speechd-plugin, e verificare che il computer abbia un dispositivo audio.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leggi ad alta voce</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
@@ -1758,15 +1758,15 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere latine</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere greche</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere cirilliche</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1797,7 @@ Vuoi salvare le parole con un altro nome?</translation>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per un bambino che non sa ancora leggere: Gioco &gt; Leggi ad alta voce dice ogni lettera, la parola e il suo significato, nella lingua dell&apos;elenco.</translation>
     </message>
 </context>
 <context>
@@ -2303,19 +2303,19 @@ virgolette, che un elenco conserva come apostrofi</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (impostata per l&apos;elenco)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (dedotta dalle sue lettere)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (quella del desktop)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua: %1</translation>
     </message>
 </context>
 <context>

@@ -585,11 +585,11 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@ Czy zapisać słowa pod inną nazwą?</translation>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>słowa mieszają pisma, których litery wyglądają podobnie (łacińskie A, greckie Α, cyrylickie А); plansza pokazuje litery każdego pisma w osobnych rzędach</translation>
     </message>
 </context>
 <context>
@@ -1683,33 +1683,33 @@ Czy zapisać słowa pod inną nazwą?</translation>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kopia programu nie obsługuje mowy. Zainstaluj pakiety speech-dispatcher, speech-dispatcher-espeak-ng i qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak głosu dla języka tej listy (%1). Zainstaluj głosy espeak-ng dla speech-dispatcher: pakiet speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa mowy nie działa lub nie ma głosów. Zainstaluj pakiety speech-dispatcher, speech-dispatcher-espeak-ng i qt6-speech-speechd-plugin i sprawdź, czy komputer ma urządzenie dźwiękowe.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czytaj na głos</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiedz jeszcze raz</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiedz jeszcze raz</translation>
     </message>
 </context>
 <context>
@@ -1758,15 +1758,15 @@ Czy zapisać słowa pod inną nazwą?</translation>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litery łacińskie</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litery greckie</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litery cyrylickie</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1797,7 @@ Czy zapisać słowa pod inną nazwą?</translation>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla dziecka, które jeszcze nie umie czytać: Gra &gt; Czytaj na głos wypowiada każdą literę, słowo i jego znaczenie w języku listy.</translation>
     </message>
 </context>
 <context>
@@ -2308,19 +2308,19 @@ i cudzysłowami, które lista przechowuje jako apostrofy</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (ustawiony dla listy)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (rozpoznany po literach)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (język pulpitu)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Język: %1</translation>
     </message>
 </context>
 <context>

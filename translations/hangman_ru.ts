@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1192,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>в словах смешаны письменности с похожими буквами (латинская A, греческая Α, кириллическая А); на поле буквы каждой письменности показаны в отдельных рядах</translation>
     </message>
 </context>
 <context>
@@ -1682,33 +1682,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой копии программы нет речи. Установите пакеты speech-dispatcher, speech-dispatcher-espeak-ng и qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет голоса для языка этого списка (%1). Установите голоса espeak-ng для speech-dispatcher: пакет speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба речи не запущена или не имеет голосов. Установите пакеты speech-dispatcher, speech-dispatcher-espeak-ng и qt6-speech-speechd-plugin и проверьте, что у компьютера есть звуковое устройство.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Читать вслух</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказать ещё раз</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказать ещё раз</translation>
     </message>
 </context>
 <context>
@@ -1757,15 +1757,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Латинские буквы</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Греческие буквы</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кириллические буквы</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1796,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для ребёнка, который ещё не умеет читать: Игра &gt; Читать вслух произносит каждую букву, слово и его значение на языке списка.</translation>
     </message>
 </context>
 <context>
@@ -2305,19 +2305,19 @@ comma или semicolon задаёт их явно. --translation ID выбира
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (задан для списка)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (определён по буквам)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (язык рабочего стола)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык: %1</translation>
     </message>
 </context>
 <context>

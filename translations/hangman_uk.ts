@@ -585,11 +585,11 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>у словах змішано писемності зі схожими літерами (латинська A, грецька Α, кирилична А); на полі літери кожної писемності показано в окремих рядах</translation>
     </message>
 </context>
 <context>
@@ -1683,33 +1683,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій копії програми немає мовлення. Установіть пакети speech-dispatcher, speech-dispatcher-espeak-ng і qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає голосу для мови цього списку (%1). Установіть голоси espeak-ng для speech-dispatcher: пакет speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба мовлення не запущена або не має голосів. Установіть пакети speech-dispatcher, speech-dispatcher-espeak-ng і qt6-speech-speechd-plugin і перевірте, чи має комп’ютер звуковий пристрій.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Читати вголос</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказати ще раз</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказати ще раз</translation>
     </message>
 </context>
 <context>
@@ -1758,15 +1758,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Латинські літери</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Грецькі літери</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Кириличні літери</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1797,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для дитини, яка ще не вміє читати: Гра &gt; Читати вголос вимовляє кожну літеру, слово і його значення мовою списку.</translation>
     </message>
 </context>
 <context>
@@ -2306,19 +2306,19 @@ comma або semicolon задає їх явно. --translation ID вибирає
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (задано для списку)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (визначено за літерами)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (мова робочого столу)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова: %1</translation>
     </message>
 </context>
 <context>
