@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken</translation>
     </message>
 </context>
 <context>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
@@ -573,23 +573,23 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van de l&amp;ijst</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pslaan als...</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
@@ -1063,15 +1063,19 @@ De woorden die hier getoond worden eroverheen schrijven? Kies Nee om de andere v
 %1
 
 Do you want to save the words under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>De woordenlijst kon niet worden opgeslagen.
+
+%1
+
+Wilt u de woorden onder een andere naam opslaan?</translation>
     </message>
     <message>
         <source>%1 is not a file. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand. Kies een andere naam.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al. Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
@@ -1185,11 +1189,11 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>de woorden mengen schriften waarvan de letters op elkaar lijken (Latijnse A, Griekse Α, Cyrillische А); het bord toont de letters van elk schrift op eigen rijen</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: byte 0x%2 is geen UTF-8; het verschijnt als het vervangingsteken U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1679,33 +1683,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kopie van het programma heeft geen spraak. Installeer de pakketten speech-dispatcher, speech-dispatcher-espeak-ng en qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen stem voor de taal van deze lijst (%1). Installeer de stemmen van espeak-ng voor speech-dispatcher: het pakket speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spraakdienst draait niet of heeft geen stemmen. Installeer de pakketten speech-dispatcher, speech-dispatcher-espeak-ng en qt6-speech-speechd-plugin, en controleer of de computer een geluidsapparaat heeft.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorlezen</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een keer zeggen</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een keer zeggen</translation>
     </message>
 </context>
 <context>
@@ -1754,15 +1758,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Latijnse letters</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Griekse letters</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillische letters</translation>
     </message>
 </context>
 <context>
@@ -1793,7 +1797,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor een kind dat nog niet kan lezen: Spel &gt; Voorlezen zegt elke letter, het woord en wat het betekent, in de taal van de lijst.</translation>
     </message>
 </context>
 <context>
@@ -1823,7 +1827,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat bytes die geen UTF-8-tekst zijn (de eerste op regel %2, byte 0x%3). Ze verschijnen als het vervangingsteken �, en bij het opslaan van de lijst blijft dat teken op hun plaats staan.</translation>
     </message>
 </context>
 <context>
@@ -1898,34 +1902,34 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>a word list file is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>een woordenlijstbestand is hoogstens %1 bytes groot</translation>
     </message>
     <message>
         <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen woordenlijst: het bevat een veld dat langer is dan welke tekst van een lijst ook (hoogstens 32767 tekens, %2 bytes); het is niet verder gelezen</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished">woord</translation>
+        <translation>woord</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished">omschrijving</translation>
+        <translation>omschrijving</translation>
     </message>
     <message>
         <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 kan niet worden opgeslagen: het veld %2 neemt %3 bytes in, en een tekst van een woordenlijst neemt hoogstens %4 in (32767 tekens); er is niets geschreven. Maak het korter voordat u opslaat.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden opgeslagen: de lijst neemt %2 bytes in, en een woordenlijstbestand is hoogstens %3 bytes groot (de tekens nemen elk meerdere bytes in); er is niets geschreven. Verwijder enkele items of maak hun teksten korter.</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat::ListStream</name>
     <message>
         <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen woordenlijst: het bevat meer dan %2 items, het maximum voor een lijst; het is niet verder gelezen</translation>
     </message>
 </context>
 <context>
@@ -2303,19 +2307,19 @@ bevat</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (ingesteld voor de lijst)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (afgeleid uit de letters)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (van het bureaublad)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal: %1</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
 </context>
 <context>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -573,23 +573,23 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -1063,15 +1063,19 @@ Gravar por cima dele as palavras mostradas aqui? Escolha Não para manter a outr
 %1
 
 Do you want to save the words under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a lista de palavras.
+
+%1
+
+Deseja salvar as palavras com outro nome?</translation>
     </message>
     <message>
         <source>%1 is not a file. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo. Escolha outro nome.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -1185,11 +1189,11 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>as palavras misturam alfabetos cujas letras se parecem (A latino, Α grego, А cirílico); o quadro mostra as letras de cada alfabeto em fileiras próprias</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: o byte 0x%2 não é UTF-8; ele aparece como o caractere de substituição U+FFFD</translation>
     </message>
 </context>
 <context>
@@ -1679,33 +1683,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia do programa não tem fala. Instale os pacotes speech-dispatcher, speech-dispatcher-espeak-ng e qt6-speech-speechd-plugin.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há voz para o idioma desta lista (%1). Instale as vozes do espeak-ng para o speech-dispatcher: o pacote speech-dispatcher-espeak-ng.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de fala não está em execução ou não tem vozes. Instale os pacotes speech-dispatcher, speech-dispatcher-espeak-ng e qt6-speech-speechd-plugin e verifique se o computador tem um dispositivo de som.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz &amp;alta</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizer de novo</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizer de novo</translation>
     </message>
 </context>
 <context>
@@ -1754,15 +1758,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras latinas</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras gregas</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras cirílicas</translation>
     </message>
 </context>
 <context>
@@ -1793,7 +1797,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para uma criança que ainda não sabe ler: Jogo &gt; Ler em voz alta diz cada letra, a palavra e o que ela significa, no idioma da lista.</translation>
     </message>
 </context>
 <context>
@@ -1823,7 +1827,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém bytes que não são texto UTF-8 (o primeiro na linha %2, byte 0x%3). Eles aparecem como o caractere de substituição �, e salvar a lista mantém esse caractere no lugar deles.</translation>
     </message>
 </context>
 <context>
@@ -1898,34 +1902,34 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>a word list file is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo de lista de palavras tem no máximo %1 bytes</translation>
     </message>
     <message>
         <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma lista de palavras: contém um campo mais longo do que qualquer texto de uma lista (no máximo 32767 caracteres, %2 bytes); a leitura parou aí</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished">palavra</translation>
+        <translation>palavra</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished">definição</translation>
+        <translation>definição</translation>
     </message>
     <message>
         <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar o item %1: o campo %2 ocupa %3 bytes, e um texto de uma lista de palavras ocupa no máximo %4 (32767 caracteres); nada foi gravado. Encurte-o antes de salvar.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar %1: a lista ocupa %2 bytes, e um arquivo de lista de palavras tem no máximo %3 bytes (cada caractere ocupa vários bytes); nada foi gravado. Exclua alguns itens ou encurte seus textos.</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat::ListStream</name>
     <message>
         <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma lista de palavras: contém mais de %2 itens, o máximo que uma lista comporta; a leitura parou aí</translation>
     </message>
 </context>
 <context>
@@ -2301,19 +2305,19 @@ guarda como apóstrofos</translation>
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (definido para a lista)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (deduzido pelas letras)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (o da área de trabalho)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: %1</translation>
     </message>
 </context>
 <context>

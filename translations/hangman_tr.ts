@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı Kaydet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
@@ -571,23 +571,23 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;il</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Sa&amp;ve As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farklı Kaydet...</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı Kaydet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
@@ -1061,15 +1061,19 @@ Burada gösterilen kelimeler onun üzerine yazılsın mı? Diğer sürümü koru
 %1
 
 Do you want to save the words under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime listesi kaydedilemedi.
+
+%1
+
+Kelimeleri başka bir adla kaydetmek ister misiniz?</translation>
     </message>
     <message>
         <source>%1 is not a file. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir dosya değil. Başka bir ad seçin.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten var. Değiştirmek ister misiniz?</translation>
     </message>
 </context>
 <context>
@@ -1183,11 +1187,11 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>the words mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А); the board shows each script&apos;s letters on rows of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>kelimeler harfleri birbirine benzeyen yazıları karıştırıyor (Latin A, Yunan Α, Kiril А); tahta her yazının harflerini ayrı satırlarda gösterir</translation>
     </message>
     <message>
         <source>line %1: byte 0x%2 is not UTF-8; it shows as the replacement character U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1: 0x%2 baytı UTF-8 değil; yerine koyma karakteri U+FFFD olarak görünür</translation>
     </message>
 </context>
 <context>
@@ -1677,33 +1681,33 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>This copy of the program has no speech. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programın bu kopyasında konuşma yok. speech-dispatcher, speech-dispatcher-espeak-ng ve qt6-speech-speechd-plugin paketlerini kurun.</translation>
     </message>
     <message>
         <source>No voice for the language of this list (%1). Install espeak-ng&apos;s voices for speech-dispatcher: the package speech-dispatcher-espeak-ng.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu listenin dili (%1) için ses yok. speech-dispatcher için espeak-ng seslerini kurun: speech-dispatcher-espeak-ng paketi.</translation>
     </message>
     <message>
         <source>The speech service is not running or has no voices. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin, and check that the computer has a sound device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma hizmeti çalışmıyor ya da hiç sesi yok. speech-dispatcher, speech-dispatcher-espeak-ng ve qt6-speech-speechd-plugin paketlerini kurun ve bilgisayarda bir ses aygıtı olduğunu denetleyin.</translation>
     </message>
 </context>
 <context>
     <name>ReadAloudControls</name>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sesli Oku</translation>
     </message>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Söyle</translation>
     </message>
 </context>
 <context>
     <name>SayAgainButton</name>
     <message>
         <source>Say It Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Söyle</translation>
     </message>
 </context>
 <context>
@@ -1752,15 +1756,15 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Latin letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin harfleri</translation>
     </message>
     <message>
         <source>Greek letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Yunan harfleri</translation>
     </message>
     <message>
         <source>Cyrillic letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiril harfleri</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1795,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>For a child who cannot read yet: Game &gt; Read Aloud says each letter, the word and what it means, in the language of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz okuyamayan bir çocuk için: Oyun &gt; Sesli Oku her harfi, kelimeyi ve anlamını listenin dilinde söyler.</translation>
     </message>
 </context>
 <context>
@@ -1821,7 +1825,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text (the first on line %2, byte 0x%3). They show as the replacement character �, and saving the list keeps that character in their place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, UTF-8 metni olmayan baytlar içeriyor (ilki satır %2, bayt 0x%3). Bunlar yerine koyma karakteri � olarak görünür ve liste kaydedilince bu karakter onların yerinde kalır.</translation>
     </message>
 </context>
 <context>
@@ -1896,34 +1900,34 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>a word list file is at most %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kelime listesi dosyası en fazla %1 bayttır</translation>
     </message>
     <message>
         <source>%1 is no word list: it holds a field longer than any text of a list (at most 32767 characters, %2 bytes); it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir kelime listesi değil: bir listenin herhangi bir metninden uzun bir alan içeriyor (en fazla 32767 karakter, %2 bayt); daha fazla okunmadı</translation>
     </message>
     <message>
         <source>word</source>
-        <translation type="unfinished">kelime</translation>
+        <translation>kelime</translation>
     </message>
     <message>
         <source>definition</source>
-        <translation type="unfinished">tanım</translation>
+        <translation>tanım</translation>
     </message>
     <message>
         <source>Entry %1 cannot be saved: its %2 takes %3 bytes, and a text of a word list takes at most %4 (32767 characters); nothing was written. Shorten it before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kayıt kaydedilemiyor: %2 alanı %3 bayt tutuyor, bir kelime listesinin metni ise en fazla %4 tutar (32767 karakter); hiçbir şey yazılmadı. Kaydetmeden önce kısaltın.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the list takes %2 bytes, and a word list file is at most %3 bytes (its characters take several bytes each); nothing was written. Delete some entries or shorten their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydedilemiyor: liste %2 bayt tutuyor, bir kelime listesi dosyası ise en fazla %3 bayttır (karakterlerinin her biri birkaç bayt tutar); hiçbir şey yazılmadı. Bazı kayıtları silin ya da metinlerini kısaltın.</translation>
     </message>
 </context>
 <context>
     <name>WordListFormat::ListStream</name>
     <message>
         <source>%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir kelime listesi değil: bir listenin tutabileceği en fazla sayı olan %2 kayıttan fazlasını içeriyor; daha fazla okunmadı</translation>
     </message>
 </context>
 <context>
@@ -2299,19 +2303,19 @@ oynatmadığı kelimeler ve bir listenin kesme işareti olarak tuttuğu
     </message>
     <message>
         <source>%1, %2 (set for the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (liste için ayarlandı)</translation>
     </message>
     <message>
         <source>%1, %2 (told by its letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (harflerinden anlaşıldı)</translation>
     </message>
     <message>
         <source>%1, %2 (the desktop&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (masaüstününki)</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil: %1</translation>
     </message>
 </context>
 <context>
