@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation>Op&amp;slaan en afsluiten</translation>
+        <translation>Bewaar + &amp;sluit</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Langua&amp;ge</source>
-        <translation>Taal van de l&amp;ijst</translation>
+        <translation>L&amp;ijsttaal</translation>
     </message>
     <message>
         <source>Language</source>

@@ -395,7 +395,7 @@
     <message>
         <source>Word &amp;List</source>
         <extracomment>The list of words being edited (a word list file), not a list in general.</extracomment>
-        <translation>&amp;Lista de palavras</translation>
+        <translation>&amp;Lista</translation>
     </message>
     <message>
         <source>&amp;Word</source>

@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ET
 
 # The plural forms Qt knows for each language (its numerus rules).
 PLURAL_FORMS = {
-    'en': 2, 'de': 2, 'el': 2, 'es': 2, 'fr': 2, 'it': 2, 'nl': 2, 'pt_BR': 2, 'tr': 2,
+    'en': 2, 'de': 2, 'el': 2, 'es': 2, 'fr': 2, 'it': 2, 'nl': 2, 'pt_BR': 2, 'tr': 1,
     'pl': 3, 'ru': 3, 'uk': 3,
 }
 MARKER = re.compile(r'%(?:L?\d{1,2}|n)')
@@ -42,7 +42,9 @@ def check_file(path, language=None):
     faults = []
     root = ET.parse(path).getroot()
     language = language or root.get('language', '').replace('-', '_')
-    forms = PLURAL_FORMS.get(language)
+    # A file may name its language with a region (nl_NL, tr_TR): the table names the
+    # language alone, but for Brazil's Portuguese.
+    forms = PLURAL_FORMS.get(language, PLURAL_FORMS.get(language.split('_')[0]))
     for context in root.iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
