@@ -17,8 +17,11 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHANGMAN_SANITIZE=ON -DHANGMAN_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
+# The recordings of real speech measure sound and its timing, which the sanitizers slow
+# many times over (the engine's first utterance lists some 13,000 voices); they run in the
+# normal build above.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE real-speech
 
 if [ -x fuzz/run.sh ]; then
     echo "== fuzzing"
