@@ -1,5 +1,7 @@
 #include "letters.h"
 
+#include "languages/specialletters.h"
+
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -9,12 +11,7 @@ namespace Letters {
 
 namespace {
 
-constexpr char16_t SharpS = u'\u00DF';
-constexpr char16_t CapitalSharpS = u'\u1E9E';
-constexpr char16_t FinalSigma = u'\u03C2';
-constexpr char16_t CapitalSigma = u'\u03A3';
-constexpr char16_t DottedCapitalI = u'\u0130';
-constexpr char16_t DotlessSmallI = u'\u0131';
+using namespace SpecialLetters;
 
 const QString &latinAlphabet()
 {

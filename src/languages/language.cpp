@@ -1,17 +1,13 @@
 #include "language.h"
 
 #include "languagetable_p.h"
+#include "specialletters.h"
 
 #include <QLocale>
 
 namespace {
 
-constexpr char16_t SharpS = u'\u00DF';
-constexpr char16_t CapitalSharpS = u'\u1E9E';
-constexpr char16_t FinalSigma = u'\u03C2';
-constexpr char16_t CapitalSigma = u'\u03A3';
-constexpr char16_t DottedCapitalI = u'\u0130';
-constexpr char16_t DotlessSmallI = u'\u0131';
+using namespace SpecialLetters;
 
 QStringView view(const char16_t *text)
 {

@@ -1,5 +1,7 @@
 #include "playersdialog.h"
 
+#include "progressbutton.h"
+
 #include "progressstore.h"
 
 #include "diagnostics/prompter.h"
@@ -13,17 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton *newButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setAccessibleName(QString(text).remove(u'&').remove(u"…"_s));
-    return button;
-}
-
-} // namespace
 
 PlayersDialog::PlayersDialog(Prompter &prompter, StoreAccess store, std::optional<qint64> current, QWidget *parent)
     : QDialog(parent)
@@ -45,11 +36,11 @@ PlayersDialog::PlayersDialog(Prompter &prompter, StoreAccess store, std::optiona
     layout->addLayout(left, 1);
 
     auto *buttons = new QVBoxLayout;
-    QPushButton *add = newButton(tr("&Add…"), "AddPlayer", this);
-    m_rename = newButton(tr("&Rename…"), "RenamePlayer", this);
-    m_remove = newButton(tr("Re&move…"), "RemovePlayer", this);
-    m_play = newButton(tr("&Play Now"), "PlayNow", this);
-    QPushButton *close = newButton(tr("Close"), "ClosePlayers", this);
+    QPushButton *add = newProgressButton(tr("&Add…"), "AddPlayer", this);
+    m_rename = newProgressButton(tr("&Rename…"), "RenamePlayer", this);
+    m_remove = newProgressButton(tr("Re&move…"), "RemovePlayer", this);
+    m_play = newProgressButton(tr("&Play Now"), "PlayNow", this);
+    QPushButton *close = newProgressButton(tr("Close"), "ClosePlayers", this);
     for (QPushButton *button : {add, m_rename, m_remove, m_play})
         buttons->addWidget(button);
     buttons->addStretch();

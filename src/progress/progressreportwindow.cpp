@@ -1,5 +1,7 @@
 #include "progressreportwindow.h"
 
+#include "progressbutton.h"
+
 #include "progressreport.h"
 #include "progressstore.h"
 
@@ -19,17 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton *newButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setAccessibleName(QString(text).remove(u'&').remove(u"…"_s));
-    return button;
-}
-
-} // namespace
 
 ProgressReportWindow::ProgressReportWindow(ProgressStore *store, QWidget *parent)
     : QDialog(parent)
@@ -51,7 +42,7 @@ ProgressReportWindow::ProgressReportWindow(ProgressStore *store, QWidget *parent
     m_folderBox->setReadOnly(true);
     m_folderBox->setPlaceholderText(tr("None: this computer only"));
     folderLabel->setBuddy(m_folderBox);
-    QPushButton *choose = newButton(tr("&Choose…"), "ChooseFolder", this);
+    QPushButton *choose = newProgressButton(tr("&Choose…"), "ChooseFolder", this);
     folderRow->addWidget(folderLabel);
     folderRow->addWidget(m_folderBox, 1);
     folderRow->addWidget(choose);
@@ -64,10 +55,10 @@ ProgressReportWindow::ProgressReportWindow(ProgressStore *store, QWidget *parent
     layout->addWidget(m_view, 1);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *printButton = newButton(tr("&Print…"), "PrintReport", this);
-    QPushButton *pdf = newButton(tr("Save as P&DF…"), "SavePdf", this);
-    QPushButton *csv = newButton(tr("Save as &CSV…"), "SaveCsv", this);
-    QPushButton *close = newButton(tr("Close"), "CloseReport", this);
+    QPushButton *printButton = newProgressButton(tr("&Print…"), "PrintReport", this);
+    QPushButton *pdf = newProgressButton(tr("Save as P&DF…"), "SavePdf", this);
+    QPushButton *csv = newProgressButton(tr("Save as &CSV…"), "SaveCsv", this);
+    QPushButton *close = newProgressButton(tr("Close"), "CloseReport", this);
     for (QPushButton *button : {printButton, pdf, csv})
         buttons->addWidget(button);
     buttons->addStretch();
