@@ -100,11 +100,11 @@ void DatabaseEditor::createControls()
     Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Paths, words and definitions are shown as typed, never taken for markup.
     Label4->setTextFormat(Qt::PlainText);
-    // The list's language beside its name.
+    // The list's language, under its name where the Save and Exit column leaves room.
     LanguageLabel = named(new QLabel(tr("Langua&ge"), client), u"LanguageLabel"_s);
-    LanguageLabel->setGeometry(Twips::rect(4020, 60, 900, 255));
+    LanguageLabel->setGeometry(Twips::rect(2400, 480, 900, 255));
     LanguageBox = named(new QComboBox(client), u"LanguageBox"_s);
-    LanguageBox->setGeometry(Twips::rect(4920, 15, 1575, 315));
+    LanguageBox->setGeometry(Twips::rect(3300, 435, 1575, 315));
     LanguageBox->setAccessibleName(tr("Language"));
     for (const Language &language : Language::all())
         LanguageBox->addItem(language.nativeName(), language.code());
