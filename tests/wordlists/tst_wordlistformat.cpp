@@ -286,7 +286,9 @@ private Q_SLOTS:
 
     // UTF-8 is decoded several bytes at a time: text of every short length with
     // characters of one to four bytes, and bytes that are no UTF-8, at every place,
-    // decode as Qt decodes them, whole or with U+FFFD where they are not UTF-8.
+    // decode as Qt decodes them, whole or with U+FFFD where they are not UTF-8; a field
+    // with more text after it, and one that ends the list's bytes (nothing may be read
+    // past them).
     void utf8DecodesAsQtDecodesIt()
     {
         const QList<QByteArray> pieces{"\xC3\xA9", "\xCE\xB1", "\xDF\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
@@ -299,10 +301,16 @@ private Q_SLOTS:
                     for (qsizetype i = 1; i < length; i += 5)
                         bytes.replace(i, 1, "\xCE\xB2");
                     bytes.insert(std::min(place, bytes.size()), piece);
-                    const QByteArray field = "1\r\n1\r\n1\r\n\"" + bytes + "\"\r\n\"x\"\r\n";
-                    const Contents contents = parse(QByteArray("\xEF\xBB\xBF") + field);
-                    if (contents.pairs.size() != 1 || contents.pairs.first().first != QString::fromUtf8(bytes))
+                    const QByteArray header = "\xEF\xBB\xBF" "1\r\n1\r\n1\r\n";
+                    const Contents followed = parse(header + "\"" + bytes + "\"\r\n\"x\"\r\n");
+                    if (followed.pairs.size() != 1 || followed.pairs.first().first != QString::fromUtf8(bytes))
                         QFAIL(qPrintable(u"%1 at %2 of %3"_s.arg(QString::fromLatin1(piece.toHex())).arg(place).arg(length)));
+                    // An unquoted definition, the last bytes of all, held in a copy of
+                    // their own: a read past them would be a read past the allocation.
+                    const QByteArray last = header + "\"x\"," + bytes;
+                    const Contents ending = parse(QByteArray(last.constData(), last.size()));
+                    if (ending.pairs.size() != 1 || ending.pairs.first().second != QString::fromUtf8(bytes))
+                        QFAIL(qPrintable(u"last: %1 at %2 of %3"_s.arg(QString::fromLatin1(piece.toHex())).arg(place).arg(length)));
                 }
             }
         }
