@@ -59,10 +59,6 @@ ListTable readListTable(QByteArray bytes)
     return list;
 }
 
-} // namespace WordListFormat
-
-namespace WordListFormat {
-
 ListTable readListTable(QByteArray start, QFile &file, const QString &path, qint64 blockBytes)
 {
     ListStream stream(file, path, std::move(start), ListStream::Refusals::Size, blockBytes);

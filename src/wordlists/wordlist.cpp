@@ -77,14 +77,17 @@ void WordList::LoadDatabase()
         // From here on a step that fails is passed over: a file that cannot be read again
         // simply yields no header and no pairs.
         passOverFailure([&] { start = WordListFormat::readListStart(WordListFile, path); });
+        if (start.kind != WordListFormat::ListKind::WordList) {
+            start = {};
+            start.whole = true;
+        }
         break;
     }
     CurrentWordListStamp = FileStamp::ofHandle(WordListFile.handle());
 
     WordListFormat::ListTable read;
     try {
-        read = start.whole || !WordListFile.isOpen()
-            ? WordListFormat::readListTable(std::exchange(start.bytes, {}))
+        read = start.whole ? WordListFormat::readListTable(std::exchange(start.bytes, {}))
             : WordListFormat::readListTable(std::exchange(start.bytes, {}), WordListFile, path);
     } catch (const Failure &failure) {
         // The file grew past any list while it was read, or could not be read to its end.
