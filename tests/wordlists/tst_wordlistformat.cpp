@@ -1395,12 +1395,19 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(locale));
         const auto sign = [](int order) { return (order > 0) - (order < 0); };
         QCOMPARE(sign(WordListFormat::compareAlphabetically(target, word)), order);
-        for (const char *time : {"first", "again"}) {
+        const auto searchBothWays = [&](const char *time) {
             WordListFormat::AlphabeticalSearch search(target);
             QVERIFY2(sign(search.compareWith(word)) == order, time);
             WordListFormat::AlphabeticalSearch reverse(word);
             QVERIFY2(sign(reverse.compareWith(target)) == -order, time);
-        }
+        };
+        searchBothWays("first");
+        // The table meets every character of both words alone, as in a list that holds
+        // them elsewhere: a pair of letters that begins a contraction is now the only thing
+        // that keeps a word off the quick way.
+        for (const QChar character : QString(target + word))
+            const WordListFormat::AlphabeticalSearch meets(QStringView(&character, 1));
+        searchBothWays("with_every_letter_known");
     }
 };
 
