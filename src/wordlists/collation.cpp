@@ -243,21 +243,32 @@ std::optional<int> Collation::compareWithChecked(QStringView target, const quint
     const qsizetype common = std::min(target.size(), word.size());
     int order = 0;
     quint32 previous = 0;
-    // The whole word is looked at even past a difference: a letter further on may make
-    // it a word the table cannot compare (a contraction, a mark that joins a letter).
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char16_t unit = units[i];
-        const quint32 entry = m_units[unit];
-        if ((entry & checkedLetter) != checkedLetter)
-            return std::nullopt;
-        if ((previous & BeginsContraction) && isContractionPair(units[i - 1], unit))
+    // Whether the unit at i, after the one whose entry is previous, keeps the word one
+    // the table compares: a letter whose order was checked, no contraction with the last.
+    const auto compares = [&](qsizetype i, quint32 entry) {
+        return (entry & checkedLetter) == checkedLetter
+            && !((previous & BeginsContraction) && isContractionPair(units[i - 1], units[i]));
+    };
+    qsizetype i = 0;
+    for (; i < common; ++i) {
+        const quint32 entry = m_units[units[i]];
+        if (!compares(i, entry))
             return std::nullopt;
         previous = entry;
-        if (order == 0 && i < common) {
-            const quint16 primary = m_letters[entry & LetterIndex].primary;
-            if (primary != targetPrimaries[i])
-                order = targetPrimaries[i] < primary ? -1 : 1;
+        const quint16 primary = m_letters[entry & LetterIndex].primary;
+        if (primary != targetPrimaries[i]) {
+            order = targetPrimaries[i] < primary ? -1 : 1;
+            ++i;
+            break;
         }
+    }
+    // The rest of the word is looked at too: a letter further on may make it one the
+    // table cannot compare (a contraction, a mark that joins a letter).
+    for (; i < word.size(); ++i) {
+        const quint32 entry = m_units[units[i]];
+        if (!compares(i, entry))
+            return std::nullopt;
+        previous = entry;
     }
     if (order != 0)
         return order;
