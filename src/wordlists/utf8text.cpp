@@ -339,17 +339,20 @@ __attribute__((target("ssse3"), always_inline)) inline void writeBlock(char16_t 
                _mm_unpackhi_epi8(block.continuation, block.continuation), block.leads >> 8);
 }
 
-// Decodes bytes into out, which has room for a unit a byte and sixteen more, sixteen
-// bytes at a time: ASCII and sequences of two bytes (the Latin, Greek and Cyrillic
-// letters) alike, by the same steps whatever the mix, so that no branch turns on which
-// letters a block holds. Each character is written where its last byte is, so a
-// sequence may begin in one block and end in the next, and every block is sixteen bytes
-// on from the one before: where the next block lies never waits on what this one held.
-// The last block of a text is its last bytes followed by NUL, which continues no
-// sequence. A block that holds longer sequences, or bytes that are not UTF-8, is decoded
-// a character at a time. The bytes up to readableEnd may be read (they are the text the
-// bytes lie in), so that a last block is loaded as one where it can be. Returns the end
-// of the units written; null when the bytes are not well-formed UTF-8.
+// Decodes bytes into out, which has room for a unit a byte, and for sixteen when there
+// are fewer bytes, sixteen bytes at a time: ASCII and sequences of two bytes (the Latin,
+// Greek and Cyrillic letters) alike, by the same steps whatever the mix, so that no
+// branch turns on which letters a block holds. Each character is written where its last
+// byte is, so a sequence may begin in one block and end in the next, and every block is
+// sixteen bytes on from the one before: where the next block lies never waits on what
+// this one held. The last bytes of a text of more than sixteen are taken as the block of
+// its last sixteen, which writes again the units of those decoded already, as they were;
+// a shorter text is one block, its bytes followed by NUL, which continues no sequence.
+// A block never writes past the units of the bytes from its start on, nor past sixteen
+// for a short text. A block that holds longer sequences, or bytes that are not UTF-8, is
+// decoded a character at a time. The bytes up to readableEnd may be read (they are the
+// text the bytes lie in), so that a short text is loaded as a block where it can be.
+// Returns the end of the units written; null when the bytes are not well-formed UTF-8.
 __attribute__((target("ssse3"))) char16_t *decodeByBlocks(QByteArrayView bytes, const char *readableEnd, char16_t *out)
 {
     const char *const data = bytes.data();
@@ -426,9 +429,9 @@ QString decodeUtf8(QByteArrayView bytes, const char *readableEnd, bool &notUtf8)
     // is left to Qt, whose decoding puts U+FFFD in place of what is not UTF-8. Both keep a
     // byte order mark at the start as the character it is: the list's own mark is gone
     // before a field is decoded, so one here is part of the text (a file marked twice).
-    // The block decoder writes whole blocks, as many as sixteen units past the text's own
-    // at its end: it has room for them, which the text keeps (a block of memory or two),
-    // rather than moving its last units from a block of their own.
+    // The block decoder writes a whole block: a text shorter than one gets room for
+    // sixteen units, which it keeps (one more block of memory at most), rather than
+    // having its units moved from a block of their own.
 #if defined(__SSE2__)
     const qsizetype room = bytes.isEmpty() || !hasSsse3 ? bytes.size() : std::max<qsizetype>(bytes.size(), 16);
 #else
