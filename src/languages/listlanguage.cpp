@@ -149,13 +149,17 @@ Language desktop(const QLocale &locale)
     return language.isValid() ? language : Language::english();
 }
 
-Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
+Language ofList(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
 {
     if (const Language stored = Language::fromCode(storedCode); stored.isValid())
         return stored;
-    const Language fallback = desktop(locale);
-    const Language guessed = guess(census, fallback);
-    return guessed.isValid() ? guessed : fallback;
+    return guess(census, desktop(locale));
+}
+
+Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
+{
+    const Language own = ofList(storedCode, census, locale);
+    return own.isValid() ? own : desktop(locale);
 }
 
 } // namespace ListLanguage

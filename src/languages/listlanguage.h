@@ -64,8 +64,11 @@ Language guess(const LetterCensus &census, const Language &preferred = {});
 // The desktop's language when the table has it, else English.
 Language desktop(const QLocale &locale = QLocale::system());
 
-// A list's language: stored (the code kept with the list, may be empty or unknown), else
-// guess(census), else desktop(locale).
+// The language a list has of its own: stored (the code kept with the list, may be empty or
+// unknown), else guess(census) preferring the desktop's; invalid when neither tells one.
+Language ofList(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
+
+// A list's language: ofList(), else desktop(locale).
 Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
 
 } // namespace ListLanguage
