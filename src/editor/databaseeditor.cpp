@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -330,6 +331,15 @@ void DatabaseEditor::languageChosen(int index)
         return;
     list.LanguageCode = code;
     m_state.UnsavedChanges = true;
+}
+
+void DatabaseEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Each time the editor is brought up is a session of its own; a window restored by the
+    // desktop is not.
+    if (!event->spontaneous())
+        m_warnedOfLookAlikeScripts.clear();
 }
 
 void DatabaseEditor::resizeEvent(QResizeEvent *event)
