@@ -5,6 +5,7 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
 #include "languages/listlanguage.h"
+#include "ui/comboboxaccessibility.h"
 #include "ui/fonts.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
@@ -104,6 +105,7 @@ void DatabaseEditor::createControls()
     // The list's language, under its name where the Save and Exit column leaves room.
     LanguageLabel = named(new QLabel(tr("Langua&ge"), client), u"LanguageLabel"_s);
     LanguageLabel->setGeometry(Twips::rect(2400, 480, 900, 255));
+    ComboBoxAccessibility::install();
     LanguageBox = named(new QComboBox(client), u"LanguageBox"_s);
     LanguageBox->setGeometry(Twips::rect(3300, 435, 1575, 315));
     LanguageBox->setAccessibleName(tr("Language"));

@@ -14,7 +14,10 @@
 #include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
+#include <QAccessible>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -694,6 +697,40 @@ private Q_SLOTS:
         f.state.activation.settle();
         addAndSave(u"\u03bd\u03b5\u03c1\u03cc"_s);
         QCOMPARE(f.prompter.messages().size(), 2);
+    }
+
+    // A screen reader hears the Language box by its name, with the language chosen as its
+    // value, and finds the languages in its list and the action that opens it.
+    void languageBoxIsHeardByItsNameWithTheLanguageChosen()
+    {
+        Fixture f;
+        // A Greek list, in UTF-8 after its byte order mark.
+        f.folders.write(u"LIST.DAT"_s, "\xEF\xBB\xBF" + TestLists::of({{"\xcf\x88\xce\xac\xcf\x81\xce\xb9", "Fish."},
+                                                                  {"\xcf\x84\xcf\x83\xce\xac\xce\xb9", "Tea."}}));
+        f.state.wordList.LoadDatabase();
+        auto *box = f.get<QComboBox>(u"LanguageBox"_s);
+        QAccessibleInterface *language = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(language);
+        QCOMPARE(language->role(), QAccessible::ComboBox);
+        QCOMPARE(language->text(QAccessible::Name), u"Language"_s);
+        QCOMPARE(language->text(QAccessible::Value), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
+        QCOMPARE(language->childCount(), 1);
+        QAccessibleInterface *list = language->child(0);
+        QVERIFY(list);
+        QCOMPARE(list->object(), box->view());
+        QCOMPARE(language->indexOfChild(list), 0);
+        QVERIFY(language->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        language->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(box->view()->isVisible());
+        language->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!box->view()->isVisible());
+
+        // Another language chosen is the value heard; the name stays.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(language->text(QAccessible::Name), u"Language"_s);
+        QCOMPARE(language->text(QAccessible::Value), box->itemText(0));
+        QVERIFY(language->text(QAccessible::Value) != u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
     }
 
     void aListWithoutWordsIsNotSaved()
