@@ -714,6 +714,9 @@ private Q_SLOTS:
         QCOMPARE(language->role(), QAccessible::ComboBox);
         QCOMPARE(language->text(QAccessible::Name), u"Language"_s);
         QCOMPARE(language->text(QAccessible::Value), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
+        QAccessibleTextInterface *shown = language->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
         QCOMPARE(language->childCount(), 1);
         QAccessibleInterface *list = language->child(0);
         QVERIFY(list);
