@@ -134,10 +134,10 @@ private:
     // Writes the list shown to path; on success path is the current list, loaded again.
     // A write that fails offers Save As (see offerSaveAs).
     bool writeList(const QString &path);
-    // Once for each list the window writes while shown: tells, naming a word or two, that
-    // the words written at positions mix scripts whose letters look alike. The save is
-    // done: it is a warning only.
-    void warnOfLookAlikeScripts(const QString &path, const QList<int> &positions);
+    // What to tell, naming a word or two, when the words of the table at positions, about
+    // to be written to path, mix scripts whose letters look alike: once for each list while
+    // the window is shown, after the save, which it does not stop. Empty when nothing is.
+    QString lookAlikeWarning(const QString &path, const QList<int> &positions) const;
     // Tells why the list could not be written and offers Save As; true when the words
     // were then saved under another name.
     bool offerSaveAs(const Failure &failure);

@@ -85,7 +85,8 @@ bool DatabaseEditor::writeList(const QString &path)
         m_state.errors.ReportError(false, failure);
         return offerSaveAs(failure);
     }
-    warnOfLookAlikeScripts(path, positions);
+    // Told once the window shows the list as saved.
+    const QString warning = lookAlikeWarning(path, positions);
     handler.step([&] {
         m_state.UnsavedChanges = false;
         if (path != list.CurrentWordList) {
@@ -94,13 +95,17 @@ bool DatabaseEditor::writeList(const QString &path)
         }
         list.LoadDatabase();
     });
+    if (!warning.isEmpty()) {
+        m_warnedOfLookAlikeScripts << path;
+        m_state.prompter.message(warning, Prompter::Icon::Warning);
+    }
     return true;
 }
 
-void DatabaseEditor::warnOfLookAlikeScripts(const QString &path, const QList<int> &positions)
+QString DatabaseEditor::lookAlikeWarning(const QString &path, const QList<int> &positions) const
 {
     if (m_warnedOfLookAlikeScripts.contains(path))
-        return;
+        return {};
     const QList<WordRecord> &table = m_state.wordList.WordTable;
     LetterCensus census;
     QStringList words;
@@ -111,10 +116,9 @@ void DatabaseEditor::warnOfLookAlikeScripts(const QString &path, const QList<int
         words << word.trimmed();
     }
     if (!census.mixesLookAlikeScripts())
-        return;
-    m_warnedOfLookAlikeScripts << path;
+        return {};
     const QStringList examples = ListLanguage::lookAlikeExamples(words);
-    const QString text = examples.size() < 2
+    return examples.size() < 2
         //: After a save. %1 is a word of the list. The three letters in brackets are a Latin A,
         //: a Greek Alpha and a Cyrillic A: keep them as they are.
         ? tr("The words of this list mix scripts whose letters look alike (Latin A, Greek \u0391, Cyrillic \u0410), "
@@ -127,7 +131,6 @@ void DatabaseEditor::warnOfLookAlikeScripts(const QString &path, const QList<int
              "as in \u201c%1\u201d and \u201c%2\u201d. The list was saved; the board shows the letters of each script "
              "on a row of their own, but a child may still take one for another.")
               .arg(examples.at(0), examples.at(1));
-    m_state.prompter.message(text, Prompter::Icon::Warning);
 }
 
 bool DatabaseEditor::offerSaveAs(const Failure &failure)

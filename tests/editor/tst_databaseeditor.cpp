@@ -680,8 +680,14 @@ private Q_SLOTS:
             QVERIFY(!f.state.UnsavedChanges);
             QVERIFY(WordListFormat::read(f.path).pairs.contains(std::pair(added, u"A hint."_s)));
         };
+        // Told once the save is done and the window shows the list as saved.
+        bool savedWhenTold = false;
+        f.prompter.whileShown = [&](const ScriptedPrompter::Call &) {
+            savedWhenTold = !f.state.UnsavedChanges && f.box().count() == 4;
+        };
         addAndSave(word);
         const QStringList warned = warning.isEmpty() ? QStringList() : QStringList{warning};
+        QCOMPARE(savedWhenTold, !warning.isEmpty());
         QCOMPARE(f.prompter.messages(), warned);
         if (warning.isEmpty())
             return;
