@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // The symbols a game is guessed with, in the order the board shows their tiles: one or
@@ -61,7 +62,10 @@ public:
 
         bool m_plainAccents = false;
         LetterCensus m_census; // every unit of every word
-        std::vector<bool> m_seen = std::vector<bool>(0x10000, false); // characters of one unit
+        void see(char16_t unit) { m_seen[unit >> 6] |= quint64(1) << (unit & 63); }
+        bool seen(char16_t unit) const { return (m_seen[unit >> 6] >> (unit & 63)) & 1; }
+
+        std::array<quint64, 0x10000 / 64> m_seen{}; // characters of one unit, as bits
         bool m_turkishSmallI = false; // an i in a word that holds ı or İ, so the small İ
         QSet<QString> m_clusters; // characters of several units (a letter and its marks)
         QSet<QString> m_turkishClusters; // the same in words that hold ı or İ

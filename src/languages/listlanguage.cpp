@@ -56,7 +56,7 @@ bool LetterCensus::mixesLookAlikeScripts() const
 {
     int scripts = 0;
     for (char16_t c = u'A'; c <= u'z'; ++c)
-        if (m_seen.test(c) && QChar(c).isLetter())
+        if (has(c) && QChar(c).isLetter())
             scripts |= LatinBit;
     for (char16_t c = 0xC0; c < 0x250; ++c)
         if (m_seen.test(c) && QChar(c).isLetter())

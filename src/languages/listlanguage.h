@@ -21,14 +21,25 @@ public:
     // The same for one unit.
     void add(char16_t unit)
     {
-        m_seen.set(unit);
-        if (unit < 0x80)
+        if (unit < 0x80) {
+            m_ascii[unit >> 6] |= quint64(1) << (unit & 63);
             ++m_asciiUnits;
-        else if (unit < countedUnits)
+            return;
+        }
+        m_seen.set(unit);
+        if (unit < countedUnits)
             ++m_counts[unit];
     }
+    // The same for the ASCII units of a text gathered as bits (unit u is bit u % 64 of
+    // ascii[u / 64]), count of them in all, repeats included.
+    void addAscii(const std::array<quint64, 2> &ascii, qint64 count)
+    {
+        m_ascii[0] |= ascii[0];
+        m_ascii[1] |= ascii[1];
+        m_asciiUnits += count;
+    }
     // Whether unit c appears in a text added.
-    bool has(char16_t c) const { return m_seen.test(c); }
+    bool has(char16_t c) const { return c < 0x80 ? (m_ascii[c >> 6] >> (c & 63)) & 1 : m_seen.test(c); }
     // How often unit c appears, for c from 0x80 to below countedUnits (0 for any other):
     // the marked letters of the three alphabets and their plain Greek and Cyrillic ones.
     static constexpr char16_t countedUnits = 0x2000;
@@ -41,7 +52,8 @@ public:
     bool mixesLookAlikeScripts() const;
 
 private:
-    std::bitset<0x10000> m_seen;
+    std::array<quint64, 2> m_ascii{}; // the units below 0x80, as bits
+    std::bitset<0x10000> m_seen;      // the others
     std::array<quint32, countedUnits> m_counts{};
     qint64 m_asciiUnits = 0;
 };
