@@ -100,11 +100,14 @@ public:
     // Every cell of a character, cellOf() first: a character of several letters (Thai ทำ)
     // has the tile letter of each. A character is found by any of its cells.
     QString cellsOf(QStringView character, const Letters::Folding &folding) const;
-    // How character shows in its slot (see Letters::shown).
-    QString shownAs(QStringView character) const { return Letters::shown(character, m_folding); }
-    QString shownAs(QStringView character, const Letters::Folding &folding) const
+    // How character shows in its slot, after previous in its word (see Letters::shown).
+    QString shownAs(QStringView character, QStringView previous = {}) const
     {
-        return Letters::shown(character, folding);
+        return Letters::shown(character, m_folding, previous);
+    }
+    QString shownAs(QStringView character, const Letters::Folding &folding, QStringView previous = {}) const
+    {
+        return Letters::shown(character, folding, previous);
     }
     // Whether a game of word has anything to guess: a character of it with a cell that is
     // a symbol. The board plays such a word and shows any other from the start.

@@ -3,6 +3,7 @@
 #include "language.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -73,11 +74,20 @@ namespace ListLanguage {
 // told alike, preferred wins when it is one of them.
 Language guess(const LetterCensus &census, const Language &preferred = {});
 
+// Words to name when a list's words mix scripts whose letters look alike (LetterCensus::
+// mixesLookAlikeScripts): the words that mix them within themselves (a Latin A typed in a
+// Greek word), else the first word of one script and the first of another; at most most,
+// in the list's order. Empty when the words do not mix them.
+QStringList lookAlikeExamples(const QStringList &words, qsizetype most = 2);
+
 // The desktop's language when the table has it, else English.
 Language desktop(const QLocale &locale = QLocale::system());
 
-// A list's language: stored (the code kept with the list, may be empty or unknown), else
-// guess(census), else desktop(locale).
+// The language a list has of its own: stored (the code kept with the list, may be empty or
+// unknown), else guess(census) preferring the desktop's; invalid when neither tells one.
+Language ofList(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
+
+// A list's language: ofList(), else desktop(locale).
 Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
 
 } // namespace ListLanguage
