@@ -4,11 +4,25 @@
 // below one; before these commands read a list a block at a time it was 3 for check and
 // 8 for export.
 //
+// The same for the load of the game's and the editor's windows (LoadDatabase, which
+// holds the list's table, the texts as characters of two bytes each), run by this
+// program in a child of its own. Goal: about twice the list's size; it was 3.3 while the
+// load held the file's bytes beside the table it made of them.
+//
 // The list holds entries of 32767-character definitions; by default 4096 of them (a
 // file of 134 MB), so that the run stays short; HANGMAN_BENCH_LARGEST=1 makes it the
 // largest a list holds by bytes (32767 of them, 1.07 GB).
 
+#include "diagnostics/errorreporter.h"
+#include "diagnostics/prompter.h"
+#include "diagnostics/tracelog.h"
+#include "wordlists/wordlist.h"
+#include "wordlists/wordlistmodel.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,19 +73,49 @@ const BenchList &benchList()
     return list;
 }
 
-// Runs the tool with command over the list, its output thrown away; the child's largest
+// The argument that makes this program load the list named after it as the windows do,
+// in the child whose memory is measured.
+constexpr char loadArgument[] = "--load-as-the-windows-do";
+std::string selfPath;
+
+// Nobody answers in the child; a list that loads asks nothing.
+class SilentPrompter : public Prompter
+{
+public:
+    void message(const QString &, Icon) override {}
+    Answer question(const QString &, Icon, Answer) override { return No; }
+    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
+    void beep() override {}
+};
+
+// The child: loads the list at path as the game and the editor load it; 0 when its
+// every entry was read.
+int loadAsTheWindowsDo(int argc, char **argv, const char *path)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = QDir::tempPath();
+    SilentPrompter prompter;
+    TraceLog log(folder);
+    ErrorReporter errors(log, prompter);
+    WordList list(log, errors, prompter, folder);
+    list.CurrentWordList = QString::fromLocal8Bit(path);
+    list.LoadDatabase();
+    return list.WordTable.size() == list.WordCount && list.DatabaseBox().count() == list.WordCount ? 0 : 2;
+}
+
+// Runs program with command over the list, its output thrown away; the child's largest
 // resident size in bytes, or -1 when it failed.
-long long peakOfChild(const char *command)
+long long peakOfChild(const std::string &program, const char *command)
 {
     const BenchList &list = benchList();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const std::string tool = HANGMAN_WORDLIST_TOOL;
-    char *arguments[] = {const_cast<char *>(tool.c_str()), const_cast<char *>(command),
+    char *arguments[] = {const_cast<char *>(program.c_str()), const_cast<char *>(command),
                          const_cast<char *>(list.path.c_str()), nullptr};
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, tool.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return -1;
@@ -82,7 +126,7 @@ long long peakOfChild(const char *command)
     return static_cast<long long>(usage.ru_maxrss) * 1024;
 }
 
-void peakMemoryOf(benchmark::State &state, const char *command)
+void peakMemoryOf(benchmark::State &state, const std::string &program, const char *command)
 {
     const BenchList &list = benchList();
     if (list.bytes == 0) {
@@ -91,9 +135,9 @@ void peakMemoryOf(benchmark::State &state, const char *command)
     }
     long long peak = 0;
     for (auto _ : state) {
-        peak = peakOfChild(command);
+        peak = peakOfChild(program, command);
         if (peak < 0) {
-            state.SkipWithError("the tool failed");
+            state.SkipWithError("the child failed");
             return;
         }
     }
@@ -104,21 +148,32 @@ void peakMemoryOf(benchmark::State &state, const char *command)
 
 void BM_PeakMemoryCheck(benchmark::State &state)
 {
-    peakMemoryOf(state, "check");
+    peakMemoryOf(state, HANGMAN_WORDLIST_TOOL, "check");
 }
 
 void BM_PeakMemoryExport(benchmark::State &state)
 {
-    peakMemoryOf(state, "export");
+    peakMemoryOf(state, HANGMAN_WORDLIST_TOOL, "export");
+}
+
+void BM_PeakMemoryWindowLoad(benchmark::State &state)
+{
+    peakMemoryOf(state, selfPath, loadArgument);
 }
 
 BENCHMARK(BM_PeakMemoryCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PeakMemoryExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string(argv[1]) == loadArgument)
+        return loadAsTheWindowsDo(argc, argv, argv[2]);
+    char self[4096] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    selfPath = length > 0 ? std::string(self, std::size_t(length)) : std::string(argv[0]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

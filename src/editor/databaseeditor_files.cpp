@@ -22,6 +22,7 @@
 #include "wordlists/wordlistwriter.h"
 
 #include <QAction>
+#include <QFile>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -316,16 +317,18 @@ void DatabaseEditor::open()
 
 std::optional<QString> DatabaseEditor::whyNotAList(const QString &path)
 {
-    QByteArray bytes;
+    // Read only as far as tells the file's kind: a list is read whole once, by the load.
+    WordListFormat::ListKind kind = WordListFormat::ListKind::NotAList;
     try {
-        bytes = WordListFormat::readListFile(path);
+        QFile file;
+        kind = WordListFormat::readListStart(file, path).kind;
     } catch (const Failure &failure) {
         // A name that is free makes a new list at its first save.
         if (failure.number() == Failure::FileNotFound)
             return std::nullopt;
         return tr("%1 was not opened: %2").arg(path, failure.description());
     }
-    if (WordListFormat::listKind(bytes) == WordListFormat::ListKind::NotAList)
+    if (kind == WordListFormat::ListKind::NotAList)
         return WordListFormat::notAListMessage(path) + u'.';
     return std::nullopt;
 }

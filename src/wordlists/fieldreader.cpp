@@ -86,7 +86,7 @@ QString fieldText(const QString &text, qsizetype begin, qsizetype end, bool, boo
 QString fieldText(const QByteArray &bytes, qsizetype begin, qsizetype end, bool utf8, bool &notUtf8)
 {
     const QByteArrayView field = QByteArrayView(bytes).sliced(begin, end - begin);
-    return utf8 ? decodeUtf8(field, notUtf8) : decode(field);
+    return utf8 ? decodeUtf8(field, bytes.constData() + bytes.size(), notUtf8) : decode(field);
 }
 
 } // namespace

@@ -86,10 +86,11 @@ public:
     // a field that is read again once more of its text has come.
     qsizetype position() const { return m_pos; }
     bool atTextEnd() const { return m_pos >= m_text.size(); }
-    void rewind(qsizetype position, bool midLine)
+    void rewind(qsizetype position, bool midLine, bool notUtf8)
     {
         m_pos = position;
         m_midLine = midLine;
+        m_notUtf8 = notUtf8;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "listfile.h"
 
 #include "diagnostics/failure.h"
+#include "fieldreader.h"
 #include "filename.h"
 #include "listkind.h"
 #include "oldlistconverter.h"
@@ -176,6 +177,24 @@ void openListFile(QFile &file, const QString &path)
     }
 }
 
+namespace {
+
+// Reads the rest of file onto bytes; size is the file's size when it was opened.
+void readRest(QFile &file, const QString &path, QByteArray &bytes, qint64 size)
+{
+    // Read in blocks rather than to the end at once: a file that another program makes
+    // grow while it is read is given up as soon as it is larger than any list.
+    bytes.reserve(qsizetype(size) + 1);
+    constexpr qint64 block = 1 << 20;
+    for (QByteArray read = file.read(block); !read.isEmpty(); read = file.read(block)) {
+        bytes += read;
+        if (!fitsInList(bytes.size()))
+            throw streamTooLarge(path);
+    }
+}
+
+} // namespace
+
 QByteArray readListFile(QFile &file, const QString &path, bool whole)
 {
     openListFile(file, path);
@@ -183,20 +202,40 @@ QByteArray readListFile(QFile &file, const QString &path, bool whole)
     ::fstat(file.handle(), &status);
     QByteArray bytes = file.read(listHeadBytes);
     if (file.error() == QFileDevice::NoError && bytes.size() == listHeadBytes && !file.atEnd()
-        && (whole || !headShowsNoList(bytes, path, status.st_size))) {
-        // Read in blocks rather than to the end at once: a file that another program
-        // makes grow while it is read is given up as soon as it is larger than any list.
-        bytes.reserve(qsizetype(status.st_size) + 1);
-        constexpr qint64 block = 1 << 20;
-        for (QByteArray read = file.read(block); !read.isEmpty(); read = file.read(block)) {
-            bytes += read;
-            if (!fitsInList(bytes.size()))
-                throw streamTooLarge(path);
-        }
-    }
+        && (whole || !headShowsNoList(bytes, path, status.st_size)))
+        readRest(file, path, bytes, status.st_size);
     if (file.error() != QFileDevice::NoError)
         throw Failure::fileAccess(path, file.errorString());
     return bytes;
+}
+
+ListStart readListStart(QFile &file, const QString &path)
+{
+    openListFile(file, path);
+    struct stat status {};
+    ::fstat(file.handle(), &status);
+    ListStart start;
+    start.bytes = file.read(listHeadBytes);
+    if (file.error() != QFileDevice::NoError)
+        throw Failure::fileAccess(path, file.errorString());
+    start.whole = start.bytes.size() < listHeadBytes || file.atEnd();
+    if (!start.whole) {
+        if (headShowsNoList(start.bytes, path, status.st_size))
+            return start;
+        // A list is told by its first field: when the head holds all of it, the rest
+        // cannot change what it is.
+        ByteFieldReader reader(start.bytes);
+        if (reader.readField() && !reader.atTextEnd() && listKind(start.bytes) == ListKind::WordList) {
+            start.kind = ListKind::WordList;
+            return start;
+        }
+        readRest(file, path, start.bytes, status.st_size);
+        if (file.error() != QFileDevice::NoError)
+            throw Failure::fileAccess(path, file.errorString());
+        start.whole = true;
+    }
+    start.kind = listKind(start.bytes);
+    return start;
 }
 
 QByteArray readListFile(const QString &path, bool whole)

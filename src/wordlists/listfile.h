@@ -1,5 +1,7 @@
 #pragma once
 
+#include "listkind.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -87,6 +89,22 @@ constexpr qint64 listHeadBytes = 64 * 1024;
 // (a table or a document to import, which is no list).
 QByteArray readListFile(QFile &file, const QString &path, bool whole = false);
 QByteArray readListFile(const QString &path, bool whole = false);
+
+// The start of a list file and what it is, read as little as tells it.
+struct ListStart
+{
+    QByteArray bytes;
+    ListKind kind = ListKind::NotAList;
+    // The bytes are the whole file; else the rest of it follows where file stands.
+    bool whole = false;
+};
+// Opens path as readListFile() does, refusing and failing as it does, and reads only as
+// far as it must to tell the file's kind, which is then what listKind() of its whole
+// bytes would be: the first listHeadBytes bytes of a list whose first field ends within
+// them (file stays open after them, for the rest to be read a block at a time) or of a
+// file they show is no list; else the whole file (an old list, never larger than a few
+// megabytes, is converted whole).
+ListStart readListStart(QFile &file, const QString &path);
 
 // Opens path as readListFile() does, refusing what it refuses before it reads a byte,
 // and leaves file open at its start, unread.

@@ -2,11 +2,14 @@
 
 #include "diagnostics/failure.h"
 #include "listfile.h"
+#include "listkind.h"
 #include "numbertext.h"
 #include "wordlistwriter.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace WordListFormat {
 
@@ -17,13 +20,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("WordListFormat", text);
 }
 
-// Bytes asked of the device at once.
-constexpr qint64 blockBytes = 1 << 20;
-
 // Where the whole lines of bytes end: past the last line feed, or past the last carriage
 // return that is not the last byte (which may be the first half of CR LF). 0 when no
 // line ends there yet.
-qsizetype endOfWholeLines(const QByteArray &bytes)
+qsizetype endOfWholeLines(QByteArrayView bytes)
 {
     for (qsizetype i = bytes.size() - 1; i >= 0; --i) {
         if (bytes.at(i) == '\n' || (bytes.at(i) == '\r' && i + 1 < bytes.size()))
@@ -34,68 +34,92 @@ qsizetype endOfWholeLines(const QByteArray &bytes)
 
 } // namespace
 
-ListStream::ListStream(QIODevice &device, QString name, QByteArray start)
+ListStream::ListStream(QIODevice &device, QString name, QByteArray start, Refusals refusals, qint64 blockBytes)
     : m_device(device)
     , m_name(std::move(name))
+    , m_refusals(refusals)
+    , m_blockBytes(std::max<qint64>(blockBytes, 1))
     , m_pending(std::move(start))
     , m_total(m_pending.size())
 {
     if (!fitsInList(m_total))
         throw Failure::invalidFileFormat(tooLargeMessage(m_name, m_total));
-    if (!m_runs.take(m_pending))
+    if (m_refusals == Refusals::NoList && !m_runs.take(m_pending))
         throw Failure::invalidFileFormat(fieldTooLongMessage(m_name));
 }
 
-bool ListStream::readMore()
+bool ListStream::readMore(QByteArray &text)
 {
     if (m_deviceEnded)
         return false;
-    const QByteArray read = m_device.read(blockBytes);
-    if (read.isEmpty()) {
+    // Read straight onto the end of the text, not into a block of its own first.
+    const qsizetype held = text.size();
+    text.resize(held + m_blockBytes);
+    const qint64 read = m_device.read(text.data() + held, m_blockBytes);
+    text.resize(held + std::max<qint64>(read, 0));
+    if (read < 0)
+        throw Failure::fileAccess(m_name, m_device.errorString());
+    if (read == 0) {
         m_deviceEnded = true;
         return false;
     }
-    m_total += read.size();
+    m_total += read;
     if (!fitsInList(m_total))
         throw Failure::invalidFileFormat(tooLargeMessage(m_name, m_total));
-    if (!m_runs.take(read))
+    if (m_refusals == Refusals::NoList && !m_runs.take(QByteArrayView(text).sliced(held)))
         throw Failure::invalidFileFormat(fieldTooLongMessage(m_name));
-    m_pending += read;
     return true;
 }
 
 bool ListStream::nextBlock()
 {
+    // What the last reader left unread goes first: blanks and line ends at most, whose
+    // line end may end an empty field after a comma, or the start of a field that the
+    // last block cut off, read again now that the rest of it comes. Then the bytes read
+    // past the last block, then more from the device.
+    QByteArray text = m_reader ? m_reader->rest() : QByteArray();
+    const qsizetype carried = text.size();
     // A block is taken up to the last line end read once a block's worth has come (or
     // the stream has ended); a line longer than a block is cut where the block ends, and
-    // its last field is read again once the rest has come.
+    // its last field is read again once the rest has come. At least as many bytes as
+    // are carried come each time, so that a field of many blocks is read again only a
+    // few times.
+    // The first block holds the whole of a byte order mark, which tells how the list is
+    // read.
+    const qsizetype wanted = std::max(carried + std::max<qsizetype>(m_blockBytes, carried),
+                                      m_reader ? qsizetype(0) : utf8ByteOrderMark.size());
+    text.reserve(wanted + m_blockBytes);
+    text += m_pending;
+    m_pending.clear();
     qsizetype end = 0;
     for (;;) {
-        end = endOfWholeLines(m_pending);
-        if (m_pending.size() >= blockBytes) {
+        end = endOfWholeLines(QByteArrayView(text).sliced(carried));
+        if (text.size() >= wanted) {
             if (end == 0)
-                end = m_pending.size();
+                end = text.size() - carried;
             break;
         }
-        if (!readMore()) {
-            end = m_pending.size();
+        if (!readMore(text)) {
+            end = text.size() - carried;
             break;
         }
     }
-    m_cutInLine = end > 0 && !m_deviceEnded && m_pending.at(end - 1) != '\n' && m_pending.at(end - 1) != '\r';
-    if (end == 0)
+    end += carried;
+    m_cutInLine = end > carried && !m_deviceEnded && text.at(end - 1) != '\n' && text.at(end - 1) != '\r';
+    if (end == carried)
         return false;
-    const QByteArray block = m_pending.first(end);
-    m_pending.remove(0, end);
+    m_pending = text.sliced(end);
+    text.truncate(end);
     if (m_observer)
-        m_observer(block);
+        m_observer(QByteArrayView(text).sliced(carried));
     if (!m_reader) {
-        m_reader.emplace(block);
+        m_reader.emplace(std::move(text));
         return true;
     }
-    // What the last reader left unread holds no field (blanks and line ends at most), but
-    // a line end there may end an empty field after a comma: it goes before the new lines.
-    m_reader.emplace(m_reader->rest() + block, m_reader->isUtf8(), m_reader->isMidLine());
+    m_notUtf8 = m_notUtf8 || m_reader->sawBytesNotUtf8();
+    const bool utf8 = m_reader->isUtf8();
+    const bool midLine = m_reader->isMidLine();
+    m_reader.emplace(std::move(text), utf8, midLine);
     return true;
 }
 
@@ -105,16 +129,18 @@ std::optional<QString> ListStream::readField()
         if (m_reader) {
             const qsizetype position = m_reader->position();
             const bool midLine = m_reader->isMidLine();
+            const bool notUtf8 = m_reader->sawBytesNotUtf8();
             std::optional<QString> field = m_reader->readField();
             if (field && m_cutInLine && m_reader->atTextEnd()) {
-                // The field may go on past the block: read again with what follows.
-                m_reader->rewind(position, midLine);
+                // The field may go on past the block: read again with what follows. A
+                // character the cut split in two was no fault of the list's.
+                m_reader->rewind(position, midLine, notUtf8);
                 if (nextBlock())
                     continue;
                 field = m_reader->readField();
             }
             if (field) {
-                if (!fitsInField(m_reader->lastFieldSize()))
+                if (m_refusals == Refusals::NoList && !fitsInField(m_reader->lastFieldSize()))
                     throw Failure::invalidFileFormat(fieldTooLongMessage(m_name));
                 return field;
             }
@@ -151,7 +177,7 @@ std::optional<std::pair<QString, QString>> ListStream::readPair()
 {
     if (atEnd())
         return std::nullopt;
-    if (++m_pairs > largestEntryCount) {
+    if (++m_pairs > largestEntryCount && m_refusals == Refusals::NoList) {
         throw Failure::invalidFileFormat(
             tr("%1 is no word list: it holds more than %2 entries, the most a list holds; it was read no further")
                 .arg(m_name)

@@ -3,6 +3,8 @@
 #include "listkind.h"
 #include "wordlistformat.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <utility>
 
@@ -10,8 +12,20 @@ namespace WordListFormat {
 
 namespace {
 
+// The language stored with the first pair, once it is read.
 template<typename Text>
-ListTable readWith(BasicFieldReader<Text> &reader)
+QString languageOf(const BasicFieldReader<Text> &reader)
+{
+    return languageInSkippedText(reader.skippedAfterQuote());
+}
+
+QString languageOf(const ListStream &stream)
+{
+    return stream.language();
+}
+
+template<typename Reader>
+ListTable readWith(Reader &reader)
 {
     ListTable list;
     list.header = reader.readHeader();
@@ -25,7 +39,7 @@ ListTable readWith(BasicFieldReader<Text> &reader)
         list.items.append({trimSpaces(word), k});
         list.table.append(WordRecord{std::move(word), std::move(definition), false});
         if (k == 0)
-            list.language = languageInSkippedText(reader.skippedAfterQuote());
+            list.language = languageOf(reader);
     }
     if (list.table.size() < counted)
         list.table.resize(counted);
@@ -42,6 +56,15 @@ ListTable readListTable(QByteArray bytes)
     ListTable list = readWith(reader);
     if (reader.sawBytesNotUtf8())
         list.notUtf8 = firstNotUtf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
+    return list;
+}
+
+ListTable readListTable(QByteArray start, QFile &file, const QString &path, qint64 blockBytes)
+{
+    ListStream stream(file, path, std::move(start), ListStream::Refusals::Size, blockBytes);
+    ListTable list = readWith(stream);
+    if (stream.sawBytesNotUtf8() && file.seek(0))
+        list.notUtf8 = firstNotUtf8(file);
     return list;
 }
 

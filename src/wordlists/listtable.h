@@ -1,12 +1,15 @@
 #pragma once
 
 #include "fieldreader.h"
+#include "liststream.h"
 #include "utf8check.h"
 #include "wordlistmodel.h"
 #include "wordrecord.h"
 
 #include <QByteArray>
 #include <QList>
+
+class QFile;
 
 namespace WordListFormat {
 
@@ -32,5 +35,13 @@ struct ListTable
 // Reads the bytes of a file of kind ListKind::WordList (see listkind.h); a list that
 // begins with a UTF-8 byte order mark is read as UTF-8 text.
 ListTable readListTable(QByteArray bytes);
+
+// Reads a list of kind ListKind::WordList as the bytes start, then the rest of file from
+// where it stands, a block at a time (see ListStream), so that no more than the table
+// and a block are held at once; path names it in messages. A place that is not UTF-8 is
+// found by reading the file again from its start. Throws Failure (InvalidFileFormat)
+// when the file grows past any list while it is read, or the failure of a read.
+ListTable readListTable(QByteArray start, QFile &file, const QString &path,
+                        qint64 blockBytes = ListStream::defaultBlockBytes);
 
 } // namespace WordListFormat

@@ -1,5 +1,8 @@
 #include "utf8check.h"
 
+#include <QByteArray>
+#include <QIODevice>
+
 #include <algorithm>
 
 namespace WordListFormat {
@@ -37,6 +40,40 @@ std::optional<NotUtf8> firstNotUtf8(QByteArrayView bytes)
         }
         const qsizetype line = 1 + std::count(bytes.begin(), bytes.begin() + i, '\n');
         return NotUtf8{line, static_cast<unsigned char>(bytes[i])};
+    }
+    return std::nullopt;
+}
+
+std::optional<NotUtf8> firstNotUtf8(QIODevice &device)
+{
+    constexpr qint64 blockBytes = 1 << 20;
+    // The longest sequence: its start is kept for the next block when a block ends
+    // within it.
+    constexpr qsizetype longest = 4;
+    QByteArray bytes = device.read(3);
+    if (bytes != QByteArrayView("\xEF\xBB\xBF"))
+        return std::nullopt; // no list of UTF-8
+    bytes.clear();
+    qsizetype line = 1;
+    bool ended = false;
+    while (!ended) {
+        const QByteArray read = device.read(blockBytes);
+        ended = read.isEmpty();
+        bytes += read;
+        // Up to where each sequence that starts is whole in what has come.
+        const qsizetype whole = ended ? bytes.size() : bytes.size() - (longest - 1);
+        qsizetype i = 0;
+        while (i < whole) {
+            const qsizetype size = utf8SequenceAt(bytes, i);
+            if (size == 0) {
+                line += std::count(bytes.cbegin(), bytes.cbegin() + i, '\n');
+                return NotUtf8{line, static_cast<unsigned char>(bytes[i])};
+            }
+            i += size;
+        }
+        i = std::min(i, bytes.size());
+        line += std::count(bytes.cbegin(), bytes.cbegin() + i, '\n');
+        bytes.remove(0, i);
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+class QIODevice;
+
 #include <optional>
 
 // Where the bytes of a list saved as UTF-8 are not UTF-8: every reader shows such a place
@@ -22,5 +24,9 @@ struct NotUtf8
 
 // The first place in bytes that is not UTF-8; empty when they all are.
 std::optional<NotUtf8> firstNotUtf8(QByteArrayView bytes);
+// The same for a list read from device, from where it stands to its end, after the
+// UTF-8 byte order mark it begins with; read a block at a time, so that it is never
+// held whole. Lines are counted from where the device stood.
+std::optional<NotUtf8> firstNotUtf8(QIODevice &device);
 
 } // namespace WordListFormat

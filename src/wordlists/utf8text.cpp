@@ -7,7 +7,10 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -252,158 +255,202 @@ struct Dropping
 };
 constexpr Dropping dropping;
 
-// What a decoding of a block did: the end of the units it wrote, and the bytes it took
-// (none when they were not bytes it decodes).
-struct Decoded
+// For each count k of bytes of a block that belong to the text, the mask that keeps
+// them and clears the bytes after them.
+struct ByteMasks
 {
-    char16_t *out = nullptr;
-    int taken = 0;
+    alignas(16) std::array<std::array<quint8, 16>, 17> masks{};
+
+    constexpr ByteMasks()
+    {
+        for (int kept = 0; kept <= 16; ++kept) {
+            for (int at = 0; at < 16; ++at)
+                masks[kept][at] = at < kept ? 0xFF : 0;
+        }
+    }
 };
+constexpr ByteMasks byteMasks;
 
-// The helpers of the block decoder below, and readSequence(), are inlined whatever the
-// compiler judges: a call for each block of a field cost more than the block, and a
-// reference to the output taken by a call kept it out of a register (the load of a UTF-8
-// list went from 1.66 to 1.44 times a Windows-1252 one of the same letters).
-
-// What each of sixteen bytes is, bit k for byte k: the first byte of a sequence of two,
-// a continuing byte, or a byte that neither ASCII nor a sequence of two holds (a first
-// byte of a longer sequence, a byte no UTF-8 holds, or C0 and C1, whose sequences would
-// be written longer than they need).
-struct Kinds
+// Sixteen bytes and what each of them is, bit k for byte k: the first byte of a sequence
+// of two (a lead), a continuing byte, or a byte that neither ASCII nor a sequence of two
+// holds (a first byte of a longer sequence, a byte no UTF-8 holds, or C0 and C1, whose
+// sequences would be written longer than they need).
+struct Block
 {
+    __m128i bytes;
+    __m128i continuation; // all ones for a continuing byte
     unsigned leads = 0;
     unsigned continuations = 0;
     unsigned others = 0;
 };
 
-__attribute__((target("ssse3"), always_inline)) inline Kinds kindsOf(__m128i bytes)
+// The helpers of the block decoder below, and readSequence(), are inlined whatever the
+// compiler judges: a call for each block of a field cost more than the block.
+__attribute__((target("ssse3"), always_inline)) inline Block blockOf(__m128i sixteen)
 {
-    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
-    const __m128i continuation = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
-    const __m128i longer = _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(char(0xE0))), bytes);
-    const __m128i overlong = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xFE))), _mm_set1_epi8(char(0xC0)));
-    return {unsigned(_mm_movemask_epi8(lead)), unsigned(_mm_movemask_epi8(continuation)),
+    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
+    const __m128i continuation = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
+    const __m128i longer = _mm_cmpeq_epi8(_mm_max_epu8(sixteen, _mm_set1_epi8(char(0xE0))), sixteen);
+    const __m128i overlong = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xFE))), _mm_set1_epi8(char(0xC0)));
+    return {sixteen, continuation, unsigned(_mm_movemask_epi8(lead)), unsigned(_mm_movemask_epi8(continuation)),
             unsigned(_mm_movemask_epi8(_mm_or_si128(longer, overlong)))};
 }
 
-// Writes the units of eight bytes (as 16-bit units), each byte after them in next, whose
-// leads are marked all ones in lead, leaving out those whose bit is set in dropped;
-// returns the end of what was written (eight units are written, at most eight kept).
-__attribute__((target("ssse3"), always_inline)) inline char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i next,
-                                                                            __m128i lead, unsigned dropped)
+// Whether a block holds only ASCII and sequences of two, each continuing byte after a
+// lead: the byte before the block is a lead when open is 1, and a lead in the block's
+// last place goes on in the next block.
+inline __attribute__((always_inline)) bool holdsOnlyPairs(const Block &block, unsigned open)
 {
-    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
-                                       _mm_and_si128(next, _mm_set1_epi16(0x3F)));
-    const __m128i units = _mm_or_si128(_mm_and_si128(lead, pairs), _mm_andnot_si128(lead, bytes));
+    return block.others == 0 && (((block.leads << 1) | open) & 0xFFFF) == block.continuations;
+}
+
+// How many of the bits of eight are set, by the table (the processors this runs on
+// need not count bits).
+inline __attribute__((always_inline)) int bitsOf(unsigned eight)
+{
+    return 8 - dropping.kept[eight];
+}
+
+// Writes the units of eight bytes (as 16-bit units), each with the byte before it in
+// previous, where continuing bytes are marked all ones in continuation: a continuing
+// byte stands for the character its sequence of two makes, ASCII for itself; the bytes
+// whose bit is set in dropped (the leads) are left out. Returns the end of what was
+// written (eight units are written, at most eight kept).
+__attribute__((target("ssse3"), always_inline)) inline char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i previous,
+                                                                            __m128i continuation, unsigned dropped)
+{
+    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(previous, _mm_set1_epi16(0x1F)), 6),
+                                       _mm_and_si128(bytes, _mm_set1_epi16(0x3F)));
+    const __m128i units = _mm_or_si128(_mm_and_si128(continuation, pairs), _mm_andnot_si128(continuation, bytes));
     const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(dropping.shuffles[dropped].data()));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(units, shuffle));
     return out + dropping.kept[dropped];
 }
 
-// Decodes sixteen bytes of ASCII and sequences of two bytes (the Latin, Greek and
-// Cyrillic letters) into out, which has room for sixteen units; takes sixteen bytes, or
-// fifteen when the last begins a sequence.
-__attribute__((target("ssse3"), always_inline)) inline Decoded decodeTwoByteSixteen(const char *in, char16_t *out)
+// Writes the units of a block that holdsOnlyPairs(), whose bytes each follow the byte at
+// the same place in previous: a unit for each byte but the leads, each character where
+// its last byte is. Sixteen units are written, however few are kept.
+__attribute__((target("ssse3"), always_inline)) inline void writeBlock(char16_t *out, const Block &block, __m128i previous)
 {
-    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    const Kinds kinds = kindsOf(sixteen);
-    // Each lead but one in the last place is followed by a continuation, and each
-    // continuation follows a lead.
-    if (kinds.others != 0 || ((kinds.leads & 0x7FFF) << 1) != kinds.continuations)
-        return {};
     const __m128i zero = _mm_setzero_si128();
-    const __m128i following = _mm_srli_si128(sixteen, 1); // byte k holds byte k + 1
-    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
-    out = writeUnits(out, _mm_unpacklo_epi8(sixteen, zero), _mm_unpacklo_epi8(following, zero), _mm_unpacklo_epi8(lead, lead),
-                     kinds.continuations & 0xFF);
-    out = writeUnits(out, _mm_unpackhi_epi8(sixteen, zero), _mm_unpackhi_epi8(following, zero), _mm_unpackhi_epi8(lead, lead),
-                     (kinds.continuations >> 8) | ((kinds.leads >> 8) & 0x80));
-    return {out, 16 - int(kinds.leads >> 15)};
+    char16_t *const half = writeUnits(out, _mm_unpacklo_epi8(block.bytes, zero), _mm_unpacklo_epi8(previous, zero),
+                                      _mm_unpacklo_epi8(block.continuation, block.continuation), block.leads & 0xFF);
+    writeUnits(half, _mm_unpackhi_epi8(block.bytes, zero), _mm_unpackhi_epi8(previous, zero),
+               _mm_unpackhi_epi8(block.continuation, block.continuation), block.leads >> 8);
 }
 
-// The same for eight bytes, into room for eight units.
-__attribute__((target("ssse3"), always_inline)) inline Decoded decodeTwoByteEight(const char *in, char16_t *out)
+// Decodes bytes into out, which has room for a unit a byte, and for sixteen when there
+// are fewer bytes, sixteen bytes at a time: ASCII and sequences of two bytes (the Latin,
+// Greek and Cyrillic letters) alike, by the same steps whatever the mix, so that no
+// branch turns on which letters a block holds. Each character is written where its last
+// byte is, so a sequence may begin in one block and end in the next, and every block is
+// sixteen bytes on from the one before: where the next block lies never waits on what
+// this one held. The last bytes of a text of more than sixteen are taken as the block of
+// its last sixteen, which writes again the units of those decoded already, as they were;
+// a shorter text is one block, its bytes followed by NUL, which continues no sequence.
+// A block never writes past the units of the bytes from its start on, nor past sixteen
+// for a short text. A block that holds longer sequences, or bytes that are not UTF-8, is
+// decoded a character at a time. The bytes up to readableEnd may be read (they are the
+// text the bytes lie in), so that a short text is loaded as a block where it can be.
+// Returns the end of the units written; null when the bytes are not well-formed UTF-8.
+__attribute__((target("ssse3"))) char16_t *decodeByBlocks(QByteArrayView bytes, const char *readableEnd, char16_t *out)
 {
-    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in));
-    // The eight bytes beyond are zero: ASCII, so they change no kind.
-    const Kinds kinds = kindsOf(eight);
-    if (kinds.others != 0 || ((kinds.leads & 0x7F) << 1) != kinds.continuations)
-        return {};
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(eight, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
-    out = writeUnits(out, _mm_unpacklo_epi8(eight, zero), _mm_unpacklo_epi8(_mm_srli_si128(eight, 1), zero),
-                     _mm_unpacklo_epi8(lead, lead), kinds.continuations | (kinds.leads & 0x80));
-    return {out, 8 - int((kinds.leads >> 7) & 1)};
-}
-
-// Decodes bytes into out, which has room for a unit a byte, by blocks: sixteen bytes of
-// ASCII at once, eight of ASCII and two-byte sequences at once, other characters on
-// their own. The last sixteen bytes of a text, when they are ASCII, are taken as a
-// block too, overlapping the block before: the units they share are written again
-// where they were, as the same units. False when the bytes are not well-formed UTF-8.
-__attribute__((target("ssse3"))) bool decodeByBlocks(QByteArrayView bytes, char16_t *&end)
-{
-    // A copy, so that the compiler keeps it in a register.
-    char16_t *out = end;
-    const char *data = bytes.data();
+    const char *const data = bytes.data();
     const qsizetype size = bytes.size();
+    // The block before (all NUL before the first), and whether its last byte began a
+    // sequence that the next block ends.
+    __m128i before = _mm_setzero_si128();
+    unsigned open = 0;
     qsizetype i = 0;
-    while (i < size) {
-        const qsizetype left = size - i;
-        if (left >= 16) {
-            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-            if (_mm_movemask_epi8(sixteen) == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(sixteen, _mm_setzero_si128()));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(sixteen, _mm_setzero_si128()));
-                out += 16;
-                i += 16;
-                continue;
-            }
-            if (const Decoded decoded = decodeTwoByteSixteen(data + i, out); decoded.taken > 0) {
-                out = decoded.out;
-                i += decoded.taken;
-                continue;
-            }
-        } else if (left < 8 && size >= 16) {
-            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + size - 16));
-            if (_mm_movemask_epi8(sixteen) == 0) {
-                out += left;
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out - 16), _mm_unpacklo_epi8(sixteen, _mm_setzero_si128()));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out - 8), _mm_unpackhi_epi8(sixteen, _mm_setzero_si128()));
-                break;
-            }
-        }
-        if (left >= 8 && left < 16) {
-            if (const Decoded decoded = decodeTwoByteEight(data + i, out); decoded.taken > 0) {
-                out = decoded.out;
-                i += decoded.taken;
-                continue;
-            }
-        }
-        if (static_cast<unsigned char>(data[i]) < 0x80)
-            *out++ = char16_t(data[i++]);
-        else if (!readSequence(data, size, i, out))
+    const auto decodeBlock = [&](const Block &block, qsizetype taken) __attribute__((target("ssse3"), always_inline)) {
+        if (!holdsOnlyPairs(block, open))
             return false;
+        writeBlock(out, block, _mm_alignr_epi8(block.bytes, before, 15)); // byte k holds byte k - 1
+        out += taken - bitsOf(block.leads & 0xFF) - bitsOf(block.leads >> 8);
+        before = block.bytes;
+        open = block.leads >> 15;
+        i += taken;
+        return true;
+    };
+    // The block's characters one at a time, from the start of the one the block before
+    // left open, up to where the next block can begin.
+    const auto decodeCharacters = [&]() __attribute__((always_inline)) {
+        i -= open;
+        for (const qsizetype stop = std::min(i + 16, size); i < stop;) {
+            if (static_cast<unsigned char>(data[i]) < 0x80)
+                *out++ = char16_t(data[i++]);
+            else if (!readSequence(data, size, i, out))
+                return false;
+        }
+        before = _mm_setzero_si128();
+        open = 0;
+        return true;
+    };
+    while (size - i >= 16) {
+        if (!decodeBlock(blockOf(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i))), 16) && !decodeCharacters())
+            return nullptr;
     }
-    end = out;
-    return true;
+    if (const qsizetype left = size - i; left > 0 && size > 16) {
+        // The last sixteen bytes, after the byte before them: the units of those decoded
+        // already are written again as they were.
+        const Block block = blockOf(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + size - 16)));
+        const unsigned leadBefore = (static_cast<unsigned char>(data[size - 17]) & 0xE0) == 0xC0;
+        if (holdsOnlyPairs(block, leadBefore) && (block.leads >> 15) == 0) {
+            const unsigned done = block.leads & ((1u << (16 - left)) - 1);
+            out -= (16 - left) - bitsOf(done & 0xFF) - bitsOf(done >> 8);
+            writeBlock(out, block, _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + size - 17)));
+            return out + 16 - bitsOf(block.leads & 0xFF) - bitsOf(block.leads >> 8);
+        }
+        if (!decodeCharacters())
+            return nullptr;
+    } else if (left > 0) {
+        __m128i sixteen;
+        if (data + i + 16 <= readableEnd) {
+            sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        } else {
+            alignas(16) char local[16] = {};
+            std::memcpy(local, data + i, std::size_t(left));
+            sixteen = _mm_load_si128(reinterpret_cast<const __m128i *>(local));
+        }
+        sixteen = _mm_and_si128(sixteen, _mm_load_si128(reinterpret_cast<const __m128i *>(byteMasks.masks[left].data())));
+        if (!decodeBlock(blockOf(sixteen), left) && !decodeCharacters())
+            return nullptr;
+    }
+    // A sequence begun in the last block and never ended.
+    return open ? nullptr : out;
 }
 #endif
 
 } // namespace
 
-QString decodeUtf8(QByteArrayView bytes, bool &notUtf8)
+QString decodeUtf8(QByteArrayView bytes, const char *readableEnd, bool &notUtf8)
 {
     // Well-formed text, as a list's nearly always is, is decoded here; text that is not
     // is left to Qt, whose decoding puts U+FFFD in place of what is not UTF-8. Both keep a
     // byte order mark at the start as the character it is: the list's own mark is gone
     // before a field is decoded, so one here is part of the text (a file marked twice).
-    QString text(bytes.size(), Qt::Uninitialized);
+    // The block decoder writes a whole block: a text shorter than one gets room for
+    // sixteen units, which it keeps (one more block of memory at most), rather than
+    // having its units moved from a block of their own.
+#if defined(__SSE2__)
+    const qsizetype room = bytes.isEmpty() || !hasSsse3 ? bytes.size() : std::max<qsizetype>(bytes.size(), 16);
+#else
+    const qsizetype room = bytes.size();
+#endif
+    QString text(room, Qt::Uninitialized);
     char16_t *const start = reinterpret_cast<char16_t *>(text.data());
     char16_t *out = start;
 #if defined(__SSE2__)
-    const bool decoded = hasSsse3 ? decodeByBlocks(bytes, out) : decodeByByte(bytes, 0, out);
+    bool decoded = false;
+    if (hasSsse3) {
+        char16_t *const written = decodeByBlocks(bytes, readableEnd, start);
+        decoded = written != nullptr;
+        out = decoded ? written : start;
+    } else {
+        decoded = decodeByByte(bytes, 0, out);
+    }
 #else
+    Q_UNUSED(readableEnd);
     const bool decoded = decodeByByte(bytes, 0, out);
 #endif
     if (!decoded) {
@@ -411,7 +458,8 @@ QString decodeUtf8(QByteArrayView bytes, bool &notUtf8)
         return QStringDecoder(QStringConverter::Utf8,
                               QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless)(bytes);
     }
-    text.truncate(out - start);
+    if (out - start != text.size())
+        text.truncate(out - start);
     return text;
 }
 

@@ -35,13 +35,14 @@ void WordList::LoadDatabase()
     m_log.trace(u"HANGMAN1 LoadDatabase"_s);
     InitializeVariables();
 
-    // The file is read once: its bytes are tested for the format and, unless they had to
-    // be converted, read as they are. The file stays open afterwards.
+    // The file is read once: its start is tested for the format and, unless the file had
+    // to be converted, read on from there a block at a time, so that the list is never
+    // held twice (its bytes and its table). The file stays open afterwards.
     const QString path = CurrentWordList;
     CurrentWordListStamp = {};
-    QByteArray bytes;
+    WordListFormat::ListStart start;
     try {
-        bytes = WordListFormat::readListFile(WordListFile, path);
+        start = WordListFormat::readListStart(WordListFile, path);
     } catch (const Failure &failure) {
         if (failure.number() == Failure::FileNotFound)
             clearForMissingFile();
@@ -56,7 +57,7 @@ void WordList::LoadDatabase()
     // and two lists are never held at once.
     clearList();
 
-    switch (WordListFormat::listKind(bytes)) {
+    switch (start.kind) {
     case WordListFormat::ListKind::WordList:
         break;
     case WordListFormat::ListKind::NotAList:
@@ -64,7 +65,7 @@ void WordList::LoadDatabase()
         return;
     case WordListFormat::ListKind::OldList:
         WordListFile.close();
-        bytes.clear();
+        start = {};
         if (const std::optional<Failure> failure = UpdateDatabase(path)) {
             // The file is as it was; read as it stands it would only give a list of its
             // broken records.
@@ -75,12 +76,25 @@ void WordList::LoadDatabase()
         InitializeVariables();
         // From here on a step that fails is passed over: a file that cannot be read again
         // simply yields no header and no pairs.
-        passOverFailure([&] { bytes = WordListFormat::readListFile(WordListFile, path); });
+        passOverFailure([&] { start = WordListFormat::readListStart(WordListFile, path); });
+        if (start.kind != WordListFormat::ListKind::WordList) {
+            start = {};
+            start.whole = true;
+        }
         break;
     }
     CurrentWordListStamp = FileStamp::ofHandle(WordListFile.handle());
 
-    WordListFormat::ListTable read = WordListFormat::readListTable(std::exchange(bytes, {}));
+    WordListFormat::ListTable read;
+    try {
+        read = start.whole ? WordListFormat::readListTable(std::exchange(start.bytes, {}))
+            : WordListFormat::readListTable(std::exchange(start.bytes, {}), WordListFile, path);
+    } catch (const Failure &failure) {
+        // The file grew past any list while it was read, or could not be read to its end.
+        if (failure.number() == Failure::InvalidFileFormat)
+            refuse(failure.description());
+        return;
+    }
     if (read.header.longestWord) {
         LongestWordLength = *read.header.longestWord;
         if (LongestWordLength > 20)

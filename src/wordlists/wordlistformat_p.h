@@ -21,8 +21,9 @@ char *encodeUtf8Into(char *out, QStringView text, char16_t (*rule)(char16_t));
 constexpr qsizetype mostUtf8BytesPerUnit = 3;
 
 // The text of UTF-8 bytes, as QString::fromUtf8 gives it (U+FFFD for what is not UTF-8);
-// notUtf8 is set when they were not all UTF-8.
-QString decodeUtf8(QByteArrayView bytes, bool &notUtf8);
+// notUtf8 is set when they were not all UTF-8. The bytes from their start up to
+// readableEnd (at least their end) may be read, though only theirs are decoded.
+QString decodeUtf8(QByteArrayView bytes, const char *readableEnd, bool &notUtf8);
 
 // The part of text left once the characters isTrimmed holds are removed from both ends:
 // the one trimming behind every reader's and writer's own rule of what to trim.

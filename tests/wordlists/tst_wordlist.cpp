@@ -360,24 +360,29 @@ private Q_SLOTS:
     void bytesThatAreNotUtf8AreToldOfOnce_data()
     {
         QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<int>("pairsBefore");
         QTest::addColumn<QString>("place");
-        QTest::newRow("byte_ff") << QByteArray("ca\xFFt") << u"line 5, byte 0xFF"_s;
-        QTest::newRow("overlong") << QByteArray("a\xC0\xAF") << u"line 5, byte 0xC0"_s;
-        QTest::newRow("encoded_surrogate") << QByteArray("\xED\xA0\x80") << u"line 5, byte 0xED"_s;
+        QTest::newRow("byte_ff") << QByteArray("ca\xFFt") << 0 << u"line 5, byte 0xFF"_s;
+        QTest::newRow("overlong") << QByteArray("a\xC0\xAF") << 0 << u"line 5, byte 0xC0"_s;
+        QTest::newRow("encoded_surrogate") << QByteArray("\xED\xA0\x80") << 0 << u"line 5, byte 0xED"_s;
+        // Past the start of the file and past its first blocks: read as they come.
+        QTest::newRow("byte_ff_far_into_the_list") << QByteArray("ca\xFFt") << 30000 << u"line 60005, byte 0xFF"_s;
     }
 
     void bytesThatAreNotUtf8AreToldOfOnce()
     {
         QFETCH(QByteArray, bad);
+        QFETCH(int, pairsBefore);
         QFETCH(QString, place);
         Fixture f;
-        const QByteArray bytes = QByteArray("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n\"caf\xC3\xA9\"\r\n\"") + bad
+        const QByteArray before = QByteArray("\"\xCE\xBB\xCF\x8D\xCE\xBA\xCE\xBF\xCF\x82\"\r\n\"A wild dog of the north.\"\r\n").repeated(pairsBefore);
+        const QByteArray bytes = QByteArray("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n") + before + "\"caf\xC3\xA9\"\r\n\"" + bad
             + "\"\r\n\"na\xC3\xAFve\"\r\n\"x\"\r\n";
         const QString path = f.load(u"BAD.DAT"_s, bytes);
         QCOMPARE(f.prompter.messages().size(), 1);
         QVERIFY2(f.prompter.messages().first().contains(path), qPrintable(f.prompter.messages().first()));
         QVERIFY2(f.prompter.messages().first().contains(place), qPrintable(f.prompter.messages().first()));
-        QVERIFY(f.list.WordTable.first().Definition.contains(QChar::ReplacementCharacter));
+        QVERIFY(f.list.WordTable.at(pairsBefore).Definition.contains(QChar::ReplacementCharacter));
         QCOMPARE(f.folders.read(u"BAD.DAT"_s), bytes);
         f.list.LoadDatabase();
         QCOMPARE(f.prompter.messages().size(), 1);

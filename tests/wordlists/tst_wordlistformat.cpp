@@ -287,7 +287,9 @@ private Q_SLOTS:
 
     // UTF-8 is decoded several bytes at a time: text of every short length with
     // characters of one to four bytes, and bytes that are no UTF-8, at every place,
-    // decode as Qt decodes them, whole or with U+FFFD where they are not UTF-8.
+    // decode as Qt decodes them, whole or with U+FFFD where they are not UTF-8; a field
+    // with more text after it, and one that ends the list's bytes (nothing may be read
+    // past them).
     void utf8DecodesAsQtDecodesIt()
     {
         const QList<QByteArray> pieces{"\xC3\xA9", "\xCE\xB1", "\xDF\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
@@ -300,10 +302,16 @@ private Q_SLOTS:
                     for (qsizetype i = 1; i < length; i += 5)
                         bytes.replace(i, 1, "\xCE\xB2");
                     bytes.insert(std::min(place, bytes.size()), piece);
-                    const QByteArray field = "1\r\n1\r\n1\r\n\"" + bytes + "\"\r\n\"x\"\r\n";
-                    const Contents contents = parse(QByteArray("\xEF\xBB\xBF") + field);
-                    if (contents.pairs.size() != 1 || contents.pairs.first().first != QString::fromUtf8(bytes))
+                    const QByteArray header = "\xEF\xBB\xBF" "1\r\n1\r\n1\r\n";
+                    const Contents followed = parse(header + "\"" + bytes + "\"\r\n\"x\"\r\n");
+                    if (followed.pairs.size() != 1 || followed.pairs.first().first != QString::fromUtf8(bytes))
                         QFAIL(qPrintable(u"%1 at %2 of %3"_s.arg(QString::fromLatin1(piece.toHex())).arg(place).arg(length)));
+                    // An unquoted definition, the last bytes of all, held in a copy of
+                    // their own: a read past them would be a read past the allocation.
+                    const QByteArray last = header + "\"x\"," + bytes;
+                    const Contents ending = parse(QByteArray(last.constData(), last.size()));
+                    if (ending.pairs.size() != 1 || ending.pairs.first().second != QString::fromUtf8(bytes))
+                        QFAIL(qPrintable(u"last: %1 at %2 of %3"_s.arg(QString::fromLatin1(piece.toHex())).arg(place).arg(length)));
                 }
             }
         }
@@ -797,6 +805,9 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("readWhole");
+        // Whether the load reads the whole file to tell its kind (it reads a list of the
+        // current format on a block at a time).
+        QTest::addColumn<bool>("startWhole");
 
         const int list = int(ListKind::WordList);
         const int old = int(ListKind::OldList);
@@ -805,16 +816,20 @@ private Q_SLOTS:
         const QByteArray letter = "Dear parents,\r\nthe trip is on Friday; please bring a packed lunch.\r\n";
         const QByteArray entry = "\"heron\"\r\n\"A wading bird with long legs.\"\r\n";
         // Sparse: a file of zeros takes no room on the disk.
-        QTest::newRow("zeros_two_gigabytes") << QByteArray() << twoGigabytes << none << false;
-        QTest::newRow("letter_then_zeros") << letter << twoGigabytes << none << false;
+        QTest::newRow("zeros_two_gigabytes") << QByteArray() << twoGigabytes << none << false << false;
+        QTest::newRow("letter_then_zeros") << letter << twoGigabytes << none << false << false;
         QTest::newRow("spreadsheet_export") << QByteArray("word;definition\r\n").repeated(20000) << qint64(0) << none
-                                            << false;
+                                            << false << false;
         QTest::newRow("list_beyond_its_start") << QByteArray(QByteArray("5\r\n28\r\n9000\r\n") + entry.repeated(9000))
-                                               << qint64(0) << list << true;
+                                               << qint64(0) << list << true << false;
         QTest::newRow("old_list_beyond_its_start")
             << QByteArray(QByteArray("heron").leftJustified(11, ' ') + QByteArray("A bird.").leftJustified(120, ' ') + "\r\n")
                    .repeated(1000)
-            << qint64(0) << old << true;
+            << qint64(0) << old << true << true;
+        // Digits past the start that end in a letter: the first field is no number, and
+        // the bytes are all text, as an old list's are.
+        QTest::newRow("first_field_running_past_the_start") << QByteArray(QByteArray(listHeadBytes + 100, '1') + "x")
+                                                            << qint64(0) << old << true << true;
     }
     void largeFileIsJudgedFromItsStart()
     {
@@ -822,6 +837,7 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(int, kind);
         QFETCH(bool, readWhole);
+        QFETCH(bool, startWhole);
 
         TestFolders folders;
         const QString path = folders.write(u"LIST.DAT"_s, start);
@@ -836,6 +852,16 @@ private Q_SLOTS:
         const QByteArray bytes = readBytes(path);
         QCOMPARE(int(listKind(bytes)), kind);
         QCOMPARE(bytes.size(), readWhole ? fileSize : listHeadBytes);
+
+        // The load (and the editor's test of a file it opens) tells the same kind, reading
+        // a list of the current format no further than its start; the rest follows where
+        // the file stands.
+        QFile file;
+        const ListStart begun = readListStart(file, path);
+        QCOMPARE(int(begun.kind), kind);
+        QCOMPARE(begun.whole, startWhole);
+        QCOMPARE(begun.bytes.size(), startWhole ? fileSize : listHeadBytes);
+        QCOMPARE(file.pos(), qint64(begun.bytes.size()));
 
         // Standard input, as the tool reads it, stops at the same place.
         QBuffer input;
@@ -860,6 +886,59 @@ private Q_SLOTS:
         } catch (const Failure &failure) {
             QCOMPARE(failure.number(), 6);
             QVERIFY2(failure.description().contains(u"holds 40000 records"_s), qPrintable(failure.description()));
+        }
+    }
+
+    // A list read into a window's table a block at a time, after a start already read,
+    // makes the table its whole bytes make, however blocks and start cut it: within a
+    // character of two, three or four bytes, between CR and LF, at an empty field after a
+    // comma at a line end, within a field many blocks long; bytes that are not UTF-8 are
+    // found at the same place, and a character a cut split in two is not taken for them.
+    void tableReadInBlocksIsTheTableOfTheWholeBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray bom("\xEF\xBB\xBF");
+        const QByteArray turtle("\xC5\xBC\xC3\xB3\xC5\x82w"); // żółw
+        QTest::newRow("utf8_characters_of_every_length")
+            << bom + "7\r\n30\r\n3\r\n\"" + turtle + "\" language=pl,\"\xE2\x82\xAC 5 \xF0\x9F\x90\xA2\"\r\n\"\xCE\xBB\xCF\x8D\xCE\xBA\xCE\xBF\xCF\x82\"\r\n"
+                   "\"\xCE\x9F \xCE\xBB\xCF\x8D\xCE\xBA\xCE\xBF\xCF\x82.\"\r\nkot,\r\n\r\n";
+        QTest::newRow("windows1252_line_ends_and_empty_fields")
+            << QByteArray("5\r\n9\r\n4\r\n\"caf\xE9\",\r\n\"x\"\r\n,\r\n\r\n \"a\"\r\"b\"\n\r\nlast,");
+        QTest::newRow("field_of_many_blocks")
+            << bom + "9\r\n300\r\n2\r\n\"" + turtle.repeated(60) + "\"\r\n\"x\"\r\n\"y\",\"" + turtle.repeated(3) + "\"";
+        QTest::newRow("not_utf8_after_split_characters")
+            << bom + "5\r\n9\r\n3\r\n\"" + turtle + "\"\r\n\"" + turtle.repeated(4) + "\"\r\n\"a\"\r\n\"b\xFF" + turtle
+                   + "\"\r\n\"\xC0\xAF\"\r\n\"c\"\r\n";
+    }
+
+    void tableReadInBlocksIsTheTableOfTheWholeBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        const ListTable whole = readListTable(bytes);
+        TestFolders folders;
+        const QString path = folders.write(u"LIST.DAT"_s, bytes);
+        for (const qint64 blockBytes : {1, 2, 3, 5, 8, 13, 64, 1024}) {
+            for (const qsizetype startBytes : {qsizetype(0), qsizetype(4), bytes.size() / 2, bytes.size()}) {
+                const QString where = u"block %1, start %2"_s.arg(blockBytes).arg(startBytes);
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY(file.seek(startBytes));
+                const ListTable read = readListTable(bytes.first(startBytes), file, path, blockBytes);
+                QVERIFY2(read.header.longestWord == whole.header.longestWord && read.header.count == whole.header.count
+                             && read.header.longestDefinition == whole.header.longestDefinition,
+                         qPrintable(where));
+                QVERIFY2(read.table == whole.table, qPrintable(where));
+                QVERIFY2(read.items.size() == whole.items.size()
+                             && std::equal(read.items.cbegin(), read.items.cend(), whole.items.cbegin(),
+                                           [](const auto &a, const auto &b) { return a.text == b.text && a.itemData == b.itemData; }),
+                         qPrintable(where));
+                QVERIFY2(read.language == whole.language, qPrintable(where));
+                QVERIFY2(read.notUtf8.has_value() == whole.notUtf8.has_value(), qPrintable(where));
+                if (whole.notUtf8) {
+                    QVERIFY2(read.notUtf8->line == whole.notUtf8->line && read.notUtf8->byte == whole.notUtf8->byte,
+                             qPrintable(where));
+                }
+            }
         }
     }
 
