@@ -102,8 +102,11 @@ found() { [ -n "$1" ] || { echo "help-screenshots.sh: $2 did not come up ($langu
 main_window() { found "$(xdotool search --onlyvisible --pid $app --name '^Tamblor Hangman$' | head -1)" "the main window"; }
 other_window() { found "$(xdotool search --onlyvisible --pid $app --name . | grep -vx "$1" | tail -1)" "$2"; }
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
-# letters LETTERS: each letter typed as a keyboard of its alphabet types it.
-letters() { local i; for ((i = 0; i < ${#1}; i++)); do xdotool type "${1:i:1}"; sleep 0.3; done; }
+# letters LETTERS: each letter typed as a keyboard of its alphabet types it. xdotool types a
+# letter the keyboard lacks (Greek, Cyrillic, Ł) on a spare key it binds for the moment; the
+# key stays bound a while (--delay), long enough for the program to read the new binding,
+# which it otherwise may miss, and with it the letter.
+letters() { local i; for ((i = 0; i < ${#1}; i++)); do xdotool type --delay 250 "${1:i:1}"; sleep 1; done; }
 # shot WINDOW FILE: the window with its frame as it is on the screen, the dialogs above it
 # included, stored with a palette (screenshots have few colours, and the help's bundles hold
 # every language's pictures).
@@ -238,7 +241,7 @@ for language in "$@"; do
     sleep 1
     keys Down Return
     sleep 1.5
-    xdotool type --delay 50 "$lists/$spring.DAT"
+    xdotool type --delay 250 "$lists/$spring.DAT"
     keys Return
     sleep 1
     keys Return # "... already exists. Opening existing file."
