@@ -590,6 +590,16 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Die Wörter dieser Liste mischen Schriften, deren Buchstaben gleich aussehen (lateinisches A, griechisches Α, kyrillisches А), etwa in „%1“. Die Liste wurde gespeichert; das Spielfeld zeigt die Buchstaben jeder Schrift in einer eigenen Reihe, aber ein Kind kann sie trotzdem verwechseln.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Die Wörter dieser Liste mischen Schriften, deren Buchstaben gleich aussehen (lateinisches A, griechisches Α, kyrillisches А), etwa in „%1“ und „%2“. Die Liste wurde gespeichert; das Spielfeld zeigt die Buchstaben jeder Schrift in einer eigenen Reihe, aber ein Kind kann sie trotzdem verwechseln.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

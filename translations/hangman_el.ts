@@ -590,6 +590,16 @@
         <source>Save</source>
         <translation>Αποθήκευση</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Οι λέξεις αυτής της λίστας ανακατεύουν γραφές με γράμματα που μοιάζουν (λατινικό A, ελληνικό Α, κυριλλικό А), όπως στο «%1». Η λίστα αποθηκεύτηκε· ο πίνακας δείχνει τα γράμματα κάθε γραφής σε δική τους σειρά, αλλά ένα παιδί μπορεί και πάλι να τα μπερδέψει.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Οι λέξεις αυτής της λίστας ανακατεύουν γραφές με γράμματα που μοιάζουν (λατινικό A, ελληνικό Α, κυριλλικό А), όπως στο «%1» και «%2». Η λίστα αποθηκεύτηκε· ο πίνακας δείχνει τα γράμματα κάθε γραφής σε δική τους σειρά, αλλά ένα παιδί μπορεί και πάλι να τα μπερδέψει.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -591,6 +591,16 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Las palabras de esta lista mezclan alfabetos cuyas letras se parecen (A latina, Α griega, А cirílica), como en «%1». La lista se ha guardado; el tablero muestra las letras de cada alfabeto en una fila propia, pero un niño aún puede confundirlas.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Las palabras de esta lista mezclan alfabetos cuyas letras se parecen (A latina, Α griega, А cirílica), como en «%1» y «%2». La lista se ha guardado; el tablero muestra las letras de cada alfabeto en una fila propia, pero un niño aún puede confundirlas.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -590,6 +590,16 @@
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Les mots de cette liste mélangent des écritures dont les lettres se ressemblent (A latin, Α grec, А cyrillique), comme dans « %1 ». La liste a été enregistrée ; le plateau montre les lettres de chaque écriture sur une rangée à part, mais un enfant peut encore les confondre.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Les mots de cette liste mélangent des écritures dont les lettres se ressemblent (A latin, Α grec, А cyrillique), comme dans « %1 » et « %2 ». La liste a été enregistrée ; le plateau montre les lettres de chaque écriture sur une rangée à part, mais un enfant peut encore les confondre.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -591,6 +591,16 @@
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Le parole di questa lista mescolano alfabeti le cui lettere si somigliano (A latina, Α greca, А cirillica), come in «%1». La lista è stata salvata; il tabellone mostra le lettere di ogni alfabeto su una riga a sé, ma un bambino può ancora confonderle.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Le parole di questa lista mescolano alfabeti le cui lettere si somigliano (A latina, Α greca, А cirillica), come in «%1» e «%2». La lista è stata salvata; il tabellone mostra le lettere di ogni alfabeto su una riga a sé, ma un bambino può ancora confonderle.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -591,6 +591,16 @@
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>De woorden van deze lijst mengen schriften waarvan de letters op elkaar lijken (Latijnse A, Griekse Α, Cyrillische А), zoals in “%1”. De lijst is opgeslagen; het bord toont de letters van elk schrift op een eigen rij, maar een kind kan ze nog steeds verwarren.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>De woorden van deze lijst mengen schriften waarvan de letters op elkaar lijken (Latijnse A, Griekse Α, Cyrillische А), zoals in “%1” en “%2”. De lijst is opgeslagen; het bord toont de letters van elk schrift op een eigen rij, maar een kind kan ze nog steeds verwarren.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -591,6 +591,16 @@
         <source>Language</source>
         <translation>Język</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Słowa tej listy mieszają pisma o podobnie wyglądających literach (łacińskie A, greckie Α, cyrylickie А), jak w „%1”. Lista została zapisana; plansza pokazuje litery każdego pisma w osobnym rzędzie, ale dziecko wciąż może je pomylić.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Słowa tej listy mieszają pisma o podobnie wyglądających literach (łacińskie A, greckie Α, cyrylickie А), jak w „%1” i „%2”. Lista została zapisana; plansza pokazuje litery każdego pisma w osobnym rzędzie, ale dziecko wciąż może je pomylić.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -591,6 +591,16 @@
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>As palavras desta lista misturam alfabetos cujas letras se parecem (A latino, Α grego, А cirílico), como em “%1”. A lista foi salva; o tabuleiro mostra as letras de cada alfabeto em uma fileira própria, mas uma criança ainda pode confundi-las.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>As palavras desta lista misturam alfabetos cujas letras se parecem (A latino, Α grego, А cirílico), como em “%1” e “%2”. A lista foi salva; o tabuleiro mostra as letras de cada alfabeto em uma fileira própria, mas uma criança ainda pode confundi-las.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -590,6 +590,16 @@
         <source>Language</source>
         <translation>Язык</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Слова этого списка смешивают письменности с похожими буквами (латинская A, греческая Α, кириллическая А), например «%1». Список сохранён; на поле буквы каждой письменности стоят в своём ряду, но ребёнок всё равно может их перепутать.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Слова этого списка смешивают письменности с похожими буквами (латинская A, греческая Α, кириллическая А), например «%1» и «%2». Список сохранён; на поле буквы каждой письменности стоят в своём ряду, но ребёнок всё равно может их перепутать.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

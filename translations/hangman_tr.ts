@@ -589,6 +589,16 @@
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Bu listenin sözcükleri, harfleri birbirine benzeyen yazıları karıştırıyor (Latin A, Yunan Α, Kiril А); örneğin “%1”. Liste kaydedildi; tahta her yazının harflerini kendi sırasında gösterir, ama bir çocuk yine de onları karıştırabilir.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Bu listenin sözcükleri, harfleri birbirine benzeyen yazıları karıştırıyor (Latin A, Yunan Α, Kiril А); örneğin “%1” ve “%2”. Liste kaydedildi; tahta her yazının harflerini kendi sırasında gösterir, ama bir çocuk yine de onları karıştırabilir.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

@@ -591,6 +591,16 @@
         <source>Language</source>
         <translation>Мова</translation>
     </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 is a word of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Слова цього списку змішують писемності зі схожими літерами (латинська A, грецька Α, кирилична А), наприклад «%1». Список збережено; на полі літери кожної писемності стоять у власному ряду, але дитина все одно може їх сплутати.</translation>
+    </message>
+    <message>
+        <source>The words of this list mix scripts whose letters look alike (Latin A, Greek Α, Cyrillic А), as in “%1” and “%2”. The list was saved; the board shows the letters of each script on a row of their own, but a child may still take one for another.</source>
+        <extracomment>After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin A, a Greek Alpha and a Cyrillic A: keep them as they are.</extracomment>
+        <translation>Слова цього списку змішують писемності зі схожими літерами (латинська A, грецька Α, кирилична А), наприклад «%1» і «%2». Список збережено; на полі літери кожної писемності стоять у власному ряду, але дитина все одно може їх сплутати.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompter</name>

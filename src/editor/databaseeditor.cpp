@@ -5,6 +5,7 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
 #include "languages/listlanguage.h"
+#include "ui/comboboxaccessibility.h"
 #include "ui/fonts.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +105,7 @@ void DatabaseEditor::createControls()
     // The list's language, under its name where the Save and Exit column leaves room.
     LanguageLabel = named(new QLabel(tr("Langua&ge"), client), u"LanguageLabel"_s);
     LanguageLabel->setGeometry(Twips::rect(2400, 480, 900, 255));
+    ComboBoxAccessibility::install();
     LanguageBox = named(new QComboBox(client), u"LanguageBox"_s);
     LanguageBox->setGeometry(Twips::rect(3300, 435, 1575, 315));
     LanguageBox->setAccessibleName(tr("Language"));
@@ -330,6 +333,15 @@ void DatabaseEditor::languageChosen(int index)
         return;
     list.LanguageCode = code;
     m_state.UnsavedChanges = true;
+}
+
+void DatabaseEditor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Each time the editor is brought up is a session of its own; a window restored by the
+    // desktop is not.
+    if (!event->spontaneous())
+        m_warnedOfLookAlikeScripts.clear();
 }
 
 void DatabaseEditor::resizeEvent(QResizeEvent *event)

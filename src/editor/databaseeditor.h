@@ -3,6 +3,7 @@
 #include "ui/activationtracker.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <optional>
 
@@ -79,6 +80,7 @@ Q_SIGNALS:
     void addMathRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -132,6 +134,10 @@ private:
     // Writes the list shown to path; on success path is the current list, loaded again.
     // A write that fails offers Save As (see offerSaveAs).
     bool writeList(const QString &path);
+    // What to tell, naming a word or two, when the words of the table at positions, about
+    // to be written to path, mix scripts whose letters look alike: once for each list while
+    // the window is shown, after the save, which it does not stop. Empty when nothing is.
+    QString lookAlikeWarning(const QString &path, const QList<int> &positions) const;
     // Tells why the list could not be written and offers Save As; true when the words
     // were then saved under another name.
     bool offerSaveAs(const Failure &failure);
@@ -158,6 +164,8 @@ private:
     bool m_busy = false;
     // UnsavedChanges as it was when the entry being edited began.
     bool m_changesBeforeEntry = false;
+    // The lists warned of mixing look-alike scripts since the window was last shown.
+    QStringList m_warnedOfLookAlikeScripts;
 
     QMenuBar *m_menuBar = nullptr;
     QFrame *Line1 = nullptr;

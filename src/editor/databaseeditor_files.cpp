@@ -6,6 +6,7 @@
 
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/prompter.h"
+#include "languages/listlanguage.h"
 #include "ui/helprequester.h"
 #include "ui/leavingquestion.h"
 #include "ui/programstate.h"
@@ -84,6 +85,8 @@ bool DatabaseEditor::writeList(const QString &path)
         m_state.errors.ReportError(false, failure);
         return offerSaveAs(failure);
     }
+    // Told once the window shows the list as saved.
+    const QString warning = lookAlikeWarning(path, positions);
     handler.step([&] {
         m_state.UnsavedChanges = false;
         if (path != list.CurrentWordList) {
@@ -92,7 +95,42 @@ bool DatabaseEditor::writeList(const QString &path)
         }
         list.LoadDatabase();
     });
+    if (!warning.isEmpty()) {
+        m_warnedOfLookAlikeScripts << path;
+        m_state.prompter.message(warning, Prompter::Icon::Warning);
+    }
     return true;
+}
+
+QString DatabaseEditor::lookAlikeWarning(const QString &path, const QList<int> &positions) const
+{
+    if (m_warnedOfLookAlikeScripts.contains(path))
+        return {};
+    const QList<WordRecord> &table = m_state.wordList.WordTable;
+    LetterCensus census;
+    QStringList words;
+    words.reserve(positions.size());
+    for (const int position : positions) {
+        const QString &word = table.at(position).Word;
+        census.add(word);
+        words << word.trimmed();
+    }
+    if (!census.mixesLookAlikeScripts())
+        return {};
+    const QStringList examples = ListLanguage::lookAlikeExamples(words);
+    return examples.size() < 2
+        //: After a save. %1 is a word of the list. The three letters in brackets are a Latin A,
+        //: a Greek Alpha and a Cyrillic A: keep them as they are.
+        ? tr("The words of this list mix scripts whose letters look alike (Latin A, Greek \u0391, Cyrillic \u0410), "
+             "as in \u201c%1\u201d. The list was saved; the board shows the letters of each script on a row of their "
+             "own, but a child may still take one for another.")
+              .arg(examples.value(0))
+        //: After a save. %1 and %2 are words of the list. The three letters in brackets are a Latin
+        //: A, a Greek Alpha and a Cyrillic A: keep them as they are.
+        : tr("The words of this list mix scripts whose letters look alike (Latin A, Greek \u0391, Cyrillic \u0410), "
+             "as in \u201c%1\u201d and \u201c%2\u201d. The list was saved; the board shows the letters of each script "
+             "on a row of their own, but a child may still take one for another.")
+              .arg(examples.at(0), examples.at(1));
 }
 
 bool DatabaseEditor::offerSaveAs(const Failure &failure)

@@ -6,6 +6,7 @@
 
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
+#include "languages/listlanguage.h"
 #include "ui/programstate.h"
 #include "wordlists/listentries.h"
 #include "wordlists/listimport.h"
@@ -61,9 +62,13 @@ QString previewOf(const QByteArray &bytes, const QString &encoding)
 
 QString DatabaseEditor::proposedImportEncoding(const QByteArray &bytes) const
 {
-    // The desktop's language until a list has a language of its own, which knows better
-    // which page its teacher's spreadsheet saved in.
-    return TableEncoding::proposedEncoding(bytes, QLocale());
+    // The list's language knows better than the desktop's which page its teacher's
+    // spreadsheet saved in: a Greek list on an English desktop came from a Greek one.
+    const WordList &list = m_state.wordList;
+    LetterCensus census;
+    for (const WordRecord &record : list.WordTable)
+        census.add(record.Word);
+    return TableEncoding::proposedEncoding(bytes, ListLanguage::ofList(list.LanguageCode, census, QLocale()), QLocale());
 }
 
 void DatabaseEditor::importFile()

@@ -33,7 +33,7 @@ WordLayout layOutWord(const QString &word, const TileSet &tiles)
         const QChar cell = symbol == cells.end() ? cells.front() : *symbol;
         layout.letters.append(cell);
         layout.cells.append(cells);
-        layout.found.append(tiles.shownAs(characters.at(j), folding));
+        layout.found.append(tiles.shownAs(characters.at(j), folding, j > 0 ? characters.at(j - 1) : QStringView()));
         Slot &slot = layout.slots[j];
         slot.visible = true;
         if (tiles.contains(cell))

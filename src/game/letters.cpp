@@ -232,15 +232,15 @@ QString tileLetters(QStringView character, const Folding &folding)
     return letters;
 }
 
-QString shown(QStringView character, const Folding &folding)
+QString shown(QStringView character, const Folding &folding, QStringView previous)
 {
     if (folding.language.isValid()) {
         if (folding.dottedI && !folding.language.hasDottedI() && character.contains(u'i')) {
             QString dotted = character.toString();
             dotted.replace(u'i', QChar(DottedCapitalI));
-            return folding.language.capital(dotted);
+            return folding.language.capital(dotted, previous);
         }
-        return folding.language.capital(character);
+        return folding.language.capital(character, previous);
     }
     QString text = character.toString();
     for (QChar &c : text) {

@@ -50,7 +50,9 @@ QString tileLetters(QStringView character, const Folding &folding);
 
 // How a character shows in its slot: in capitals, with its accents whatever the folding,
 // except where the capital is not the letter the word holds (ß stays ß, a final ς stays ς).
-QString shown(QStringView character, const Folding &folding);
+// With a language, as it writes capitals, after previous, the character before it in the
+// word (see Language::capital).
+QString shown(QStringView character, const Folding &folding, QStringView previous = {});
 
 // Whether tile letter a comes before b on the board. With a language: the letters of its
 // script first, in the order of its alphabet (Polish A Ą B C Ć, Swedish ... Z Å Ä Ö), a

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -171,33 +172,40 @@ void TileSet::Chooser::add(QStringView word)
     if (word.size() > GameRules::SlotCount && GameText::length(word) > GameRules::SlotCount)
         return;
     // One pass for the common word, of units below the combining marks only, each a
-    // character of its own.
+    // character of its own. Its ASCII units, nearly all of a list's, are gathered as bits
+    // and noted once for the word: a store per unit into the tables would make each unit
+    // wait for the one before.
+    std::array<quint64, 2> ascii{};
+    qsizetype others = 0;
     bool turkishWord = false;
-    bool smallI = false;
     bool below = true;
     for (const QChar c : word) {
         const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            ascii[unit >> 6] |= quint64(1) << (unit & 63);
+            continue;
+        }
+        ++others;
         m_census.add(unit);
         turkishWord = turkishWord || unit == 0x131 || unit == 0x130;
         if (unit >= 0x300)
             below = false;
-        else if (unit == u'i')
-            smallI = true;
         else
-            m_seen[unit] = true;
+            see(unit);
     }
-    if (smallI) {
-        if (turkishWord)
-            m_turkishSmallI = true;
-        else
-            m_seen[u'i'] = true;
-    }
+    m_census.addAscii(ascii, word.size() - others);
+    // An i in a word that holds ı or İ is the small İ of the dotted/dotless pair.
+    constexpr quint64 smallI = quint64(1) << (u'i' - 64);
+    m_seen[0] |= ascii[0];
+    m_seen[1] |= turkishWord ? ascii[1] & ~smallI : ascii[1];
+    if (turkishWord && (ascii[1] & smallI))
+        m_turkishSmallI = true;
     if (below)
         return;
     if (GameText::unitsAreCharacters(word)) {
         for (const QChar c : word) {
             if (c.unicode() >= 0x300)
-                m_seen[c.unicode()] = true;
+                see(c.unicode());
         }
         return;
     }
@@ -208,7 +216,7 @@ void TileSet::Chooser::add(QStringView word)
 void TileSet::Chooser::addCharacter(QStringView character, bool turkishWord)
 {
     if (character.size() == 1 && !(turkishWord && character.front() == u'i'))
-        m_seen[character.front().unicode()] = true;
+        see(character.front().unicode());
     else
         (turkishWord ? m_turkishClusters : m_clusters).insert(character.toString());
 }
@@ -226,9 +234,9 @@ TileSet TileSet::Chooser::tileSet(const Language &language) const
             used += letter;
         }
     };
-    for (std::size_t code = 0; code < m_seen.size(); ++code) {
-        if (m_seen[code]) {
-            const QChar c{char16_t(code)};
+    for (std::size_t word = 0; word < m_seen.size(); ++word) {
+        for (quint64 bits = m_seen[word]; bits != 0; bits &= bits - 1) {
+            const QChar c{char16_t(64 * word + std::countr_zero(bits))};
             note(Letters::tileLetter(QStringView(&c, 1), folding));
         }
     }
@@ -242,7 +250,7 @@ TileSet TileSet::Chooser::tileSet(const Language &language) const
         for (const QChar letter : Letters::tileLetters(character, turkishFolding))
             note(letter);
     }
-    const bool digits = std::any_of(m_seen.begin() + '0', m_seen.begin() + '9' + 1, [](bool seen) { return seen; });
+    const bool digits = std::any_of(u"0123456789", u"0123456789" + 10, [this](char16_t digit) { return seen(digit); });
 
     QList<Group> groups;
     if (!language.isValid() && std::all_of(used.begin(), used.end(), isPlainLetter)) {

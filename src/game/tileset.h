@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // The symbols a game is guessed with, in the order the board shows their tiles: one or
@@ -61,7 +62,10 @@ public:
 
         bool m_plainAccents = false;
         LetterCensus m_census; // every unit of every word
-        std::vector<bool> m_seen = std::vector<bool>(0x10000, false); // characters of one unit
+        void see(char16_t unit) { m_seen[unit >> 6] |= quint64(1) << (unit & 63); }
+        bool seen(char16_t unit) const { return (m_seen[unit >> 6] >> (unit & 63)) & 1; }
+
+        std::array<quint64, 0x10000 / 64> m_seen{}; // characters of one unit, as bits
         bool m_turkishSmallI = false; // an i in a word that holds ı or İ, so the small İ
         QSet<QString> m_clusters; // characters of several units (a letter and its marks)
         QSet<QString> m_turkishClusters; // the same in words that hold ı or İ
@@ -96,11 +100,14 @@ public:
     // Every cell of a character, cellOf() first: a character of several letters (Thai ทำ)
     // has the tile letter of each. A character is found by any of its cells.
     QString cellsOf(QStringView character, const Letters::Folding &folding) const;
-    // How character shows in its slot (see Letters::shown).
-    QString shownAs(QStringView character) const { return Letters::shown(character, m_folding); }
-    QString shownAs(QStringView character, const Letters::Folding &folding) const
+    // How character shows in its slot, after previous in its word (see Letters::shown).
+    QString shownAs(QStringView character, QStringView previous = {}) const
     {
-        return Letters::shown(character, folding);
+        return Letters::shown(character, m_folding, previous);
+    }
+    QString shownAs(QStringView character, const Letters::Folding &folding, QStringView previous = {}) const
+    {
+        return Letters::shown(character, folding, previous);
     }
     // Whether a game of word has anything to guess: a character of it with a cell that is
     // a symbol. The board plays such a word and shows any other from the start.

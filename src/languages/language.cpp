@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 using namespace SpecialLetters;
@@ -117,6 +119,11 @@ QString Language::markedLetters() const
     return m_row ? view(m_row->marked).toString() : QString();
 }
 
+QString Language::codePage() const
+{
+    return m_row ? view(m_row->codePage).toString() : QString();
+}
+
 bool Language::isLetterOfItsOwn(QChar capital) const
 {
     return alphabetIndex(capital) >= 0;
@@ -134,6 +141,13 @@ bool Language::hasDottedI() const
 
 QChar Language::plainLetter(QChar capital) const
 {
+    if (m_row) {
+        const QStringView spellings(m_row->otherSpellings);
+        for (qsizetype i = 0; i + 1 < spellings.size(); i += 2) {
+            if (spellings.at(i) == capital)
+                return spellings.at(i + 1);
+        }
+    }
     // The dot of İ makes another letter wherever it is written, never an accent.
     if (capital == DottedCapitalI || isLetterOfItsOwn(capital))
         return capital;
@@ -147,7 +161,7 @@ QChar Language::plainLetter(QChar capital) const
     return decomposed.front();
 }
 
-QString Language::capital(QStringView character) const
+QString Language::capital(QStringView character, QStringView previous) const
 {
     QString text;
     text.reserve(character.size());
@@ -184,5 +198,28 @@ QString Language::capital(QStringView character) const
         return text;
     QString decomposed = text.normalized(QString::NormalizationForm_D);
     decomposed.removeIf([](QChar c) { return isGreekStressMark(c.unicode()); });
+    if (splitsDiphthong(previous, character))
+        decomposed += QChar(Dialytika);
     return decomposed.normalized(QString::NormalizationForm_C);
+}
+
+bool Language::splitsDiphthong(QStringView previous, QStringView character) const
+{
+    // Only a plain letter takes the dialytika: one written with a mark of its own keeps it.
+    if (previous.isEmpty() || character.size() != 1 || !character.front().isLetter())
+        return false;
+    const QChar::Script script = character.front().script();
+    const Language writer = script == this->script() ? *this : ofScript(script);
+    if (!writer.m_row || !(writer.m_row->flags & LanguageRow::CapitalsWithoutAccents))
+        return false;
+    const QString before = previous.toString().normalized(QString::NormalizationForm_D);
+    if (before.size() < 2 || !std::any_of(before.begin() + 1, before.end(), [](QChar c) { return isGreekStressMark(c.unicode()); }))
+        return false;
+    const QChar pair[] = {before.front().toUpper(), character.front().toUpper()};
+    const QStringView diphthongs(writer.m_row->diphthongs);
+    for (qsizetype i = 0; i + 1 < diphthongs.size(); i += 2) {
+        if (diphthongs.at(i) == pair[0] && diphthongs.at(i + 1) == pair[1])
+            return true;
+    }
+    return false;
 }

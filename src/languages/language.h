@@ -55,13 +55,20 @@ public:
     // Whether capital is a letter of the alphabet (Polish Ą, Swedish Å, Spanish Ñ, Russian
     // Ё and Й, Turkish Ç Ğ I İ Ö Ş Ü). False for a letter with a mark (French É, Greek Ά).
     bool isLetterOfItsOwn(QChar capital) const;
-    // The letter a capital is guessed with in the language: itself when it is a letter of
+    // The letter a capital is guessed with in the language: the letter it spells when it is
+    // another spelling of one (Romanian Ş with a cedilla to Ș); itself when it is a letter of
     // its own or has no mark; else the plain letter under its marks (É to E, Ά to Α).
     QChar plainLetter(QChar capital) const;
     // The capital of one character as the language writes it in a word of capitals: Greek
     // without tonos (ά to Α, ΐ to Ϊ) and final ς as Σ, Turkish i as İ, German ß as ß (no "SS").
     // A character is what GameText counts as one; its marks are upper-cased with it.
-    QString capital(QStringView character) const;
+    // previous is the character before it in the word, empty at the start: a Greek ι or υ
+    // after a vowel whose tonos the capitals drop takes a dialytika (τσάι to ΤΣΑΪ), so that
+    // the two are not read as one sound (αι, ου).
+    QString capital(QStringView character, QStringView previous = {}) const;
+    // The legacy code page its speakers' spreadsheets save tables in ("windows-1250" for
+    // Polish, "windows-1252" for a Western language). Empty when invalid.
+    QString codePage() const;
     // Whether the language's small i is the capital İ (and ı that of I): Turkish.
     bool hasDottedI() const;
     // Where capital stands in the alphabet's order, or -1 when it is not in the alphabet.
@@ -70,6 +77,10 @@ public:
     friend bool operator==(const Language &a, const Language &b) { return a.m_row == b.m_row; }
 
 private:
+    // Whether character after previous is the second of a pair of vowels its language reads
+    // as one sound while a stress mark its capitals drop sits on the first.
+    bool splitsDiphthong(QStringView previous, QStringView character) const;
+
     explicit Language(const LanguageRow *row)
         : m_row(row)
     {

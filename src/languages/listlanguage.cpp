@@ -2,6 +2,8 @@
 
 #include "languagetable_p.h"
 
+#include <algorithm>
+
 namespace {
 
 enum ScriptBit { LatinBit = 1, GreekBit = 2, CyrillicBit = 4 };
@@ -17,6 +19,22 @@ int scriptBit(char16_t c)
     if (c >= 0x400 && c < 0x530)
         return CyrillicBit;
     return 0;
+}
+
+// The scripts that look alike whose letters text writes, as ScriptBits.
+int lookAlikeScriptsOf(QStringView text)
+{
+    int scripts = 0;
+    for (const QChar c : text) {
+        if (c.isLetter())
+            scripts |= scriptBit(c.unicode());
+    }
+    return scripts;
+}
+
+bool severalScripts(int scripts)
+{
+    return (scripts & (scripts - 1)) != 0;
 }
 
 struct Score
@@ -38,7 +56,7 @@ bool LetterCensus::mixesLookAlikeScripts() const
 {
     int scripts = 0;
     for (char16_t c = u'A'; c <= u'z'; ++c)
-        if (m_seen.test(c) && QChar(c).isLetter())
+        if (has(c) && QChar(c).isLetter())
             scripts |= LatinBit;
     for (char16_t c = 0xC0; c < 0x250; ++c)
         if (m_seen.test(c) && QChar(c).isLetter())
@@ -143,19 +161,53 @@ Language guess(const LetterCensus &census, const Language &preferred)
     return best;
 }
 
+QStringList lookAlikeExamples(const QStringList &words, qsizetype most)
+{
+    QStringList examples;
+    QList<int> scripts;
+    scripts.reserve(words.size());
+    int all = 0;
+    for (const QString &word : words) {
+        scripts << lookAlikeScriptsOf(word);
+        all |= scripts.back();
+    }
+    if (!severalScripts(all) || most <= 0)
+        return examples;
+    for (qsizetype i = 0; i < words.size() && examples.size() < most; ++i) {
+        if (severalScripts(scripts.at(i)))
+            examples << words.at(i);
+    }
+    if (!examples.isEmpty())
+        return examples;
+    // No word mixes them itself: a word of one script, and one of another.
+    int first = 0;
+    for (qsizetype i = 0; i < words.size() && examples.size() < std::min<qsizetype>(most, 2); ++i) {
+        if (scripts.at(i) == 0 || scripts.at(i) == first)
+            continue;
+        if (first == 0)
+            first = scripts.at(i);
+        examples << words.at(i);
+    }
+    return examples;
+}
+
 Language desktop(const QLocale &locale)
 {
     const Language language = Language::fromCode(locale.bcp47Name());
     return language.isValid() ? language : Language::english();
 }
 
-Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
+Language ofList(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
 {
     if (const Language stored = Language::fromCode(storedCode); stored.isValid())
         return stored;
-    const Language fallback = desktop(locale);
-    const Language guessed = guess(census, fallback);
-    return guessed.isValid() ? guessed : fallback;
+    return guess(census, desktop(locale));
+}
+
+Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale)
+{
+    const Language own = ofList(storedCode, census, locale);
+    return own.isValid() ? own : desktop(locale);
 }
 
 } // namespace ListLanguage

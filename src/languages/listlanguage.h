@@ -3,6 +3,7 @@
 #include "language.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -20,14 +21,25 @@ public:
     // The same for one unit.
     void add(char16_t unit)
     {
-        m_seen.set(unit);
-        if (unit < 0x80)
+        if (unit < 0x80) {
+            m_ascii[unit >> 6] |= quint64(1) << (unit & 63);
             ++m_asciiUnits;
-        else if (unit < countedUnits)
+            return;
+        }
+        m_seen.set(unit);
+        if (unit < countedUnits)
             ++m_counts[unit];
     }
+    // The same for the ASCII units of a text gathered as bits (unit u is bit u % 64 of
+    // ascii[u / 64]), count of them in all, repeats included.
+    void addAscii(const std::array<quint64, 2> &ascii, qint64 count)
+    {
+        m_ascii[0] |= ascii[0];
+        m_ascii[1] |= ascii[1];
+        m_asciiUnits += count;
+    }
     // Whether unit c appears in a text added.
-    bool has(char16_t c) const { return m_seen.test(c); }
+    bool has(char16_t c) const { return c < 0x80 ? (m_ascii[c >> 6] >> (c & 63)) & 1 : m_seen.test(c); }
     // How often unit c appears, for c from 0x80 to below countedUnits (0 for any other):
     // the marked letters of the three alphabets and their plain Greek and Cyrillic ones.
     static constexpr char16_t countedUnits = 0x2000;
@@ -40,7 +52,8 @@ public:
     bool mixesLookAlikeScripts() const;
 
 private:
-    std::bitset<0x10000> m_seen;
+    std::array<quint64, 2> m_ascii{}; // the units below 0x80, as bits
+    std::bitset<0x10000> m_seen;      // the others
     std::array<quint32, countedUnits> m_counts{};
     qint64 m_asciiUnits = 0;
 };
@@ -61,11 +74,20 @@ namespace ListLanguage {
 // told alike, preferred wins when it is one of them.
 Language guess(const LetterCensus &census, const Language &preferred = {});
 
+// Words to name when a list's words mix scripts whose letters look alike (LetterCensus::
+// mixesLookAlikeScripts): the words that mix them within themselves (a Latin A typed in a
+// Greek word), else the first word of one script and the first of another; at most most,
+// in the list's order. Empty when the words do not mix them.
+QStringList lookAlikeExamples(const QStringList &words, qsizetype most = 2);
+
 // The desktop's language when the table has it, else English.
 Language desktop(const QLocale &locale = QLocale::system());
 
-// A list's language: stored (the code kept with the list, may be empty or unknown), else
-// guess(census), else desktop(locale).
+// The language a list has of its own: stored (the code kept with the list, may be empty or
+// unknown), else guess(census) preferring the desktop's; invalid when neither tells one.
+Language ofList(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
+
+// A list's language: ofList(), else desktop(locale).
 Language resolve(QStringView storedCode, const LetterCensus &census, const QLocale &locale = QLocale::system());
 
 } // namespace ListLanguage

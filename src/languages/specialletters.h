@@ -11,5 +11,7 @@ inline constexpr char16_t FinalSigma = u'\u03C2';
 inline constexpr char16_t CapitalSigma = u'\u03A3';
 inline constexpr char16_t DottedCapitalI = u'\u0130';
 inline constexpr char16_t DotlessSmallI = u'\u0131';
+// The combining diaeresis, the Greek dialytika.
+inline constexpr char16_t Dialytika = u'\u0308';
 
 } // namespace SpecialLetters

@@ -3,12 +3,14 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
+#include "languages/listlanguage.h"
 #include "ui/programstate.h"
 #include "ui/twips.h"
 #include "ui/windowcentring.h"
 #include "ui/wordlistfolder.h"
 #include "wordlists/listfile.h"
 #include "wordlists/samefile.h"
+#include "wordlists/wordlist.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QButtonGroup>
@@ -190,6 +192,13 @@ void CreateNewList::createByEnteringWords()
         return;
     if (!handler.step([&] { testExists(path); }))
         return;
+    // A new list is in the language of the list it follows, the one set for it or the one
+    // its words tell: a teacher's next list is mostly in the same language. The editor shows
+    // it, to be changed there.
+    LetterCensus census;
+    for (const WordRecord &record : std::as_const(list.WordTable))
+        census.add(record.Word);
+    const QString language = ListLanguage::ofList(list.LanguageCode, census).code();
     if (!handler.step([&] {
             // The list the game plays is set aside for the new one, to go back to should
             // the new one be left without words.
@@ -210,6 +219,9 @@ void CreateNewList::createByEnteringWords()
         return;
     if (!handler.step([&] { list.LoadDatabase(); }))
         return;
+    // A list that exists has the language it has.
+    if (!exists)
+        list.LanguageCode = language;
     if (!handler.step([&] { hide(); }))
         return;
     handler.step([&] { Q_EMIT editorRequested(); });

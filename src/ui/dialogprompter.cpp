@@ -1,5 +1,7 @@
 #include "dialogprompter.h"
 
+#include "comboboxaccessibility.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -131,6 +133,7 @@ std::optional<QString> DialogPrompter::chooseItem(const QString &prompt, const Q
     auto *question = new QLabel(prompt, &dialog);
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
+    ComboBoxAccessibility::install();
     auto *choice = new QComboBox(&dialog);
     choice->setObjectName(QStringLiteral("Choice"));
     choice->addItems(items);

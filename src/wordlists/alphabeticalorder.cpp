@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace WordListFormat {
@@ -17,8 +18,13 @@ namespace {
 Collation &collationFor(const QLocale &locale)
 {
     thread_local std::unique_ptr<Collation> cached;
-    if (!cached || cached->name() != locale.bcp47Name())
-        cached = std::make_unique<Collation>(locale);
+    thread_local QLocale cachedFor;
+    // Comparing locales is cheap; their names are made only when the locales differ.
+    if (!cached || locale != cachedFor) {
+        if (!cached || cached->name() != locale.bcp47Name())
+            cached = std::make_unique<Collation>(locale);
+        cachedFor = locale;
+    }
     return *cached;
 }
 
@@ -208,23 +214,29 @@ AlphabeticalSearch::AlphabeticalSearch(QStringView target)
     : m_collation(collationFor(collationLocale()))
     , m_target(target)
 {
-    m_targetKeyed = m_collation.tableKey(target, m_targetKey);
+    quint64 key = 0;
+    m_targetKeyed = m_collation.tableKey(target, key) && m_collation.tableAgreesWithCollation();
+    if (m_targetKeyed) {
+        m_targetPrimaries.reserve(target.size());
+        m_collation.appendTablePrimaries(target, m_targetPrimaries);
+    }
 }
 
 int AlphabeticalSearch::compareWith(QStringView word)
 {
-    quint64 key = 0;
-    // The table's order stands only where it is ICU's for the letters of both words: the
-    // target is keyed again, so that its letters are checked again after a check that
-    // failed (which forgets the letters it looked at).
-    if (!m_targetKeyed || !m_collation.tableKey(m_target, m_targetKey) || !m_collation.tableKey(word, key)
-        || !m_collation.tableAgreesWithCollation())
+    if (!m_targetKeyed)
         return m_collation.compare(m_target, word);
-    if (key != m_targetKey)
-        return m_targetKey < key ? -1 : 1;
-    // The same key: the same primary weights for the first letters it holds.
-    constexpr qsizetype primariesInKey = keyBytes / 2;
-    return m_collation.compareByTable(m_target, word, primariesInKey);
+    // Nearly always the word's letters were checked before (by this search or an earlier
+    // one, or by a sort), and the table compares it at once.
+    if (const std::optional<int> order = m_collation.compareWithChecked(m_target, m_targetPrimaries.constData(), word))
+        return *order;
+    // The table's order stands only where it is ICU's for the letters of both words. A
+    // check that fails forgets only the letters it looked at, which were the word's new
+    // ones: the target's stay checked.
+    quint64 key = 0;
+    if (!m_collation.tableKey(word, key) || !m_collation.tableAgreesWithCollation())
+        return m_collation.compare(m_target, word);
+    return m_collation.compareByTable(m_target, word, 0);
 }
 
 } // namespace WordListFormat

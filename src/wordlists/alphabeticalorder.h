@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace WordListFormat {
 
@@ -39,8 +40,10 @@ public:
 private:
     Collation &m_collation;
     QStringView m_target;
-    quint64 m_targetKey = 0;
+    // Whether the target is table-keyed with its letters' order checked; its primary
+    // weights then, one per letter.
     bool m_targetKeyed = false;
+    QVarLengthArray<quint16, 32> m_targetPrimaries;
 };
 
 } // namespace WordListFormat

@@ -77,6 +77,8 @@ void Collation::readContractions()
             if (size >= 2 || itemStatus == U_BUFFER_OVERFLOW_ERROR) {
                 m_units[text[0]] |= BeginsContraction;
                 m_contractionPairs.push_back(quint32(text[0]) << 16 | text[1]);
+                if (text[0] < 0x80 && text[1] < 0x80)
+                    m_asciiContractionPairs[text[0]][text[1] >> 6] |= quint64(1) << (text[1] & 63);
             }
         }
         std::sort(m_contractionPairs.begin(), m_contractionPairs.end());
@@ -158,6 +160,8 @@ quint32 Collation::unitEntry(char16_t unit)
 
 bool Collation::isContractionPair(char16_t first, char16_t second) const
 {
+    if (first < 0x80 && second < 0x80)
+        return (m_asciiContractionPairs[first][second >> 6] >> (second & 63)) & 1;
     return std::binary_search(m_contractionPairs.cbegin(), m_contractionPairs.cend(), quint32(first) << 16 | second);
 }
 
@@ -220,6 +224,57 @@ bool Collation::tableAgreesWithCollation()
     m_agreedLetters = letters;
     m_pendingLetters.clear();
     return true;
+}
+
+void Collation::appendTablePrimaries(QStringView word, QVarLengthArray<quint16, 32> &primaries) const
+{
+    for (const QChar unit : word)
+        primaries.append(letterOf(unit).primary);
+}
+
+std::optional<int> Collation::compareWithChecked(QStringView target, const quint16 *targetPrimaries,
+                                                 QStringView word) const
+{
+    // Letters keyed but not yet checked carry the flag Agreed too.
+    if (!m_pendingLetters.isEmpty())
+        return std::nullopt;
+    constexpr quint32 checkedLetter = IsLetter | Agreed;
+    const char16_t *units = word.utf16();
+    const qsizetype common = std::min(target.size(), word.size());
+    int order = 0;
+    quint32 previous = 0;
+    // Whether the unit at i, after the one whose entry is previous, keeps the word one
+    // the table compares: a letter whose order was checked, no contraction with the last.
+    const auto compares = [&](qsizetype i, quint32 entry) {
+        return (entry & checkedLetter) == checkedLetter
+            && !((previous & BeginsContraction) && isContractionPair(units[i - 1], units[i]));
+    };
+    qsizetype i = 0;
+    for (; i < common; ++i) {
+        const quint32 entry = m_units[units[i]];
+        if (!compares(i, entry))
+            return std::nullopt;
+        previous = entry;
+        const quint16 primary = m_letters[entry & LetterIndex].primary;
+        if (primary != targetPrimaries[i]) {
+            order = targetPrimaries[i] < primary ? -1 : 1;
+            ++i;
+            break;
+        }
+    }
+    // The rest of the word is looked at too: a letter further on may make it one the
+    // table cannot compare (a contraction, a mark that joins a letter).
+    for (; i < word.size(); ++i) {
+        const quint32 entry = m_units[units[i]];
+        if (!compares(i, entry))
+            return std::nullopt;
+        previous = entry;
+    }
+    if (order != 0)
+        return order;
+    if (target.size() != word.size())
+        return target.size() < word.size() ? -1 : 1;
+    return compareByTable(target, word, common);
 }
 
 int Collation::compareByTable(QStringView a, QStringView b, qsizetype samePrimaries) const

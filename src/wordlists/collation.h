@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <array>
 #include <optional>
@@ -57,6 +58,14 @@ public:
     // samePrimaries letters are known to have the same primary weights.
     int compareByTable(QStringView a, QStringView b, qsizetype samePrimaries) const;
 
+    // The primary weights of the letters of a table-keyed word, one per letter.
+    void appendTablePrimaries(QStringView word, QVarLengthArray<quint16, 32> &primaries) const;
+    // As compareByTable(target, word, 0) for a target that is table-keyed, whose letters'
+    // order the table has checked and whose primary weights are targetPrimaries. Empty
+    // when word is not made of letters whose order was checked, no two of which begin a
+    // contraction: the caller then keys it with tableKey() and checks it.
+    std::optional<int> compareWithChecked(QStringView target, const quint16 *targetPrimaries, QStringView word) const;
+
 private:
     struct Letter
     {
@@ -93,6 +102,8 @@ private:
     std::vector<Letter> m_letters;
     // The first two units of each contraction (and of each unit with a prefix rule).
     std::vector<quint32> m_contractionPairs; // first << 16 | second, sorted
+    // The same pairs where both units are ASCII, as bits: most words look only here.
+    std::array<std::array<quint64, 2>, 128> m_asciiContractionPairs{};
     // The letters whose order the table was found to give as ICU does, and those keyed
     // since that was last looked at.
     QList<char16_t> m_agreedLetters;

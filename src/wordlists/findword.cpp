@@ -38,6 +38,16 @@ bool startsWithIgnoringCase(QStringView text, QStringView prefix)
     return true;
 }
 
+// text.trimmed(), at once for a text that begins and ends with a character that is
+// plainly no blank (the items of a list box are kept trimmed).
+QStringView trimmedView(QStringView text)
+{
+    const auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+    if (!text.isEmpty() && plain(text.front()) && plain(text.back()))
+        return text;
+    return text.trimmed();
+}
+
 } // namespace
 
 int FindFirstBeginningWith(QStringView text, const QList<WordListModel::Item> &items)
@@ -59,7 +69,13 @@ int FindWordInList(QStringView text, const QList<WordListModel::Item> &items)
     int high = int(items.size()) - 1;
     while (high >= low) {
         const int mid = middle(low, high);
-        const int order = search.compareWith(QStringView(items.at(mid).text).trimmed());
+        // A long list's items lie beyond the nearer caches: the two that may come next
+        // are fetched while this one is compared.
+        if (low < mid)
+            __builtin_prefetch(items.constData() + middle(low, mid - 1));
+        if (mid < high)
+            __builtin_prefetch(items.constData() + middle(mid + 1, high));
+        const int order = search.compareWith(trimmedView(items.at(mid).text));
         if (order == 0)
             return mid;
         if (order < 0)

@@ -1,5 +1,7 @@
 #include "tableencoding.h"
 
+#include "languages/language.h"
+
 #include <QStringDecoder>
 
 #include <unicode/ucnv.h>
@@ -27,23 +29,20 @@ const QStringList legacyPages = {
 const QStringList latinNames = {u"ISO-8859-1"_s, u"ISO-8859-2"_s,  u"ISO-8859-3"_s,  u"ISO-8859-4"_s,  u"ISO-8859-9"_s,
                                 u"ISO-8859-10"_s, u"ISO-8859-13"_s, u"ISO-8859-14"_s, u"ISO-8859-15"_s};
 
-// The page each language's desktop saves tables in; a language not named saves in
-// windows-1252.
+// The page the desktops of languages the language table has no row for save tables in;
+// the table gives the page of its own languages, and any other language saves in
+// windows-1252. Serbian in Latin letters (no row) keeps the Cyrillic page, as Serbian
+// desktops mostly are.
 struct LanguagePage
 {
     QLocale::Language language;
     const char16_t *page;
 };
 constexpr LanguagePage languagePages[] = {
-    {QLocale::Polish, u"windows-1250"},     {QLocale::Czech, u"windows-1250"},
-    {QLocale::Slovak, u"windows-1250"},     {QLocale::Hungarian, u"windows-1250"},
-    {QLocale::Romanian, u"windows-1250"},   {QLocale::Slovenian, u"windows-1250"},
-    {QLocale::Croatian, u"windows-1250"},   {QLocale::Bosnian, u"windows-1250"},
-    {QLocale::Albanian, u"windows-1250"},   {QLocale::Russian, u"windows-1251"},
-    {QLocale::Ukrainian, u"windows-1251"},  {QLocale::Belarusian, u"windows-1251"},
-    {QLocale::Bulgarian, u"windows-1251"},  {QLocale::Macedonian, u"windows-1251"},
+    {QLocale::Slovenian, u"windows-1250"},  {QLocale::Croatian, u"windows-1250"},
+    {QLocale::Bosnian, u"windows-1250"},    {QLocale::Albanian, u"windows-1250"},
+    {QLocale::Belarusian, u"windows-1251"}, {QLocale::Macedonian, u"windows-1251"},
     {QLocale::Serbian, u"windows-1251"},    {QLocale::Kazakh, u"windows-1251"},
-    {QLocale::Greek, u"windows-1253"},      {QLocale::Turkish, u"windows-1254"},
     {QLocale::Azerbaijani, u"windows-1254"}, {QLocale::Hebrew, u"windows-1255"},
     {QLocale::Arabic, u"windows-1256"},     {QLocale::Persian, u"windows-1256"},
     {QLocale::Estonian, u"windows-1257"},   {QLocale::Latvian, u"windows-1257"},
@@ -239,6 +238,8 @@ bool isUnicode(QByteArrayView bytes)
 
 QString legacyCodePage(const QLocale &language)
 {
+    if (const Language row = Language::fromCode(language.bcp47Name()); row.isValid())
+        return row.codePage();
     for (const LanguagePage &entry : languagePages) {
         if (entry.language == language.language())
             return QString::fromUtf16(entry.page);
@@ -249,6 +250,13 @@ QString legacyCodePage(const QLocale &language)
 QString proposedEncoding(QByteArrayView bytes, const QLocale &language)
 {
     return isUnicode(bytes) ? utf8.toString() : legacyCodePage(language);
+}
+
+QString proposedEncoding(QByteArrayView bytes, const Language &listLanguage, const QLocale &desktop)
+{
+    if (isUnicode(bytes))
+        return utf8.toString();
+    return listLanguage.isValid() ? listLanguage.codePage() : legacyCodePage(desktop);
 }
 
 } // namespace TableEncoding

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class Language;
+
 // The encodings a table of words may come in: Unicode (UTF-8, or UTF-16 after its byte
 // order mark), or one of the legacy code pages spreadsheets still save in (Windows-1250 to
 // 1258, ISO 8859). The legacy pages are read with ICU's converters, which stop at a byte
@@ -47,12 +49,14 @@ Decoded decode(QByteArrayView bytes, const QString &encoding = QString());
 bool isUnicode(QByteArrayView bytes);
 
 // The legacy page the computers of a language's speakers save tables in: windows-1250
-// for Polish, windows-1251 for Russian, windows-1252 for a language with no page of its own.
+// for Polish, windows-1251 for Russian, windows-1252 for a language with no page of its
+// own. The language table's page for a language it has (Language::codePage).
 QString legacyCodePage(const QLocale &language);
 
 // The encoding to propose for a table: Unicode when the bytes are, else the legacy page
-// of language. The import dialog passes the desktop's language today; the list's
-// language is the better guess once a list has one.
+// of language (the desktop's, when the list has no language of its own).
 QString proposedEncoding(QByteArrayView bytes, const QLocale &language);
+// The same with the list's language: its page, or the desktop's when it is invalid.
+QString proposedEncoding(QByteArrayView bytes, const Language &listLanguage, const QLocale &desktop = QLocale());
 
 } // namespace TableEncoding

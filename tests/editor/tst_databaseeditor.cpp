@@ -11,9 +11,13 @@
 #include "ui/settingskeys.h"
 #include "wordlists/filename.h"
 #include "wordlists/wordlist.h"
+#include "wordlists/wordlistformat.h"
 #include "wordlists/wordlistmodel.h"
 
+#include <QAccessible>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -641,6 +645,101 @@ private Q_SLOTS:
                                  "\"\u03c9\u03bc\u03ad\u03b3\u03b1\"\r\n\"\u03a4\u03bf \u03c4\u03b5\u03bb\u03b5\u03c5\u03c4\u03b1\u03af\u03bf.\"\r\n"_s;
         QCOMPARE(f.file(), QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
         QCOMPARE(f.box().text(3), u"\u03c9\u03bc\u03ad\u03b3\u03b1"_s);
+    }
+
+    // A save whose words mix scripts whose letters look alike warns, naming a word or two,
+    // and saves them all the same; the warning comes once while the editor is up, and again
+    // the next time it is brought up.
+    void aSaveThatMixesLookAlikeScriptsWarnsOnceAndSaves_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("warning"); // none when empty
+        const QString said = u"The words of this list mix scripts whose letters look alike (Latin A, Greek \u0391, "
+                             u"Cyrillic \u0410), as in %1. The list was saved; the board shows the letters of each "
+                             u"script on a row of their own, but a child may still take one for another."_s;
+        QTest::newRow("greek_word_in_a_latin_list") << u"\u03c8\u03ac\u03c1\u03b9"_s
+                                                    << said.arg(u"\u201cbee\u201d and \u201c\u03c8\u03ac\u03c1\u03b9\u201d"_s);
+        QTest::newRow("cyrillic_word_in_a_latin_list") << u"\u0434\u043e\u043c"_s
+                                                       << said.arg(u"\u201cbee\u201d and \u201c\u0434\u043e\u043c\u201d"_s);
+        // A Latin o typed in a Greek word: the word that mixes them is the one named.
+        QTest::newRow("latin_o_in_a_greek_word") << u"\u03bb\u03cc\u03b3o\u03c2"_s
+                                                 << said.arg(u"\u201c\u03bb\u03cc\u03b3o\u03c2\u201d"_s);
+        QTest::newRow("one_script") << u"\u00e9clair"_s << QString();
+    }
+    void aSaveThatMixesLookAlikeScriptsWarnsOnceAndSaves()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, warning);
+        Fixture f;
+        const auto addAndSave = [&](const QString &added) {
+            f.click(u"AddButton"_s);
+            f.wordBox()->setText(added);
+            f.definitionBox()->setPlainText(u"A hint."_s);
+            f.click(u"OKButton"_s);
+            f.menu(u"SaveMenu"_s)->trigger();
+            QVERIFY(!f.state.UnsavedChanges);
+            QVERIFY(WordListFormat::read(f.path).pairs.contains(std::pair(added, u"A hint."_s)));
+        };
+        // Told once the save is done and the window shows the list as saved.
+        bool savedWhenTold = false;
+        f.prompter.whileShown = [&](const ScriptedPrompter::Call &) {
+            savedWhenTold = !f.state.UnsavedChanges && f.box().count() == 4;
+        };
+        addAndSave(word);
+        const QStringList warned = warning.isEmpty() ? QStringList() : QStringList{warning};
+        QCOMPARE(savedWhenTold, !warning.isEmpty());
+        QCOMPARE(f.prompter.messages(), warned);
+        if (warning.isEmpty())
+            return;
+
+        // Once: the next save of the same list says nothing.
+        addAndSave(u"\u0434\u043e\u043c\u0430"_s);
+        QCOMPARE(f.prompter.messages(), warned);
+
+        // Brought up again, the editor warns again at the first save.
+        f.menu(u"ExitMenu"_s)->trigger();
+        QVERIFY(f.editor->isHidden());
+        f.editor->show();
+        f.state.activation.settle();
+        addAndSave(u"\u03bd\u03b5\u03c1\u03cc"_s);
+        QCOMPARE(f.prompter.messages().size(), 2);
+    }
+
+    // A screen reader hears the Language box by its name, with the language chosen as its
+    // value, and finds the languages in its list and the action that opens it.
+    void languageBoxIsHeardByItsNameWithTheLanguageChosen()
+    {
+        Fixture f;
+        // A Greek list, in UTF-8 after its byte order mark.
+        f.folders.write(u"LIST.DAT"_s, "\xEF\xBB\xBF" + TestLists::of({{"\xcf\x88\xce\xac\xcf\x81\xce\xb9", "Fish."},
+                                                                  {"\xcf\x84\xcf\x83\xce\xac\xce\xb9", "Tea."}}));
+        f.state.wordList.LoadDatabase();
+        auto *box = f.get<QComboBox>(u"LanguageBox"_s);
+        QAccessibleInterface *language = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(language);
+        QCOMPARE(language->role(), QAccessible::ComboBox);
+        QCOMPARE(language->text(QAccessible::Name), u"Language"_s);
+        QCOMPARE(language->text(QAccessible::Value), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
+        QAccessibleTextInterface *shown = language->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
+        QCOMPARE(language->childCount(), 1);
+        QAccessibleInterface *list = language->child(0);
+        QVERIFY(list);
+        QCOMPARE(list->object(), box->view());
+        QCOMPARE(language->indexOfChild(list), 0);
+        QVERIFY(language->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        language->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(box->view()->isVisible());
+        language->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!box->view()->isVisible());
+
+        // Another language chosen is the value heard; the name stays.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(language->text(QAccessible::Name), u"Language"_s);
+        QCOMPARE(language->text(QAccessible::Value), box->itemText(0));
+        QVERIFY(language->text(QAccessible::Value) != u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
     }
 
     void aListWithoutWordsIsNotSaved()

@@ -5,10 +5,12 @@
 #include "support/testlists.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistformat.h"
+#include "wordlists/wordlistwriter.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -151,6 +153,66 @@ private Q_SLOTS:
             QCOMPARE(f.words(), (QStringList{u"bee"_s, u"cat"_s, u"dog"_s}));
             QCOMPARE(f.file(), before);
         }
+    }
+
+    // The page proposed for a spreadsheet that is not Unicode is that of the list's
+    // language: the one set for it (in its file or in the Language box), else the one its
+    // letters tell; the desktop's only when the list has none.
+    void theEncodingProposedIsThatOfTheListsLanguage_data()
+    {
+        QTest::addColumn<QLocale::Language>("desktop");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("chosen"); // the code chosen in the Language box; none when empty
+        QTest::addColumn<QString>("proposed");
+        const QStringList english{u"cat"_s, u"dog"_s};
+        QTest::addRow("polish_list_on_a_greek_desktop") << QLocale::Greek << u"pl"_s << english << QString() << u"windows-1250"_s;
+        QTest::addRow("russian_letters_on_an_english_desktop")
+            << QLocale::English << QString() << QStringList{u"\u0434\u043e\u043c"_s, u"\u043c\u044b\u043b\u043e"_s} << QString()
+            << u"windows-1251"_s;
+        QTest::addRow("ukrainian_set_for_the_list") << QLocale::English << u"uk"_s << english << QString() << u"windows-1251"_s;
+        QTest::addRow("bulgarian_letters") << QLocale::English << QString()
+                                           << QStringList{u"\u044a\u0433\u044a\u043b"_s, u"\u043a\u0443\u0447\u0435"_s}
+                                           << QString() << u"windows-1251"_s;
+        QTest::addRow("serbian_set_for_the_list") << QLocale::French << u"sr-Cyrl"_s << english << QString() << u"windows-1251"_s;
+        QTest::addRow("greek_letters_on_a_polish_desktop") << QLocale::Polish << QString()
+                                                           << QStringList{u"\u03c8\u03ac\u03c1\u03b9"_s} << QString()
+                                                           << u"windows-1253"_s;
+        QTest::addRow("turkish_set_for_the_list") << QLocale::English << u"tr"_s << english << QString() << u"windows-1254"_s;
+        QTest::addRow("french_list_on_a_polish_desktop") << QLocale::Polish << u"fr"_s << english << QString() << u"windows-1252"_s;
+        QTest::addRow("chosen_in_the_language_box_unsaved") << QLocale::English << QString() << english << u"pl"_s
+                                                            << u"windows-1250"_s;
+        QTest::addRow("no_language_of_its_own_takes_the_desktops") << QLocale::Polish << QString() << english << QString()
+                                                                   << u"windows-1250"_s;
+        QTest::addRow("desktop_of_a_language_outside_the_table") << QLocale::Hebrew << QString() << english << QString()
+                                                                 << u"windows-1255"_s;
+    }
+    void theEncodingProposedIsThatOfTheListsLanguage()
+    {
+        QFETCH(QLocale::Language, desktop);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, words);
+        QFETCH(QString, chosen);
+        QFETCH(QString, proposed);
+        const DesktopLanguage language(desktop);
+        QList<WordRecord> records;
+        for (const QString &word : std::as_const(words))
+            records << WordRecord{word, u"A hint."_s};
+        WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
+        header.language = stored;
+        Fixture f(WordListFormat::serialize(header, records));
+        if (!chosen.isEmpty()) {
+            auto *box = control<QComboBox>(f.editor.data(), u"LanguageBox"_s);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Home);
+            for (int i = box->findData(chosen); i > 0; --i)
+                QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(box->currentData().toString(), chosen);
+        }
+        f.prompter.queueInput(std::nullopt);
+        f.importFile(fixture(u"zwierzeta-1250.csv"_s));
+        QCOMPARE(f.prompter.proposedInputs(), QStringList{proposed});
+        QCOMPARE(f.words().size(), words.size());
     }
 
     // What cannot be imported leaves the list as it was, unchanged and with nothing to

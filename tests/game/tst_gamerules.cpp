@@ -1,4 +1,5 @@
 #include "game/gamerules.h"
+#include "languages/language.h"
 
 #include <QTest>
 
@@ -87,11 +88,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("plainAccents");
         QTest::addColumn<QString>("found"); // the slots' captions once found, joined by '|'
+        QTest::addColumn<QString>("language"); // the list's language; none when empty
+        QTest::addColumn<QString>("letters"); // the tiles that find the slots
 
-        QTest::newRow("sharp_s") << u"Stra\u00dfe"_s << false << u"S|T|R|A|\u00df|E"_s;
+        QTest::newRow("sharp_s") << u"Stra\u00dfe"_s << false << u"S|T|R|A|\u00df|E"_s << QString() << u"STRA\u00dfE"_s;
         QTest::newRow("final_sigma") << u"\u03bb\u03cc\u03b3\u03bf\u03c2"_s << false
-                                     << u"\u039b|\u038c|\u0393|\u039f|\u03c2"_s;
-        QTest::newRow("accents_kept_when_plain") << u"p\u00e8re"_s << true << u"P|\u00c8|R|E"_s;
+                                     << u"\u039b|\u038c|\u0393|\u039f|\u03c2"_s << QString()
+                                     << u"\u039b\u038c\u0393\u039f\u03a3"_s;
+        QTest::newRow("accents_kept_when_plain") << u"p\u00e8re"_s << true << u"P|\u00c8|R|E"_s << QString() << u"PERE"_s;
+        // Greek capitals drop the tonos, and the ι it told apart from the α takes a
+        // dialytika, found all the same by Ι.
+        QTest::newRow("greek_dialytika_where_the_tonos_went") << u"\u03c4\u03c3\u03ac\u03b9"_s << false
+                                                              << u"\u03a4|\u03a3|\u0391|\u03aa"_s << u"el"_s
+                                                              << u"\u03a4\u03a3\u0391\u0399"_s;
+        QTest::newRow("greek_diphthong_stays_one_sound") << u"\u03b1\u03cd\u03c1\u03b9\u03bf"_s << false
+                                                         << u"\u0391|\u03a5|\u03a1|\u0399|\u039f"_s << u"el"_s
+                                                         << u"\u0391\u03a5\u03a1\u0399\u039f"_s;
+        QTest::newRow("greek_written_dialytika_found_by_iota") << u"\u03c0\u03c1\u03bf\u03ca\u03cc\u03bd"_s << false
+                                                               << u"\u03a0|\u03a1|\u039f|\u03aa|\u039f|\u039d"_s << u"el"_s
+                                                               << u"\u03a0\u03a1\u039f\u0399\u039f\u039d"_s;
+        // Romanian Ş with a cedilla and Ș with the comma below: one tile, each shown as written.
+        QTest::newRow("romanian_cedilla") << u"\u015farpe"_s << false << u"\u015e|A|R|P|E"_s << u"ro"_s
+                                          << u"\u0218ARPE"_s;
+        QTest::newRow("romanian_comma_below") << u"\u0219coal\u0103"_s << false << u"\u0218|C|O|A|L|\u0102"_s << u"ro"_s
+                                              << u"\u0218COAL\u0102"_s;
+        QTest::newRow("romanian_t_cedilla") << u"\u0163ar\u0103"_s << false << u"\u0162|A|R|\u0102"_s << u"ro"_s
+                                            << u"\u021aAR\u0102"_s;
     }
 
     void foundSlotShowsTheLetterAsTheWordWritesIt()
@@ -99,10 +121,28 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(bool, plainAccents);
         QFETCH(QString, found);
-        const TileSet tiles = TileSet::forWords({word}, plainAccents);
+        QFETCH(QString, language);
+        QFETCH(QString, letters);
+        const TileSet tiles = TileSet::forWords({word}, plainAccents, Language::fromCode(language));
         const GameRules::WordLayout layout = GameRules::layOutWord(word, tiles);
         QCOMPARE(layout.found.join(u'|'), found);
+        QCOMPARE(layout.letters, letters);
         QCOMPARE(layout.lettersShown, 0);
+    }
+
+    // A letter written two ways has one tile, which finds it either way: a Romanian board
+    // has Ș and Ț whether the words have them with a cedilla or a comma below, and no other.
+    void aLetterWrittenTwoWaysHasOneTile()
+    {
+        const QStringList words{u"\u015farpe"_s, u"\u0219coal\u0103"_s, u"\u0163ar\u0103"_s, u"cu\u021bit"_s};
+        const TileSet tiles = TileSet::forWords(words, false, Language::fromCode(u"ro"));
+        QCOMPARE(tiles.size(), 31);
+        for (const QChar letter : {u'\u0218', u'\u021a'})
+            QVERIFY(tiles.contains(letter));
+        for (const QChar spelling : {u'\u015e', u'\u0162'})
+            QVERIFY(!tiles.contains(spelling));
+        QCOMPARE(tiles.symbol(tiles.tileForKey(u'\u015f')), QChar(u'\u0218'));
+        QCOMPARE(tiles.symbol(tiles.tileForKey(u'\u0219')), QChar(u'\u0218'));
     }
 
     void spokenWordReadsTheSlotsAsShown_data()

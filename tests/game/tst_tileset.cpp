@@ -44,6 +44,12 @@ private Q_SLOTS:
             << QStringList{u"caf\u00e9"_s} << u"ABCDE\u00c9FGHIJKLMNOPQRSTUVWXYZ"_s << u"Letters"_s;
         QTest::newRow("sharp_s_is_a_letter") << QStringList{u"\u00df"_s, u"--"_s}
                                              << u"ABCDEFGHIJKLMNOPQRS\u00dfTUVWXYZ"_s << u"Letters"_s;
+        // The small i is the dotted İ only in a word that writes ı or İ: an English word
+        // beside a Turkish one keeps its I, and a Turkish word's i calls for the İ tile.
+        QTest::newRow("english_i_beside_a_turkish_word")
+            << QStringList{u"kite"_s, u"\u0131l\u0131k"_s} << u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s << u"Letters"_s;
+        QTest::newRow("turkish_word_calls_for_the_dotted_capital")
+            << QStringList{u"d\u0131\u015fi\u015fleri"_s} << u"ABCDEFGHI\u0130JKLMNOPQRS\u015eTUVWXYZ"_s << u"Letters"_s;
         // Nothing to guess anywhere: the usual board, not an empty one.
         QTest::newRow("nothing_to_guess") << QStringList{u"--"_s, u"?"_s, QString()} << AtoZ << u"Letters"_s;
         QTest::newRow("no_words") << QStringList{} << AtoZ << u"Letters"_s;

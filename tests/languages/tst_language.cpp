@@ -1,7 +1,9 @@
 #include "languages/language.h"
+#include "wordlists/gametext.h"
 
 #include <QTest>
 
+#include <unicode/ucnv.h>
 #include <unicode/ulocdata.h>
 #include <unicode/uset.h>
 
@@ -176,6 +178,8 @@ private Q_SLOTS:
         QTest::newRow("french_accent_kept") << u"fr"_s << u"\u00e9"_s << u"\u00c9"_s;
         QTest::newRow("french_combining_accent_kept") << u"fr"_s << u"e\u0301"_s << u"E\u0301"_s;
         QTest::newRow("polish") << u"pl"_s << u"\u0105"_s << u"\u0104"_s;
+        QTest::newRow("romanian_cedilla_shown_as_written") << u"ro"_s << u"\u015f"_s << u"\u015e"_s;
+        QTest::newRow("romanian_comma_below_shown_as_written") << u"ro"_s << u"\u021b"_s << u"\u021a"_s;
         QTest::newRow("no_letter") << u"en"_s << u"-"_s << u"-"_s;
     }
 
@@ -185,6 +189,54 @@ private Q_SLOTS:
         QFETCH(QString, character);
         QFETCH(QString, capital);
         QCOMPARE(Language::fromCode(code).capital(character), capital);
+    }
+
+    // A word of capitals, character by character, each after the one before it: where the
+    // capitals drop a tonos that told two vowels apart, a dialytika keeps them apart.
+    void capitalsOfAWordKeepApartTheVowelsTheTonosKeptApart_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("capitals");
+        QTest::newRow("alpha_tonos_then_iota") << u"el"_s << u"\u03c4\u03c3\u03ac\u03b9"_s << u"\u03a4\u03a3\u0391\u03aa"_s;
+        QTest::newRow("epsilon_tonos_then_iota") << u"el"_s << u"\u03ba\u03ad\u03b9\u03ba"_s << u"\u039a\u0395\u03aa\u039a"_s;
+        QTest::newRow("omicron_tonos_then_iota") << u"el"_s << u"\u03c1\u03bf\u03bb\u03cc\u03b9"_s
+                                                 << u"\u03a1\u039f\u039b\u039f\u03aa"_s;
+        QTest::newRow("alpha_tonos_then_upsilon") << u"el"_s << u"\u03ac\u03c5\u03bb\u03bf\u03c2"_s
+                                                  << u"\u0391\u03ab\u039b\u039f\u03a3"_s;
+        QTest::newRow("combining_tonos_then_iota") << u"el"_s << u"\u03c4\u03c3\u03b1\u0301\u03b9"_s
+                                                   << u"\u03a4\u03a3\u0391\u03aa"_s;
+        QTest::newRow("capital_with_tonos_then_iota") << u"el"_s << u"\u039c\u0386\u0399\u039f\u03a3"_s
+                                                      << u"\u039c\u0391\u03aa\u039f\u03a3"_s;
+        // The tonos on the second vowel: one sound, no dialytika.
+        QTest::newRow("tonos_on_the_upsilon") << u"el"_s << u"\u03b1\u03cd\u03c1\u03b9\u03bf"_s
+                                              << u"\u0391\u03a5\u03a1\u0399\u039f"_s;
+        QTest::newRow("tonos_on_the_iota") << u"el"_s << u"\u03b5\u03af\u03bd\u03b1\u03b9"_s
+                                           << u"\u0395\u0399\u039d\u0391\u0399"_s;
+        QTest::newRow("dialytika_written_stays_one") << u"el"_s << u"\u03c0\u03c1\u03bf\u03ca\u03cc\u03bd"_s
+                                                     << u"\u03a0\u03a1\u039f\u03aa\u039f\u039d"_s;
+        // Omega and iota are no pair read as one sound.
+        QTest::newRow("no_pair_no_dialytika") << u"el"_s << u"\u03ce\u03b9"_s << u"\u03a9\u0399"_s;
+        QTest::newRow("greek_in_an_english_list") << u"en"_s << u"\u03c4\u03c3\u03ac\u03b9"_s
+                                                  << u"\u03a4\u03a3\u0391\u03aa"_s;
+        // Languages whose capitals keep their accents need nothing more.
+        QTest::newRow("spanish_accent_kept") << u"es"_s << u"ca\u00edda"_s << u"CA\u00cdDA"_s;
+        QTest::newRow("latin_in_a_greek_list") << u"el"_s << u"d\u00eda"_s << u"D\u00cdA"_s;
+    }
+
+    void capitalsOfAWordKeepApartTheVowelsTheTonosKeptApart()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, word);
+        QFETCH(QString, capitals);
+        const Language language = Language::fromCode(code);
+        QString written;
+        QStringView previous;
+        for (const QStringView character : GameText::characters(word)) {
+            written += language.capital(character, previous);
+            previous = character;
+        }
+        QCOMPARE(written, capitals);
     }
 
     void markedLettersArePlainLettersUnlessTheyAreLettersOfTheirOwn_data()
@@ -205,6 +257,14 @@ private Q_SLOTS:
         QTest::newRow("dotted_i_is_no_accent_anywhere") << u"en"_s << QChar(u'\u0130') << QChar(u'\u0130');
         QTest::newRow("stroke_is_no_mark") << u"en"_s << QChar(u'\u0141') << QChar(u'\u0141');
         QTest::newRow("ligature_is_no_mark") << u"fr"_s << QChar(u'\u0152') << QChar(u'\u0152');
+        // The dialytika is a mark in Greek: Ϊ and Ϋ are guessed with Ι and Υ.
+        QTest::newRow("greek_iota_dialytika_is_iota") << u"el"_s << QChar(u'\u03aa') << QChar(u'\u0399');
+        QTest::newRow("greek_upsilon_dialytika_is_upsilon") << u"el"_s << QChar(u'\u03ab') << QChar(u'\u03a5');
+        // Romanian Ş and Ţ with a cedilla are the letters Ș and Ț with the comma below.
+        QTest::newRow("romanian_s_cedilla_is_s_comma") << u"ro"_s << QChar(u'\u015e') << QChar(u'\u0218');
+        QTest::newRow("romanian_t_cedilla_is_t_comma") << u"ro"_s << QChar(u'\u0162') << QChar(u'\u021a');
+        QTest::newRow("romanian_s_comma_is_a_letter") << u"ro"_s << QChar(u'\u0218') << QChar(u'\u0218');
+        QTest::newRow("turkish_s_cedilla_is_a_letter") << u"tr"_s << QChar(u'\u015e') << QChar(u'\u015e');
     }
 
     void markedLettersArePlainLettersUnlessTheyAreLettersOfTheirOwn()
@@ -215,6 +275,40 @@ private Q_SLOTS:
         const Language language = Language::fromCode(code);
         QCOMPARE(language.plainLetter(capital), plain);
         QCOMPARE(language.isLetterOfItsOwn(capital), language.alphabet().contains(capital));
+    }
+
+    // The page a spreadsheet of the language is read in when it is not Unicode.
+    void codePageIsThatOfTheLanguagesSpreadsheets_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("polish") << u"pl"_s << u"windows-1250"_s;
+        QTest::newRow("romanian") << u"ro"_s << u"windows-1250"_s;
+        QTest::newRow("russian") << u"ru"_s << u"windows-1251"_s;
+        QTest::newRow("ukrainian") << u"uk"_s << u"windows-1251"_s;
+        QTest::newRow("bulgarian") << u"bg"_s << u"windows-1251"_s;
+        QTest::newRow("serbian") << u"sr-Cyrl"_s << u"windows-1251"_s;
+        QTest::newRow("greek") << u"el"_s << u"windows-1253"_s;
+        QTest::newRow("turkish") << u"tr"_s << u"windows-1254"_s;
+        QTest::newRow("french") << u"fr"_s << u"windows-1252"_s;
+        QTest::newRow("finnish") << u"fi"_s << u"windows-1252"_s;
+    }
+
+    void codePageIsThatOfTheLanguagesSpreadsheets()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, page);
+        QCOMPARE(Language::fromCode(code).codePage(), page);
+    }
+
+    void everyLanguageHasACodePageIcuReads()
+    {
+        for (const Language &language : Language::all()) {
+            UErrorCode status = U_ZERO_ERROR;
+            UConverter *converter = ucnv_open(language.codePage().toLatin1().constData(), &status);
+            QVERIFY2(U_SUCCESS(status), qPrintable(language.code()));
+            ucnv_close(converter);
+        }
     }
 
     void alphabetsHoldWhatTheirSchoolsTeach_data()

@@ -88,24 +88,37 @@ private Q_SLOTS:
         QCOMPARE(ListLanguage::resolve(stored, censusOf(words), QLocale(desktop)).code(), language);
     }
 
+    // Whether a list mixes scripts that look alike, and the words a warning names: those
+    // that mix them within themselves, else a word of each of two scripts.
     void lookAlikeScriptsAreNoticed_data()
     {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("mixed");
-        QTest::newRow("latin_only") << QStringList{u"cat"_s, u"żaba"_s} << false;
-        QTest::newRow("greek_only") << QStringList{u"ψάρι"_s} << false;
-        QTest::newRow("latin_and_greek") << QStringList{u"cat"_s, u"ψάρι"_s} << true;
-        QTest::newRow("latin_and_cyrillic") << QStringList{u"cat"_s, u"дом"_s} << true;
-        QTest::newRow("greek_and_cyrillic") << QStringList{u"ψάρι"_s, u"дом"_s} << true;
-        QTest::newRow("latin_and_hebrew_do_not_look_alike") << QStringList{u"cat"_s, u"שלום"_s} << false;
-        QTest::newRow("digits_and_signs_are_no_script") << QStringList{u"ψάρι"_s, u"4 + 1"_s} << false;
+        QTest::addColumn<QStringList>("examples");
+        QTest::newRow("latin_only") << QStringList{u"cat"_s, u"żaba"_s} << false << QStringList{};
+        QTest::newRow("greek_only") << QStringList{u"ψάρι"_s} << false << QStringList{};
+        QTest::newRow("latin_and_greek") << QStringList{u"cat"_s, u"dog"_s, u"ψάρι"_s} << true
+                                         << QStringList{u"cat"_s, u"ψάρι"_s};
+        QTest::newRow("latin_and_cyrillic") << QStringList{u"cat"_s, u"дом"_s} << true << QStringList{u"cat"_s, u"дом"_s};
+        QTest::newRow("greek_and_cyrillic") << QStringList{u"ψάρι"_s, u"дом"_s} << true
+                                            << QStringList{u"ψάρι"_s, u"дом"_s};
+        QTest::newRow("latin_and_hebrew_do_not_look_alike") << QStringList{u"cat"_s, u"שלום"_s} << false << QStringList{};
+        QTest::newRow("digits_and_signs_are_no_script") << QStringList{u"4 + 1"_s, u"ψάρι"_s, u"σπίτι"_s} << false
+                                                        << QStringList{};
+        // A Latin o typed in a Greek word is named before the words of one script each.
+        QTest::newRow("latin_letter_in_a_greek_word") << QStringList{u"cat"_s, u"ψάρι"_s, u"λόγoς"_s} << true
+                                                      << QStringList{u"λόγoς"_s};
+        QTest::newRow("two_words_that_mix") << QStringList{u"Aθήνα"_s, u"ψάρι"_s, u"дoм"_s, u"Mосква"_s} << true
+                                            << QStringList{u"Aθήνα"_s, u"дoм"_s};
     }
 
     void lookAlikeScriptsAreNoticed()
     {
         QFETCH(QStringList, words);
         QFETCH(bool, mixed);
+        QFETCH(QStringList, examples);
         QCOMPARE(censusOf(words).mixesLookAlikeScripts(), mixed);
+        QCOMPARE(ListLanguage::lookAlikeExamples(words), examples);
     }
 };
 

@@ -14,12 +14,14 @@
 #include "support/modalwindow.h"
 #include "support/programfixture.h"
 #include "support/testlists.h"
+#include "wordlists/fieldreader.h"
 #include "wordlists/wordlistmodel.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -178,6 +180,49 @@ private Q_SLOTS:
         QTRY_VERIFY(main.board().isPlaying());
         QVERIFY(QStringList({u"kiwi"_s, u"pear"_s}).contains(main.board().GameWord));
         QVERIFY(f.log().contains("Hangman EditDatabaseMenu.click\r\nHANGMAN1 InitializeVariables\r\n"));
+    }
+
+    // The language a teacher sets in the editor is kept in the list's file: the next game's
+    // board follows it, and the editor shows it when it comes back.
+    void theLanguageSetInTheEditorIsKeptAndTheBoardFollowsIt()
+    {
+        Fixture f;
+        const QString path = f.folders.write(QStringLiteral("fruit.DAT"), ofWords({"fig", "kiwi", "pear"}));
+        f.store(SettingKeys::Words, path);
+        ProgramWindows windows(f.state);
+        startAndWaitForGame(windows);
+        MainWindow &main = *windows.mainWindow();
+        QTRY_VERIFY(main.board().isPlaying());
+
+        ModalWindowDriver editor(f.state.activation, u"DatabaseEditor"_s, [&](QWidget &window) {
+            auto *language = control<QComboBox>(&window, u"LanguageBox"_s);
+            language->setFocus();
+            QTest::keyClick(language, Qt::Key_Home);
+            for (int i = language->findData(u"pl"_s); i > 0; --i)
+                QTest::keyClick(language, Qt::Key_Down);
+            QCOMPARE(language->currentText(), u"polski"_s);
+            QTest::mouseClick(control<QPushButton>(&window, u"OKCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(editor.done());
+        const WordListFormat::Contents saved = WordListFormat::read(path);
+        QCOMPARE(saved.language, u"pl"_s);
+        QCOMPARE(saved.pairs.size(), 3);
+
+        // The board of the new game: every Polish letter, in the Polish order, with Q V X.
+        QTRY_VERIFY(main.board().isPlaying());
+        QCOMPARE(main.board().tileSet().groups().size(), 1);
+        QCOMPARE(main.board().tileSet().groups().at(0).symbols,
+                 u"A\u0104BC\u0106DE\u0118FGHIJKL\u0141MN\u0143O\u00d3PQRS\u015aTUVWXYZ\u0179\u017b"_s);
+
+        QString shown;
+        ModalWindowDriver again(f.state.activation, u"DatabaseEditor"_s, [&](QWidget &window) {
+            shown = control<QComboBox>(&window, u"LanguageBox"_s)->currentData().toString();
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(&main, u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(again.done());
+        QCOMPARE(shown, u"pl"_s);
     }
 
     void anEditorClosedByItsCloseBoxComesBackWithTheCurrentList()

@@ -9,7 +9,10 @@
 #include "transfer/createnewlist.h"
 #include "transfer/customwordlisteditor.h"
 #include "ui/programstate.h"
+#include "languages/listlanguage.h"
+#include "wordlists/fieldreader.h"
 #include "wordlists/wordlistmodel.h"
+#include "wordlists/wordlistwriter.h"
 
 #include "support/controls.h"
 #include "support/modalwindow.h"
@@ -20,10 +23,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -483,6 +489,76 @@ private Q_SLOTS:
         QCOMPARE(f.state.wordList.CurrentWordList, name);
         QCOMPARE(f.state.wordList.DatabaseBox().count(), 0);
         QVERIFY(!QFileInfo::exists(name));
+    }
+
+    // A new list is in the language of the list it follows, the one set for it or the one
+    // its words tell, shown in the editor and kept by the first save; a list that exists
+    // keeps its own.
+    void enteringWordsIntoANewListKeepsTheLanguageOfTheListBefore_data()
+    {
+        QTest::addColumn<QByteArray>("game");
+        QTest::addColumn<std::optional<QByteArray>>("chosen"); // the list named; none: a new one
+        QTest::addColumn<QString>("language"); // the list's own afterwards; none when empty
+        const auto listIn = [](const QString &code, const QStringList &words) {
+            QList<WordRecord> records;
+            for (const QString &word : words)
+                records << WordRecord{word, u"A hint."_s};
+            WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
+            header.language = code;
+            return WordListFormat::serialize(header, records);
+        };
+        QTest::newRow("set_for_the_list_before") << listIn(u"pl"_s, {u"ant"_s, u"bee"_s}) << std::optional<QByteArray>()
+                                                 << u"pl"_s;
+        QTest::newRow("told_by_the_words_before")
+            << listIn(QString(), {u"\u03c8\u03ac\u03c1\u03b9"_s, u"\u03c3\u03c0\u03af\u03c4\u03b9"_s})
+            << std::optional<QByteArray>() << u"el"_s;
+        QTest::newRow("none_before") << ofWords({"ant", "bee"}) << std::optional<QByteArray>() << QString();
+        QTest::newRow("a_list_that_exists_keeps_its_own") << listIn(u"pl"_s, {u"ant"_s, u"bee"_s})
+                                                          << std::optional<QByteArray>(listIn(u"de"_s, {u"Bär"_s}))
+                                                          << u"de"_s;
+    }
+
+    void enteringWordsIntoANewListKeepsTheLanguageOfTheListBefore()
+    {
+        QFETCH(QByteArray, game);
+        QFETCH(std::optional<QByteArray>, chosen);
+        QFETCH(QString, language);
+        ProgramFixture f;
+        f.storeList(u"GAME.DAT"_s, game);
+        const QString name = f.folders.file(u"WEEK.DAT"_s);
+        if (chosen)
+            f.folders.write(u"WEEK.DAT"_s, *chosen);
+        ProgramWindows windows(f.state);
+        windows.titlePage().timer().setInterval(10);
+        windows.start();
+        QTRY_VERIFY(windows.mainWindow() && !windows.mainWindow()->firstActivate());
+        // The editor was up before, over the game's list, and is brought up again.
+        ModalWindowDriver before(f.state.activation, u"DatabaseEditor"_s, [](QWidget &window) {
+            QTest::mouseClick(control<QPushButton>(&window, u"CancelCommand"_s), Qt::LeftButton);
+        });
+        control<QAction>(windows.mainWindow(), u"EditDatabaseMenu"_s)->trigger();
+        QVERIFY(before.done());
+        QPointer<DatabaseEditor> editor = windows.editor();
+        QVERIFY(editor && editor->isHidden());
+        control<QAction>(windows.mainWindow(), u"CreateNewMenu"_s)->trigger();
+        CreateNewList *dialog = windows.createNewList();
+        QVERIFY(dialog);
+        f.prompter.queueOpenFile(name);
+        control<QRadioButton>(dialog, u"CreateOption0"_s)->click();
+        QTest::mouseClick(control<QPushButton>(dialog, u"OKCommand"_s), Qt::LeftButton);
+        QTRY_VERIFY(windows.editor() && windows.editor()->isVisible());
+        QCOMPARE(windows.editor(), editor.data());
+        QCOMPARE(f.state.wordList.LanguageCode, language);
+        const QString shown = language.isEmpty() ? ListLanguage::desktop().code() : language;
+        QTRY_COMPARE(control<QComboBox>(windows.editor(), u"LanguageBox"_s)->currentData().toString(), shown);
+        if (chosen)
+            return;
+
+        QTest::mouseClick(control<QPushButton>(windows.editor(), u"AddButton"_s), Qt::LeftButton);
+        control<QLineEdit>(windows.editor(), u"WordBox"_s)->setText(u"owl"_s);
+        QTest::mouseClick(control<QPushButton>(windows.editor(), u"OKButton"_s), Qt::LeftButton);
+        control<QAction>(windows.editor(), u"SaveMenu"_s)->trigger();
+        QCOMPARE(WordListFormat::read(name).language, language);
     }
 
     // Nothing a user cancels here costs the game anything: the game in progress, with its

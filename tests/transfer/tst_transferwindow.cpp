@@ -3,7 +3,9 @@
 #include "ui/settingskeys.h"
 #include "wordlists/filestamp.h"
 #include "wordlists/listfile.h"
+#include "wordlists/fieldreader.h"
 #include "wordlists/wordlist.h"
+#include "wordlists/wordlistwriter.h"
 
 #include "support/controls.h"
 #include "support/programfixture.h"
@@ -48,6 +50,18 @@ QByteArray oldList(const QList<std::pair<QByteArray, QByteArray>> &entries)
     for (const auto &[word, definition] : entries)
         bytes += word.leftJustified(11, ' ') + definition.leftJustified(120, ' ') + "\r\n";
     return bytes;
+}
+
+// A list of words, each with the definition "A hint.", whose language is set to code
+// (none when empty).
+QByteArray listIn(const QString &code, const QStringList &words)
+{
+    QList<WordRecord> records;
+    for (const QString &word : words)
+        records << WordRecord{word, u"A hint."_s};
+    WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
+    header.language = code;
+    return WordListFormat::serialize(header, records);
 }
 
 // Another window of the program, such as the About box.
@@ -541,6 +555,42 @@ private Q_SLOTS:
         QCOMPARE(t.destinationBytes(), QByteArray("\xEF\xBB\xBF" "5\r\n6\r\n3\r\n\"zebra\"\r\n\"z\"\r\n"
                                                   "\"\xCE\xAC\xCE\xBB\xCF\x86\xCE\xB1\"\r\n\"First.\"\r\n"
                                                   "\"\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\"\r\n\"Last.\"\r\n"));
+    }
+
+    // A new list is in the language of the words it is made of: the one set for the source,
+    // else the one the source's words tell. A list that exists keeps what it has.
+    void theDestinationsLanguageComesFromTheSourceOnlyWhenItIsNew_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<std::optional<QByteArray>>("destination"); // none: a new list
+        QTest::addColumn<QString>("language"); // as the saved destination keeps it
+        const QByteArray polishSource = listIn(u"pl"_s, {u"ant"_s, u"bee"_s});
+        QTest::newRow("new_list_takes_the_language_set_for_the_source") << polishSource << std::optional<QByteArray>()
+                                                                         << u"pl"_s;
+        QTest::newRow("new_list_takes_the_language_the_source_words_tell")
+            << listIn(QString(), {u"\u03c8\u03ac\u03c1\u03b9"_s, u"\u03c3\u03c0\u03af\u03c4\u03b9"_s})
+            << std::optional<QByteArray>() << u"el"_s;
+        QTest::newRow("a_list_keeps_its_own_language") << polishSource
+                                                       << std::optional<QByteArray>(listIn(u"de"_s, {u"yak"_s}))
+                                                       << u"de"_s;
+        // Its letters tell its language, as they did before.
+        QTest::newRow("a_list_without_one_is_given_none") << polishSource << std::optional<QByteArray>(ofWords({"yak"}))
+                                                          << QString();
+    }
+
+    void theDestinationsLanguageComesFromTheSourceOnlyWhenItIsNew()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(std::optional<QByteArray>, destination);
+        QFETCH(QString, language);
+        Transfer t(source, destination);
+        clickRow(t.source(), 0);
+        QTest::mouseClick(t.button(u"AddButton"_s), Qt::LeftButton);
+        QTest::mouseClick(t.button(u"OKCommand"_s), Qt::LeftButton);
+        QVERIFY(t.window->isHidden());
+        const WordListFormat::Contents saved = WordListFormat::read(t.destinationPath);
+        QCOMPARE(saved.pairs.size(), destination ? 2 : 1);
+        QCOMPARE(saved.language, language);
     }
 
     void theSaveCleansTextsButMeasuresThemAsHeld()

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <qplatformdefs.h>
 #include <QCollator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBoundaryFinder>
 
@@ -1332,6 +1333,81 @@ private Q_SLOTS:
             }
         }
         QLocale::setDefault(before);
+    }
+
+    // The search takes a quick way for words whose letters the table knows (most often
+    // plain ASCII) and the collation's full rules for the others. These pairs are where
+    // the quick way could give another answer than the language: letters of their own
+    // after z, letters made of two, marks, case, scripts put first, digits and signs.
+    // Each pair is compared by a first search, which may meet the letters for the first
+    // time, and again by a second one, which finds them known and takes the quick way;
+    // both give the language's answer, both ways round.
+    void alphabeticalSearchAgreesWhereAQuickerOrderCouldDiffer_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("order");
+
+        QTest::newRow("case_ignored") << u"en"_s << u"APPLE"_s << u"apple"_s << 0;
+        QTest::newRow("accent_with_its_letter") << u"en"_s << u"\u00e9clair"_s << u"ezra"_s << -1;
+        QTest::newRow("accent_after_the_plain_word") << u"en"_s << u"resume"_s << u"R\u00e9sum\u00e9"_s << -1;
+        QTest::newRow("combining_accent_as_precomposed") << u"en"_s << u"e\u0301clair"_s << u"\u00c9CLAIR"_s << 0;
+        QTest::newRow("sharp_s_as_ss_marked") << u"de"_s << u"Stra\u00dfe"_s << u"STRASSE"_s << 1;
+        QTest::newRow("sharp_s_before_sz") << u"de"_s << u"stra\u00dfe"_s << u"strasze"_s << -1;
+        QTest::newRow("german_umlaut_with_a") << u"de"_s << u"\u00e4rger"_s << u"azur"_s << -1;
+        QTest::newRow("english_dotless_i_is_i") << u"en"_s << u"Isle"_s << u"ile"_s << 1;
+        QTest::newRow("turkish_capital_i_is_dotless") << u"tr"_s << u"Isle"_s << u"ile"_s << -1;
+        QTest::newRow("turkish_dotted_capital_i") << u"tr"_s << u"\u0130ZM\u0130R"_s << u"izmir"_s << 0;
+        QTest::newRow("turkish_dotless_before_dotted") << u"tr"_s << u"\u0131l\u0131k"_s << u"ikna"_s << -1;
+        QTest::newRow("greek_final_sigma_as_sigma")
+            << u"el"_s << u"\u03c3\u03bf\u03c6\u03bf\u03c2"_s << u"\u03a3\u039f\u03a6\u039f\u03a3"_s << 0;
+        QTest::newRow("greek_tonos_after_the_plain_word")
+            << u"el"_s << u"\u03a3\u039f\u03a6\u039f\u03a3"_s << u"\u03c3\u03bf\u03c6\u03cc\u03c2"_s << -1;
+        QTest::newRow("polish_a_ogonek_after_a") << u"pl"_s << u"\u0105b"_s << u"az"_s << 1;
+        QTest::newRow("english_a_ogonek_with_a") << u"en"_s << u"\u0105b"_s << u"az"_s << -1;
+        QTest::newRow("swedish_a_ring_after_z") << u"sv"_s << u"\u00e5sna"_s << u"zebra"_s << 1;
+        QTest::newRow("swedish_a_umlaut_after_a_ring") << u"sv"_s << u"\u00e4rlig"_s << u"\u00e5sna"_s << 1;
+        QTest::newRow("swedish_o_umlaut_last") << u"sv"_s << u"\u00f6ga"_s << u"\u00e4rlig"_s << 1;
+        QTest::newRow("swedish_combining_ring_after_z") << u"sv"_s << u"a\u030asna"_s << u"zebra"_s << 1;
+        QTest::newRow("danish_aa_after_z") << u"da"_s << u"aabc"_s << u"zebra"_s << 1;
+        QTest::newRow("english_aa_is_two_a") << u"en"_s << u"aabc"_s << u"zebra"_s << -1;
+        QTest::newRow("czech_ch_after_h") << u"cs"_s << u"chata"_s << u"hrad"_s << 1;
+        QTest::newRow("czech_c_h_apart_is_c") << u"cs"_s << u"cukr"_s << u"hrad"_s << -1;
+        QTest::newRow("hungarian_cs_after_c") << u"hu"_s << u"csak"_s << u"cukor"_s << 1;
+        QTest::newRow("latin_before_greek") << u"en"_s << u"Zebra"_s << u"\u0396\u03ae\u03c4\u03b1"_s << -1;
+        QTest::newRow("russian_cyrillic_before_latin") << u"ru"_s << u"\u0436\u0443\u043a"_s << u"apple"_s << -1;
+        QTest::newRow("english_latin_before_cyrillic") << u"en"_s << u"\u0436\u0443\u043a"_s << u"apple"_s << 1;
+        QTest::newRow("digits_one_by_one") << u"en"_s << u"2b"_s << u"10a"_s << 1;
+        QTest::newRow("digits_before_letters") << u"en"_s << u"9"_s << u"a"_s << -1;
+        QTest::newRow("longer_word_after") << u"en"_s << u"a1"_s << u"A"_s << 1;
+        QTest::newRow("apostrophe_before_letters") << u"en"_s << u"o'clock"_s << u"oclock"_s << -1;
+        QTest::newRow("space_before_letters") << u"en"_s << u"ice cream"_s << u"icecap"_s << -1;
+        QTest::newRow("symbol_beyond_sixteen_bits_before_letters") << u"en"_s << u"a\U0001F600"_s << u"ab"_s << -1;
+    }
+    void alphabeticalSearchAgreesWhereAQuickerOrderCouldDiffer()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, target);
+        QFETCH(QString, word);
+        QFETCH(int, order);
+        const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        const auto sign = [](int order) { return (order > 0) - (order < 0); };
+        QCOMPARE(sign(WordListFormat::compareAlphabetically(target, word)), order);
+        const auto searchBothWays = [&](const char *time) {
+            WordListFormat::AlphabeticalSearch search(target);
+            QVERIFY2(sign(search.compareWith(word)) == order, time);
+            WordListFormat::AlphabeticalSearch reverse(word);
+            QVERIFY2(sign(reverse.compareWith(target)) == -order, time);
+        };
+        searchBothWays("first");
+        // The table meets every character of both words alone, as in a list that holds
+        // them elsewhere: a pair of letters that begins a contraction is now the only thing
+        // that keeps a word off the quick way.
+        for (const QChar character : QString(target + word))
+            const WordListFormat::AlphabeticalSearch meets(QStringView(&character, 1));
+        searchBothWays("with_every_letter_known");
     }
 };
 
