@@ -8,7 +8,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core fonts-comic-neue
-    xvfb xauth xdotool desktop-file-utils appstream
+    xvfb xauth xdotool desktop-file-utils appstream pngquant
     debhelper lintian man-db
     qt6-speech-dev qt6-declarative-dev
     qt6-speech-speechd-plugin qt6-speech-flite-plugin

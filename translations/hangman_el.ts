@@ -137,7 +137,7 @@
     <name>BoardView</name>
     <message>
         <source>Show Hint</source>
-        <translation>Βοήθεια</translation>
+        <translation>Υπόδειξη</translation>
     </message>
     <message>
         <source>Choose a word list: Game → Select Word List</source>
@@ -771,15 +771,15 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     </message>
     <message>
         <source>At most 10: the gallows has ten parts. OK sets 10, the hint always offered.</source>
-        <translation>Το πολύ 10: η κρεμάλα έχει δέκα κομμάτια. Το OK βάζει 10, η βοήθεια προσφέρεται πάντα.</translation>
+        <translation>Το πολύ 10: η κρεμάλα έχει δέκα κομμάτια. Το OK βάζει 10, η υπόδειξη προσφέρεται πάντα.</translation>
     </message>
     <message>
         <source>At least 0: OK sets 0, which turns hints off.</source>
-        <translation>Τουλάχιστον 0: το OK βάζει 0, που κλείνει τη βοήθεια.</translation>
+        <translation>Τουλάχιστον 0: το OK βάζει 0, που κλείνει τις υποδείξεις.</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation>Με πόσες προσπάθειες να απομένουν θα εμφανίζεται βοήθεια; (το 0 την κλείνει, με 10 είναι πάντα ανοιχτή)</translation>
+        <translation>Με πόσες προσπάθειες να απομένουν θα εμφανίζονται οι υποδείξεις; (το 0 τις κλείνει, με 10 είναι πάντα ανοιχτές)</translation>
     </message>
     <message>
         <source>The letters on the board have changed, so a new word has been chosen.</source>
@@ -790,7 +790,7 @@ Write the words shown here over it? Choose No to keep the other version; the wor
     <name>GameRules</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation>Δεν υπάρχει βοήθεια για αυτή τη λέξη στη λίστα.</translation>
+        <translation>Δεν υπάρχει υπόδειξη για αυτή τη λέξη στη λίστα.</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1360,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Enable Hints</source>
-        <translation>Ενεργή βοήθεια</translation>
+        <translation>Ενεργές υποδείξεις</translation>
     </message>
     <message>
         <source>When Shown</source>
@@ -1412,7 +1412,7 @@ Do you want to save the words under another name?</source>
     </message>
     <message>
         <source>Hints</source>
-        <translation>Βοήθεια</translation>
+        <translation>Υποδείξεις</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -5,7 +5,9 @@
 #include "support/programfixture.h"
 
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +78,50 @@ private Q_SLOTS:
         QFileDialog files;
         files.setOption(QFileDialog::DontUseNativeDialog);
         QVERIFY2(labelTexts(files).contains(lookIn), qPrintable(labelTexts(files).join(u" | "_s)));
+    }
+
+    // Two entries of the menus that say the same word leave a child or a teacher unsure which
+    // one opens what (a Hints submenu named like the Help menu): every caption of the menu bar
+    // and of every menu and submenu under it is told apart, access keys and case aside.
+    void menuCaptionsAreDistinct_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addRow("english") << UiLanguage::english();
+        for (const QString &language : UiLanguage::shipped())
+            QTest::addRow("%s", qPrintable(language)) << language;
+    }
+    void menuCaptionsAreDistinct()
+    {
+        QFETCH(QString, language);
+        ProgramTranslations translations(QStringLiteral(HANGMAN_QM_DIR));
+        QVERIFY(translations.install(language));
+
+        ProgramFixture f;
+        MainWindow window(f.state);
+        QHash<QString, QString> seen; // caption as compared -> caption as shown
+        QStringList same;
+        QList<const QMenu *> menus;
+        const auto note = [&](const QAction *action) {
+            if (action->isSeparator())
+                return;
+            QString caption = action->text();
+            caption.remove(u'&');
+            caption = caption.trimmed().toCaseFolded();
+            if (seen.contains(caption))
+                same << seen.value(caption) + u" / "_s + action->text();
+            else
+                seen.insert(caption, action->text());
+            if (action->menu())
+                menus << action->menu();
+        };
+        for (const QAction *action : window.menuBar()->actions())
+            note(action);
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            for (const QAction *action : menus.at(i)->actions())
+                note(action);
+        }
+        QVERIFY(seen.size() > 10);
+        QVERIFY2(same.isEmpty(), qPrintable(same.join(u"; "_s)));
     }
 };
 

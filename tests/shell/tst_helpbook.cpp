@@ -37,6 +37,7 @@ private Q_SLOTS:
 
     void shippedHelpHasAPageForEveryTopicNumber_data();
     void shippedHelpHasAPageForEveryTopicNumber();
+    void shippedHelpLinksAndPicturesAllResolve_data();
     void shippedHelpLinksAndPicturesAllResolve();
     void shippedHelpReachesEveryPageFromTheContents();
     void shippedHelpPagesHaveTitlesAndKeywords();
@@ -362,19 +363,46 @@ void TestHelpBook::shippedHelpHasAPageForEveryTopicNumber()
     QVERIFY(HelpTopics::pageForContext(0).isEmpty());
 }
 
+void TestHelpBook::shippedHelpLinksAndPicturesAllResolve_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("english") << QString();
+    const QDir sources(QStringLiteral(HELP_SOURCE_DIR));
+    for (const QString &language : sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (language != u"images"_s)
+            QTest::addRow("%s", qPrintable(language)) << language;
+    }
+}
+
+// Every link and picture of each language's help leads to a file of its book, and a picture
+// is the language's own where the language has one (its words and menus), else the English
+// picture.
 void TestHelpBook::shippedHelpLinksAndPicturesAllResolve()
 {
-    const HelpBook book(shipped());
+    QFETCH(QString, language);
+    const QString name = language.isEmpty() ? u"HANGMAN.HLP"_s : u"HANGMAN."_s + language + u".HLP"_s;
+    const HelpBook book(QStringLiteral(HANGMAN_RUNTIME_DIR "/") + name);
     QVERIFY(book.pages().size() >= 10);
     QVERIFY(!book.read(u"style.css"_s).isEmpty());
+    const QDir sources(QStringLiteral(HELP_SOURCE_DIR));
+    int pictures = 0;
     for (const HelpBook::Page &page : book.pages()) {
         const QString html = QString::fromUtf8(book.read(page.name));
         for (const QString &link : linksOf(html)) {
             if (link.startsWith(u"http"_s) || link.isEmpty())
                 continue;
-            QVERIFY2(!book.read(link).isEmpty(), qPrintable(page.name + u" links to "_s + link));
+            const QByteArray bytes = book.read(link);
+            QVERIFY2(!bytes.isEmpty(), qPrintable(page.name + u" links to "_s + link));
+            if (!link.endsWith(u".png"_s))
+                continue;
+            const QString own = sources.filePath(language + u'/' + link);
+            QFile picture(!language.isEmpty() && QFile::exists(own) ? own : sources.filePath(link));
+            QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(picture.fileName()));
+            QVERIFY2(bytes == picture.readAll(), qPrintable(page.name + u" shows another picture than "_s + picture.fileName()));
+            ++pictures;
         }
     }
+    QVERIFY(pictures > 0);
 }
 
 void TestHelpBook::shippedHelpReachesEveryPageFromTheContents()
