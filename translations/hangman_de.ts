@@ -1789,8 +1789,9 @@ Willst du die Wörter unter einem anderen Namen speichern?</translation>
         <translation>Willkommen bei Tamblor Hangman. Bevor es losgeht, musst du eine Wortliste öffnen. Wähle unten eine Möglichkeit.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Die Beispiel-Wortliste öffnen, WORDS-de.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Die Beispiel-Wortliste öffnen, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

@@ -1789,8 +1789,9 @@ Do you want to save the words under another name?</source>
         <translation>Καλώς ήρθες στο Tamblor Hangman. Πριν ξεκινήσεις, πρέπει να ανοίξεις μια λίστα λέξεων. Διάλεξε μια επιλογή παρακάτω.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Άνοιγμα της λίστας-δείγματος, WORDS-el.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Άνοιγμα της λίστας-δείγματος, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

@@ -1790,8 +1790,9 @@ Do you want to save the words under another name?</source>
         <translation>Bienvenido a Tamblor Hangman. Antes de empezar, debes abrir una lista de palabras. Elige una opción.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Abrir la lista de palabras de ejemplo, WORDS-es.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Abrir la lista de palabras de ejemplo, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

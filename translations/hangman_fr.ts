@@ -1789,8 +1789,9 @@ Voulez-vous enregistrer les mots sous un autre nom ?</translation>
         <translation>Bienvenue dans Tamblor Hangman. Avant de commencer, vous devez ouvrir une liste de mots. Choisissez une option ci-dessous.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Ouvrir la liste de mots d&apos;exemple, WORDS-fr.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Ouvrir la liste de mots d&apos;exemple, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

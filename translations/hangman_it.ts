@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annulla</translation>
+        <translation>&amp;Annulla modifica</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -1790,8 +1790,9 @@ Vuoi salvare le parole con un altro nome?</translation>
         <translation>Benvenuto in Tamblor Hangman. Prima di iniziare, devi aprire un elenco di parole. Scegli un&apos;opzione qui sotto.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Apri l&apos;elenco di parole di esempio, WORDS-it.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Apri l&apos;elenco di parole di esempio, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

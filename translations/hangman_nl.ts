@@ -1790,8 +1790,9 @@ Wilt u de woorden onder een andere naam opslaan?</translation>
         <translation>Welkom bij Tamblor Hangman. Voordat u begint, moet u een woordenlijst openen. Kies hieronder een mogelijkheid.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>De voorbeeldwoordenlijst WORDS.DAT openen</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>De voorbeeldwoordenlijst %1 openen</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

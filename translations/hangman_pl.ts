@@ -1790,8 +1790,9 @@ Czy zapisać słowa pod inną nazwą?</translation>
         <translation>Witaj w programie Tamblor Hangman. Zanim zaczniesz, musisz otworzyć listę słów. Wybierz jedną z poniższych możliwości.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Otwórz przykładową listę słów, WORDS.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Otwórz przykładową listę słów, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

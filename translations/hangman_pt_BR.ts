@@ -1790,8 +1790,9 @@ Deseja salvar as palavras com outro nome?</translation>
         <translation>Bem-vindo ao Tamblor Hangman. Antes de começar, você precisa abrir uma lista de palavras. Selecione uma opção abaixo.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Abrir a lista de palavras de exemplo, WORDS.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Abrir a lista de palavras de exemplo, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

@@ -1789,8 +1789,9 @@ Do you want to save the words under another name?</source>
         <translation>Добро пожаловать в Tamblor Hangman. Прежде чем начать, нужно открыть список слов. Выберите один из вариантов ниже.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Открыть образец списка слов, WORDS.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Открыть образец списка слов, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

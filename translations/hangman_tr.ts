@@ -1788,8 +1788,9 @@ Kelimeleri başka bir adla kaydetmek ister misiniz?</translation>
         <translation>Tamblor Hangman&apos;e hoş geldiniz. Başlamadan önce bir kelime listesi açmalısınız. Aşağıdan bir seçenek seçin.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Örnek kelime listesini (WORDS.DAT) aç</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Örnek kelime listesini (%1) aç</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Скасувати</translation>
+        <translation>Вер&amp;нути</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -1790,8 +1790,9 @@ Do you want to save the words under another name?</source>
         <translation>Ласкаво просимо до Tamblor Hangman. Перш ніж почати, потрібно відкрити список слів. Виберіть один із варіантів нижче.</translation>
     </message>
     <message>
-        <source>Open the sample word list, WORDS.DAT</source>
-        <translation>Відкрити зразок списку слів, WORDS.DAT</translation>
+        <source>Open the sample word list, %1</source>
+        <extracomment>%1 is the file name of the sample list, &quot;WORDS.DAT&quot; or the language&apos;s own list</extracomment>
+        <translation>Відкрити зразок списку слів, %1</translation>
     </message>
     <message>
         <source>Select a word list to open</source>

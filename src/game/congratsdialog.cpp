@@ -90,6 +90,7 @@ CongratsDialog::CongratsDialog(TraceLog &log, ActivationTracker &activation, QWi
     connect(&Timer1, &QTimer::timeout, this, &CongratsDialog::tick);
     Timer1.start();
 
+    keepBeside(Label2, WordLabel);
     activation.track(this, this);
 }
 

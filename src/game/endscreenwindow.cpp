@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 
 EndScreenWindow::EndScreenWindow(const QString &name, const QRect &geometry, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -52,7 +53,37 @@ void EndScreenWindow::setScale(qreal factor)
         }
     }
     setFixedSize(DesignScale::rect(QRect(QPoint(), m_designSize), factor).size());
+    fitCaptions();
     scaleChanged(factor);
+}
+
+void EndScreenWindow::keepBeside(QLabel *caption, QWidget *box)
+{
+    m_besides.emplace_back(caption, box);
+    fitCaptions();
+}
+
+void EndScreenWindow::fitCaptions()
+{
+    // Fonts do not grow exactly with their point size, and translations are longer than
+    // the English the screens were laid out for.
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty() || label->wordWrap() || label->frameShape() != QFrame::NoFrame)
+            continue;
+        const int needed = label->sizeHint().width();
+        if (needed > label->width())
+            label->resize(needed, label->height());
+    }
+    const int gap = qRound(6 * m_scale);
+    for (const auto &[caption, box] : m_besides) {
+        if (!caption || !box)
+            continue;
+        const int left = caption->geometry().right() + 1 + gap;
+        if (box->x() < left) {
+            const QRect place = box->geometry();
+            box->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
+        }
+    }
 }
 
 void EndScreenWindow::keyPressEvent(QKeyEvent *event)

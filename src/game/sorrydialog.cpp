@@ -76,6 +76,7 @@ SorryDialog::SorryDialog(TraceLog &log, ActivationTracker &activation, QWidget *
     SayAgain = new SayAgainButton(this);
     SayAgain->setGeometry(Twips::rect(5640, 900, 435, 435));
 
+    keepBeside(Label2, WordLabel);
     activation.track(this, this);
 }
 

@@ -16,11 +16,26 @@ QString sampleWordListPath(const QString &programFolder)
     return folder.filePath(name);
 }
 
+namespace {
+QString languageListName(const QString &language)
+{
+    return QStringLiteral("WORDS-") + language + QStringLiteral(".DAT");
+}
+}
+
 QString sampleWordListPath(const QString &programFolder, const QString &language)
 {
     const QDir folder(programFolder);
-    const QString name = QStringLiteral("WORDS-") + language + QStringLiteral(".DAT");
+    const QString name = languageListName(language);
     if (!language.isEmpty() && folder.exists(name))
         return folder.filePath(name);
     return sampleWordListPath(programFolder);
+}
+
+QString sampleWordListName(const QString &programFolder, const QString &language)
+{
+    const QString name = languageListName(language);
+    if (!language.isEmpty() && QDir(programFolder).exists(name))
+        return name;
+    return QStringLiteral("WORDS.DAT");
 }

@@ -10,3 +10,7 @@ QString sampleWordListPath(const QString &programFolder);
 // The sample list of language ("de", "pt_BR") beside the program, shipped as
 // WORDS-<language>.DAT; the English list (sampleWordListPath) when there is none.
 QString sampleWordListPath(const QString &programFolder, const QString &language);
+
+// The name the Welcome chooser gives the sample list of language: the name of the
+// language's own list when it is beside the program, else the shipped name WORDS.DAT.
+QString sampleWordListName(const QString &programFolder, const QString &language);

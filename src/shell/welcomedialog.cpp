@@ -23,7 +23,9 @@ WelcomeDialog::WelcomeDialog(ProgramState &state, QWidget *parent)
 
     Label1 = new QLabel(tr("Welcome to Tamblor Hangman. Before starting, you must open a word list. Select an option below."), this);
     Label1->setWordWrap(true);
-    Option1 = new QRadioButton(tr("Open the sample word list, WORDS.DAT"), this);
+    //: %1 is the file name of the sample list, "WORDS.DAT" or the language's own list
+    Option1 = new QRadioButton(tr("Open the sample word list, %1").arg(sampleWordListName(m_state.programFolder, m_state.language)),
+                               this);
     Option2 = new QRadioButton(tr("Select a word list to open"), this);
     Option3 = new QRadioButton(tr("Create a new word list"), this);
     Command1 = new QPushButton(tr("OK"), this);

@@ -214,7 +214,13 @@ private Q_SLOTS:
             const QRect now = control.widget->geometry();
             const char *name = qPrintable(control.widget->objectName());
             QVERIFY2(qAbs(now.x() - control.geometry.x() * factor) <= 1 && qAbs(now.y() - control.geometry.y() * factor) <= 1, name);
-            QVERIFY2(qAbs(now.right() + 1 - (control.geometry.right() + 1) * factor) <= 1, name);
+            // A caption's text does not grow exactly with its font: the caption is then as
+            // wide as its text needs, and no wider.
+            const auto *caption = qobject_cast<QLabel *>(control.widget);
+            if (caption && now.right() + 1 > (control.geometry.right() + 1) * factor + 1)
+                QVERIFY2(now.width() == caption->sizeHint().width(), name);
+            else
+                QVERIFY2(qAbs(now.right() + 1 - (control.geometry.right() + 1) * factor) <= 1, name);
             QVERIFY2(qAbs(now.bottom() + 1 - (control.geometry.bottom() + 1) * factor) <= 1, name);
             QCOMPARE(control.widget->font().pointSizeF(), control.points * factor);
         }

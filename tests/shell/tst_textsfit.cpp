@@ -1,5 +1,6 @@
 #include "editor/databaseeditor.h"
 #include "editor/editmathform.h"
+#include "game/boardview.h"
 #include "game/congratsdialog.h"
 #include "game/sorrydialog.h"
 #include "languages/programtranslations.h"
@@ -73,6 +74,19 @@ class TestTextsFit : public QObject
             const QString text = shown(label->text());
             if (widest(label->fontMetrics(), text) > label->contentsRect().width())
                 faults << name(label, text);
+            // Nor may a control beside it, stacked over it, cover the text it draws (a
+            // widget's children are listed from the bottom up).
+            const int textWidth = widest(label->fontMetrics(), text);
+            const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                    QSize(textWidth, label->fontMetrics().height() * int(text.count(u'\n') + 1)),
+                                                    label->contentsRect())
+                                    .translated(label->pos());
+            const QObjectList &siblings = label->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+                const auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
+                if (sibling && !sibling->isWindow() && sibling->isVisibleTo(&window) && sibling->geometry().intersects(drawn))
+                    faults << name(label, text) + u" under "_s + name(sibling, QString());
+            }
         }
         for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
             if (!button->isVisibleTo(&window) || button->text().isEmpty())
@@ -134,6 +148,17 @@ private Q_SLOTS:
         });
         QTest::addRow("sorry") << Factory([](ProgramFixture &f) {
             return std::make_unique<SorryDialog>(f.state.log, f.state.activation);
+        });
+        // The end screens grow with the board: as they show over a full-screen board.
+        QTest::addRow("congratulations_full_screen") << Factory([](ProgramFixture &f) {
+            auto screen = std::make_unique<CongratsDialog>(f.state.log, f.state.activation);
+            screen->setScale(BoardView::scaleFor(QSize(1920, 1080)));
+            return screen;
+        });
+        QTest::addRow("sorry_full_screen") << Factory([](ProgramFixture &f) {
+            auto screen = std::make_unique<SorryDialog>(f.state.log, f.state.activation);
+            screen->setScale(BoardView::scaleFor(QSize(1920, 1080)));
+            return screen;
         });
     }
     void everyTextFitsItsWidget()
