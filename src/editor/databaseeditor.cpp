@@ -164,9 +164,12 @@ void DatabaseEditor::createControls()
     DeleteButton = button(tr("&Delete"), u"DeleteButton"_s, Twips::rect(5160, 3120, 1095, 375));
     OKCommand = button(tr("&Save and Exit"), u"OKCommand"_s, Twips::rect(5460, 120, 1215, 375));
     CancelCommand = button(tr("Cancel"), u"CancelCommand"_s, Twips::rect(5460, 600, 1215, 375));
-    // Tab goes through the controls in reading order.
+    // Tab goes through the controls in reading order. The Language box comes after the list,
+    // never first: the window opens on the search field, and an arrow key pressed at once
+    // must move through the words, not change the list's language.
     setTabOrder(DatabaseBox->searchField(), DatabaseBox->list());
-    setTabOrder(DatabaseBox->list(), WordBox);
+    setTabOrder(DatabaseBox->list(), LanguageBox);
+    setTabOrder(LanguageBox, WordBox);
     setTabOrder(WordBox, DefinitionBox);
     setTabOrder(DefinitionBox, AddButton);
     setTabOrder(AddButton, OKButton);

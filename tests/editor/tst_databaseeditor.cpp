@@ -742,6 +742,27 @@ private Q_SLOTS:
         QVERIFY(language->text(QAccessible::Value) != u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
     }
 
+    // The editor opens on the list's search field, as before it had a Language box: a
+    // teacher's first arrow keys move through the words and never change the list's
+    // language. Tab still reaches the box, right after the list.
+    void editorOpensOnTheSearchFieldNotTheLanguageBox()
+    {
+        Fixture f;
+        auto *box = f.get<QComboBox>(u"LanguageBox"_s);
+        const QString shown = box->currentText();
+        const QString code = f.state.wordList.LanguageCode;
+        QCOMPARE(f.editor->focusWidget(), f.search());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Down})
+            QTest::keyClick(f.editor->windowHandle(), key);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(f.state.wordList.LanguageCode, code);
+        QVERIFY(!f.state.UnsavedChanges);
+
+        f.get<QListView>(u"WordListView"_s)->setFocus();
+        QTest::keyClick(f.editor->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(f.editor->focusWidget(), box);
+    }
+
     void aListWithoutWordsIsNotSaved()
     {
         Fixture f({{"ox", "Pulls."}});
