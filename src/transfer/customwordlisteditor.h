@@ -11,12 +11,16 @@
 
 class ElidedLabel;
 class QAction;
+class QFile;
 class QFrame;
 class QLabel;
 class QListView;
 class QPushButton;
 class WordListModel;
 struct ProgramState;
+namespace WordListFormat {
+struct ListStart;
+}
 
 // The word transfer window (CustomWordListEditor): the source list (always the game's
 // current list) on the left, the destination list on the right. Words with their
@@ -85,10 +89,12 @@ private:
     void toggleSaveEntry();
     void showHelp();
 
-    // Tells a list's bytes apart: true for a list, converting an old-format one first
-    // (after beforeConverting) and reading bytes anew; false, with the message, for a
-    // file that is no list. Throws Failure when a conversion fails.
-    bool readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting);
+    // Tells a list by the start readListStart() read of file: true for a list, converting
+    // an old-format one first (after beforeConverting, with file closed) and reading its
+    // start anew; false, with the message, for a file that is no list. Throws Failure when
+    // a conversion fails.
+    bool readableAsList(const QString &path, QFile &file, WordListFormat::ListStart &start,
+                        const std::function<void()> &beforeConverting);
     void setSourceText(const QString &path);
     void setDestinationText(const QString &path);
     // A list's file name first and its folder after (a long folder is cut, the name is

@@ -37,9 +37,10 @@ QString askForList(Prompter &prompter, const QString &folder)
 
 } // namespace
 
-bool CustomWordListEditor::readableAsList(const QString &path, QByteArray &bytes, const std::function<void()> &beforeConverting)
+bool CustomWordListEditor::readableAsList(const QString &path, QFile &file, WordListFormat::ListStart &start,
+                                          const std::function<void()> &beforeConverting)
 {
-    switch (WordListFormat::listKind(bytes)) {
+    switch (start.kind) {
     case WordListFormat::ListKind::WordList:
         return true;
     case WordListFormat::ListKind::NotAList:
@@ -50,10 +51,17 @@ bool CustomWordListEditor::readableAsList(const QString &path, QByteArray &bytes
     }
     // The conversion replaces the file, so what it left is read anew; a conversion that
     // failed left the file unchanged and is reported here.
+    file.close();
+    start = {};
     beforeConverting();
     if (const std::optional<Failure> failure = m_state.wordList.UpdateDatabase(path))
         throw *failure;
-    bytes = WordListFormat::readListFile(path);
+    start = WordListFormat::readListStart(file, path);
+    // What the conversion left is read as a list whatever it holds, as the game reads it.
+    if (start.kind != WordListFormat::ListKind::WordList) {
+        start = {};
+        start.whole = true;
+    }
     return true;
 }
 
@@ -69,14 +77,20 @@ void CustomWordListEditor::LoadSourceDatabase()
     // read never shows the words of the previous one.
     if (!handler.step([&] { clearSource(); }))
         return;
-    QByteArray bytes;
-    if (!handler.step([&] { bytes = WordListFormat::readListFile(path); }))
+    // Only as much of the file is read as tells its kind: the game's list may still be
+    // held, and is given up only by the load below.
+    QFile file;
+    WordListFormat::ListStart start;
+    if (!handler.step([&] { start = WordListFormat::readListStart(file, path); }))
         return;
     bool isList = true;
     if (!handler.step([&] {
-            isList = readableAsList(path, bytes, [&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
+            isList = readableAsList(path, file, start,
+                                    [&] { list.CloseDatabase(list.CurrentWordList, list.WordListFile); });
         }))
         return;
+    start = {};
+    file.close();
     if (!isList) {
         // Not a list: it is never read, converted or changed, and the game has no list.
         list.CurrentWordList.clear();
@@ -86,7 +100,6 @@ void CustomWordListEditor::LoadSourceDatabase()
     // The source is the game's list: read once, by the game's load, and shown from the
     // game's table, whose texts the window shares rather than holding a copy of its own.
     // Every pair has its item; entries the header counts beyond the pairs have none.
-    bytes = QByteArray();
     if (!handler.step([&] { list.LoadDatabase(); }))
         return;
     if (list.CurrentWordList != path) {
@@ -118,16 +131,18 @@ void CustomWordListEditor::LoadDestDatabase()
     setDestinationChanged(false);
     m_loadedDestination = path;
     m_destinationStamp = {};
-    QByteArray bytes;
+    // The file is read once: its start tells its kind, and the rest follows a block at a
+    // time, so that the destination is held only as its table.
+    QFile file;
+    WordListFormat::ListStart start;
     if (!handler.step([&] {
-            QFile file;
-            bytes = WordListFormat::readListFile(file, path);
+            start = WordListFormat::readListStart(file, path);
             m_destinationStamp = FileStamp::ofHandle(file.handle());
         }))
         return;
     if (!isNew) {
         bool isList = true;
-        if (!handler.step([&] { isList = readableAsList(path, bytes, [] {}); }))
+        if (!handler.step([&] { isList = readableAsList(path, file, start, [] {}); }))
             return;
         if (!isList) {
             // Not a list: no save may write over it, so it is no destination.
@@ -137,9 +152,11 @@ void CustomWordListEditor::LoadDestDatabase()
             return;
         }
         // A conversion replaced the file: it is the converted file a save may replace.
-        m_destinationStamp = FileStamp::of(path);
+        m_destinationStamp = FileStamp::ofHandle(file.handle());
         WordTransfer::Read read;
-        if (!handler.step([&] { read = WordTransfer::read(bytes, DestinationTable, *m_destinationItems); }))
+        if (!handler.step([&] {
+                read = WordTransfer::read(std::move(start), file, path, DestinationTable, *m_destinationItems);
+            }))
             return;
         m_destinationLanguage = read.language;
         // The source is told of by the game's load; the destination is told of here, as it.

@@ -1,49 +1,41 @@
 #include "wordtransfer.h"
 
-#include "wordlists/fieldreader.h"
-#include "wordlists/listkind.h"
-#include "wordlists/wordlistformat.h"
+#include "wordlists/listtable.h"
 #include "wordlists/wordlistmodel.h"
 
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <utility>
 
 namespace WordTransfer {
 
 namespace {
 
-template<typename Reader>
-QString readAll(Reader &reader, QList<WordRecord> &table, WordListModel &box)
+// Hands a list read as the game reads it to the window: only the pairs, every one with
+// its item, whatever the header's count says.
+Read take(WordListFormat::ListTable list, QList<WordRecord> &table, WordListModel &box)
 {
-    // The header's numbers are not used: the records run to the end of the file.
-    reader.readHeader();
-    QList<WordRecord> records;
-    QList<WordListModel::Item> items;
-    QString language;
-    for (int k = 0; auto pair = reader.readPair(); ++k) {
-        auto &[word, definition] = *pair;
-        items.append({WordListFormat::trimSpaces(word), k});
-        records.append(WordRecord{std::move(word), std::move(definition), false});
-        if (k == 0)
-            language = WordListFormat::languageInSkippedText(reader.skippedAfterQuote());
-    }
-    table = std::move(records);
-    box.setItems(std::move(items));
-    return language;
+    list.table.resize(list.items.size());
+    table = std::move(list.table);
+    box.setItems(std::move(list.items));
+    return Read{std::move(list.language), list.notUtf8};
 }
 
 } // namespace
 
 Read read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box)
 {
-    // A list saved as UTF-8 with a byte order mark is read as such, as the game reads it.
-    WordListFormat::ByteFieldReader reader(bytes);
-    Read result;
-    result.language = readAll(reader, table, box);
-    if (reader.sawBytesNotUtf8())
-        result.notUtf8 = WordListFormat::firstNotUtf8(QByteArrayView(bytes).sliced(WordListFormat::utf8ByteOrderMark.size()));
-    return result;
+    return take(WordListFormat::readListTable(bytes), table, box);
+}
+
+Read read(WordListFormat::ListStart start, QFile &file, const QString &path, QList<WordRecord> &table,
+          WordListModel &box, qint64 blockBytes)
+{
+    QByteArray bytes = std::exchange(start.bytes, {});
+    return take(start.whole ? WordListFormat::readListTable(std::move(bytes))
+                            : WordListFormat::readListTable(std::move(bytes), file, path, blockBytes),
+                table, box);
 }
 
 QList<int> selectedRows(const QItemSelectionModel &selection)

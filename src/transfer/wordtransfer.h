@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlists/listfile.h"
+#include "wordlists/liststream.h"
 #include "wordlists/saveorder.h"
 #include "wordlists/utf8check.h"
 #include "wordlists/wordlistwriter.h"
@@ -10,6 +12,7 @@
 
 #include <optional>
 
+class QFile;
 class QItemSelectionModel;
 class WordListModel;
 
@@ -18,9 +21,6 @@ class WordListModel;
 // undeleted records in table order, each item's value the index of its record.
 namespace WordTransfer {
 
-// Reads every word and definition of a list's bytes (a file of the current format), to
-// the end of the bytes whatever the header's count says: the table starts afresh with
-// every flag clear, and the box gets one item per record, the word trimmed of spaces.
 // What reading a list found beside its entries: its language as stored (empty when none)
 // and, in a list saved as UTF-8, the first place whose bytes are not UTF-8 (shown as U+FFFD).
 struct Read
@@ -28,7 +28,17 @@ struct Read
     QString language;
     std::optional<WordListFormat::NotUtf8> notUtf8;
 };
+// Reads every word and definition of a list's bytes (a file of the current format), to
+// the end of the bytes whatever the header's count says: the table starts afresh with
+// every flag clear, one record per pair, and the box gets one item per record, the word
+// trimmed of spaces.
 Read read(const QByteArray &bytes, QList<WordRecord> &table, WordListModel &box);
+// The same for a list whose kind readListStart() found to be ListKind::WordList: its
+// start, then the rest of file from where it stands, a block at a time, so that the list
+// is held only as the table made of it (see readListTable()); path names it in messages.
+// Throws as readListTable() does.
+Read read(WordListFormat::ListStart start, QFile &file, const QString &path, QList<WordRecord> &table,
+          WordListModel &box, qint64 blockBytes = WordListFormat::ListStream::defaultBlockBytes);
 
 // The rows of a list's selected items, top to bottom.
 QList<int> selectedRows(const QItemSelectionModel &selection);

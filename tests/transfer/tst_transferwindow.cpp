@@ -143,24 +143,34 @@ private Q_SLOTS:
     // A UTF-8 list whose bytes are not all UTF-8 shows U+FFFD in their place, which a save
     // would keep: each such list of the window is told of once, with its line and byte, the
     // destination as the source; reading the same files again when the window comes back
-    // says nothing more.
+    // says nothing more. Lists of more than a megabyte are read a block at a time, the
+    // bad byte and the language far from where the first block ends.
     void listsWhoseBytesAreNotUtf8AreToldOfOnceEach_data()
     {
         QTest::addColumn<bool>("badSource");
         QTest::addColumn<bool>("badDestination");
-        QTest::newRow("the source") << true << false;
-        QTest::newRow("the destination") << false << true;
-        QTest::newRow("both") << true << true;
+        QTest::addColumn<int>("entriesBefore"); // entries before the one with the bad byte
+        QTest::newRow("the source") << true << false << 0;
+        QTest::newRow("the destination") << false << true << 0;
+        QTest::newRow("both") << true << true << 0;
+        QTest::newRow("large source") << true << false << 6000;
+        QTest::newRow("large destination") << false << true << 6000;
     }
     void listsWhoseBytesAreNotUtf8AreToldOfOnceEach()
     {
         QFETCH(bool, badSource);
         QFETCH(bool, badDestination);
-        const auto list = [](bool bad) -> QByteArray {
-            return QByteArray("\xEF\xBB\xBF" "5\r\n19\r\n2\r\n\"caf\xC3\xA9\"\r\n\"Coffee.\"\r\n\"")
-                + (bad ? QByteArray("ca\xFFt") : QByteArray("cat")) + "\"\r\n\"x\"\r\n";
+        QFETCH(int, entriesBefore);
+        const auto list = [&](bool bad) -> QByteArray {
+            QByteArray bytes = "\xEF\xBB\xBF" "5\r\n200\r\n" + QByteArray::number(entriesBefore + 2)
+                + "\r\n\"caf\xC3\xA9\"\r\n\"Coffee.\" language=pl\r\n";
+            const QByteArray definition(200, 'd');
+            for (int i = 1; i <= entriesBefore; ++i)
+                bytes += "\"w" + QByteArray::number(i) + "\"\r\n\"" + definition + "\"\r\n";
+            return bytes + "\"" + (bad ? QByteArray("ca\xFFt") : QByteArray("cat")) + "\"\r\n\"x\"\r\n";
         };
         Transfer t(list(badSource), list(badDestination));
+        const QString badLine = u" (the first on line %1, byte 0xFF)"_s.arg(6 + 2 * entriesBefore);
         QStringList expected;
         if (badSource)
             expected << t.sourcePath;
@@ -170,7 +180,7 @@ private Q_SLOTS:
             QStringList paths;
             for (const QString &message : t.f.prompter.messages()) {
                 for (const QString &path : {t.sourcePath, t.destinationPath}) {
-                    if (message.startsWith(path + u" holds bytes that are not UTF-8 text (the first on line 6, byte 0xFF)"_s))
+                    if (message.startsWith(path + u" holds bytes that are not UTF-8 text"_s + badLine))
                         paths << path;
                 }
             }
@@ -179,6 +189,13 @@ private Q_SLOTS:
         QCOMPARE(told(), expected);
         QCOMPARE(t.f.prompter.messages().size(), expected.size());
         QVERIFY(shown(badSource ? t.source() : t.destination()).contains(u"ca\uFFFDt"_s));
+        for (QListView *box : {t.source(), t.destination()}) {
+            QCOMPARE(shown(box).size(), entriesBefore + 2);
+            const bool bad = box == t.source() ? badSource : badDestination;
+            QCOMPARE(shown(box).last(), bad ? u"ca\uFFFDt"_s : u"cat"_s);
+        }
+        QCOMPARE(t.f.state.wordList.LanguageCode, u"pl"_s);
+        QCOMPARE(t.window->destinationLanguage(), u"pl"_s);
 
         OtherWindow about(t.f.state);
         about.show();
