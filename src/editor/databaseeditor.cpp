@@ -6,6 +6,7 @@
 #include "diagnostics/prompter.h"
 #include "languages/listlanguage.h"
 #include "ui/comboboxaccessibility.h"
+#include "ui/elidedlabel.h"
 #include "ui/fonts.h"
 #include "ui/keypreview.h"
 #include "ui/programstate.h"
@@ -70,7 +71,7 @@ DatabaseEditor::DatabaseEditor(ProgramState &state, QWidget *parent)
     // Reflect whatever loads the shared list while the editor exists.
     WordList &list = m_state.wordList;
     connect(&list, &WordList::entryBoxesCleared, this, &DatabaseEditor::ClearRecordBoxes);
-    connect(&list, &WordList::listLoaded, Label4, &QLabel::setText);
+    connect(&list, &WordList::listLoaded, this, &DatabaseEditor::showFileName);
     connect(&list, &WordList::listLoaded, this, &DatabaseEditor::showLanguage);
     showLanguage();
 
@@ -97,8 +98,11 @@ void DatabaseEditor::createControls()
     //: The list of words being edited (a word list file), not a list in general.
     Label3 = named(new QLabel(tr("Word &List"), client), u"Label3"_s);
     Label3->setGeometry(Twips::rect(240, 60, 975, 255));
-    Label4 = named(new QLabel(u" "_s, client), u"Label4"_s);
-    Label4->setGeometry(Twips::rect(1320, 60, 2640, 255));
+    // The path runs up to the Save and Exit button; a longer one is elided in the middle,
+    // whole in its tooltip.
+    Label4 = named(new ElidedLabel(client), u"Label4"_s);
+    Label4->setText(u" "_s);
+    Label4->setGeometry(Twips::rect(1320, 60, 4080, 255));
     Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Paths, words and definitions are shown as typed, never taken for markup.
     Label4->setTextFormat(Qt::PlainText);
@@ -164,9 +168,12 @@ void DatabaseEditor::createControls()
     DeleteButton = button(tr("&Delete"), u"DeleteButton"_s, Twips::rect(5160, 3120, 1095, 375));
     OKCommand = button(tr("&Save and Exit"), u"OKCommand"_s, Twips::rect(5460, 120, 1215, 375));
     CancelCommand = button(tr("Cancel"), u"CancelCommand"_s, Twips::rect(5460, 600, 1215, 375));
-    // Tab goes through the controls in reading order.
+    // Tab goes through the controls in reading order. The Language box comes after the list,
+    // never first: the window opens on the search field, and an arrow key pressed at once
+    // must move through the words, not change the list's language.
     setTabOrder(DatabaseBox->searchField(), DatabaseBox->list());
-    setTabOrder(DatabaseBox->list(), WordBox);
+    setTabOrder(DatabaseBox->list(), LanguageBox);
+    setTabOrder(LanguageBox, WordBox);
     setTabOrder(WordBox, DefinitionBox);
     setTabOrder(DefinitionBox, AddButton);
     setTabOrder(AddButton, OKButton);
@@ -293,7 +300,7 @@ void DatabaseEditor::writeSettings()
 
 void DatabaseEditor::showFileName(const QString &path)
 {
-    Label4->setText(path);
+    Label4->setTextWithTooltip(path, path);
 }
 
 void DatabaseEditor::activateEvent()
@@ -312,7 +319,7 @@ void DatabaseEditor::activateEvent()
         }
     });
     handler.step([&] { DatabaseBox->setText(QString()); });
-    handler.step([&] { Label4->setText(list.CurrentWordList); });
+    handler.step([&] { showFileName(list.CurrentWordList); });
 }
 
 void DatabaseEditor::showLanguage()

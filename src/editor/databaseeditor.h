@@ -11,6 +11,7 @@ class Failure;
 class QAction;
 class QComboBox;
 class QFrame;
+class ElidedLabel;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -170,7 +171,7 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QFrame *Line1 = nullptr;
     QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
+    ElidedLabel *Label4 = nullptr;
     QLabel *LanguageLabel = nullptr;
     QComboBox *LanguageBox = nullptr;
     WordListBox *DatabaseBox = nullptr;

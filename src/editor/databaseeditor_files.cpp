@@ -309,7 +309,7 @@ void DatabaseEditor::open()
     // An old list that could not be converted was refused by the load: no list is open.
     if (list.CurrentWordList.isEmpty()) {
         DisableRecordButtons();
-        Label4->setText(QString());
+        showFileName(QString());
         return;
     }
     step([&] { AddButton->setFocus(); });

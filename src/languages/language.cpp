@@ -3,7 +3,6 @@
 #include "languagetable_p.h"
 #include "specialletters.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -100,8 +99,7 @@ QString Language::nativeName() const
 {
     if (!m_row)
         return {};
-    const QString name = QLocale(code()).nativeLanguageName();
-    return name.isEmpty() ? englishName() : name;
+    return QString::fromUtf16(m_row->nativeName);
 }
 
 QChar::Script Language::script() const

@@ -40,7 +40,7 @@ public:
     // BCP-47 code: "en", "pl", "sr-Cyrl". Empty when invalid. This is what a list stores.
     QString code() const;
     // The language's name in English ("Polish"), untranslated; nativeName() in the language
-    // itself ("polski"), as a chooser shows it.
+    // itself, without a region ("polski", "español"), as a chooser shows it.
     QString englishName() const;
     QString nativeName() const;
     // The script its alphabet is written in (Latin, Greek or Cyrillic).

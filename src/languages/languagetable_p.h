@@ -15,6 +15,7 @@ struct LanguageRow
 
     const char16_t *code;     // BCP-47
     const char *englishName;
+    const char16_t *nativeName; // in its own words, without a region ("español")
     QChar::Script script;
     const char16_t *alphabet; // letters of their own, in the order its schools teach them
     const char16_t *marked;   // letters written with a mark that are a plain letter with it

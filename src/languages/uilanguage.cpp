@@ -1,5 +1,7 @@
 #include "uilanguage.h"
 
+#include "language.h"
+
 #include <QLocale>
 
 namespace {
@@ -68,7 +70,10 @@ QString pick(const QStringList &desktopLanguages, const QStringList &shipped, co
 QString nativeName(const QString &language)
 {
     const QLocale locale(language);
-    QString name = locale.nativeLanguageName();
+    // A language without a region is named without one: the locale's own name for "en"
+    // or "es" is that of a country's ("American English").
+    const Language known = language.contains(u'_') ? Language() : Language::fromCode(language);
+    QString name = known.isValid() ? known.nativeName() : locale.nativeLanguageName();
     if (name.isEmpty())
         return language;
     // Names are listed as a heading is written: "Deutsch", "Français", "Ελληνικά".

@@ -3,6 +3,7 @@
 #include "diagnostics/errorhandler.h"
 #include "diagnostics/failure.h"
 #include "diagnostics/prompter.h"
+#include "ui/elidedlabel.h"
 #include "ui/helprequester.h"
 #include "ui/programstate.h"
 #include "ui/settingskeys.h"
@@ -147,16 +148,19 @@ void CustomWordListEditor::createControls()
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setFrameShape(QFrame::StyledPanel);
     Label1 = newLabel(tr("Source Word List:"), "Label1");
-    SourceName = newLabel(QString(), "SourceName");
+    SourceName = new ElidedLabel(this);
+    SourceName->setObjectName(u"SourceName"_s);
     Label2 = newLabel(tr("Destination Word List:"), "Label2");
-    DestinationName = newLabel(QString(), "DestinationName");
-    for (QLabel *label : {Label1, SourceName, Label2, DestinationName})
+    DestinationName = new ElidedLabel(this);
+    DestinationName->setObjectName(u"DestinationName"_s);
+    for (QLabel *label : std::initializer_list<QLabel *>{Label1, SourceName, Label2, DestinationName})
         label->setParent(Frame1);
     SourceName->setAccessibleName(Label1->text());
     DestinationName->setAccessibleName(Label2->text());
     for (QLabel *path : {SourceName, DestinationName}) {
-        // A long path does not widen the window; the whole path is in its tooltip, and it
-        // can be selected and copied.
+        // A long path does not widen the window: it is elided in the middle, so the file's
+        // name stays in view; the whole path is in its tooltip, and it can be selected and
+        // copied.
         path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         path->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
@@ -240,12 +244,11 @@ void CustomWordListEditor::showEvent(QShowEvent *event)
     }
 }
 
-void CustomWordListEditor::showPath(QLabel *label, const QString &path)
+void CustomWordListEditor::showPath(ElidedLabel *label, const QString &path)
 {
     const QFileInfo file(path);
-    label->setText(path.isEmpty() ? QString() : tr("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path())));
-    label->setToolTip(path);
-    label->setAccessibleDescription(path);
+    label->setTextWithTooltip(
+        path.isEmpty() ? QString() : tr("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path())), path);
 }
 
 void CustomWordListEditor::setSourceText(const QString &path)

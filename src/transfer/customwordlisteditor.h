@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class ElidedLabel;
 class QAction;
 class QFile;
 class QFrame;
@@ -98,7 +99,7 @@ private:
     void setDestinationText(const QString &path);
     // A list's file name first and its folder after (a long folder is cut, the name is
     // not); the whole path in the tooltip.
-    static void showPath(QLabel *label, const QString &path);
+    static void showPath(ElidedLabel *label, const QString &path);
     // The destination's changes, kept in step with UnsavedChanges.
     void setDestinationChanged(bool changed);
     // Writes the destination's entries to path; see SaveDestFile. With offerNewName, a
@@ -142,9 +143,9 @@ private:
 
     QFrame *Frame1 = nullptr;
     QLabel *Label1 = nullptr;
-    QLabel *SourceName = nullptr;
+    ElidedLabel *SourceName = nullptr;
     QLabel *Label2 = nullptr;
-    QLabel *DestinationName = nullptr;
+    ElidedLabel *DestinationName = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QListView *DatabaseListBox = nullptr;

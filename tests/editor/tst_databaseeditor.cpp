@@ -8,6 +8,7 @@
 #include "support/scriptedhelp.h"
 #include "support/testlists.h"
 #include "support/userfolders.h"
+#include "ui/elidedlabel.h"
 #include "ui/settingskeys.h"
 #include "wordlists/filename.h"
 #include "wordlists/wordlist.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -740,6 +742,53 @@ private Q_SLOTS:
         QCOMPARE(language->text(QAccessible::Name), u"Language"_s);
         QCOMPARE(language->text(QAccessible::Value), box->itemText(0));
         QVERIFY(language->text(QAccessible::Value) != u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s);
+    }
+
+    // The editor opens on the list's search field, as before it had a Language box: a
+    // teacher's first arrow keys move through the words and never change the list's
+    // language. Tab still reaches the box, right after the list.
+    void editorOpensOnTheSearchFieldNotTheLanguageBox()
+    {
+        Fixture f;
+        auto *box = f.get<QComboBox>(u"LanguageBox"_s);
+        const QString shown = box->currentText();
+        const QString code = f.state.wordList.LanguageCode;
+        QCOMPARE(f.editor->focusWidget(), f.search());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Down})
+            QTest::keyClick(f.editor->windowHandle(), key);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(f.state.wordList.LanguageCode, code);
+        QVERIFY(!f.state.UnsavedChanges);
+
+        f.get<QListView>(u"WordListView"_s)->setFocus();
+        QTest::keyClick(f.editor->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(f.editor->focusWidget(), box);
+    }
+
+    // A list deep in folders: its path is elided in the middle, so its start and the file's
+    // name both show; the whole path is its text, its tooltip and its description.
+    void aLongPathShowsItsFileNameAndIsWholeInItsTooltip()
+    {
+        Fixture f;
+        const QString folder = f.folders.file(u"Schuljahr 2026-2027/Klasse 4b/Deutsch/Wortlisten/Herbst"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + u"/BLAETTER.DAT"_s;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(TestLists::of({{"elm", "A tree."}}));
+        file.close();
+        f.state.wordList.CurrentWordList = path;
+        f.state.wordList.LoadDatabase();
+
+        auto *label = f.get<ElidedLabel>(u"Label4"_s);
+        QCOMPARE(label->text(), path);
+        QCOMPARE(label->toolTip(), path);
+        QCOMPARE(label->accessibleDescription(), path);
+        const QString shown = label->shownText();
+        QVERIFY2(shown.size() < path.size(), qPrintable(shown));
+        QVERIFY2(shown.endsWith(u"BLAETTER.DAT"_s), qPrintable(shown));
+        QVERIFY2(shown.startsWith(path.left(4)), qPrintable(shown));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
     }
 
     void aListWithoutWordsIsNotSaved()

@@ -160,6 +160,39 @@ private Q_SLOTS:
             QCOMPARE(Language::fromCode(language.code()), language);
     }
 
+    // Each language is named as its speakers name it in a list of languages, without a
+    // region: a list in English is not "American English", nor one in Spanish Spain's.
+    void languagesAreNamedInTheirOwnWordsWithoutARegion_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << u"en"_s << u"English"_s;
+        QTest::newRow("Spanish") << u"es"_s << u"espa\u00f1ol"_s;
+        QTest::newRow("Portuguese") << u"pt"_s << u"portugu\u00eas"_s;
+        QTest::newRow("German") << u"de"_s << u"Deutsch"_s;
+        QTest::newRow("Greek") << u"el"_s << u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"_s;
+        QTest::newRow("Serbian") << u"sr-Cyrl"_s << u"\u0441\u0440\u043f\u0441\u043a\u0438"_s;
+        QTest::newRow("Norwegian") << u"nb"_s << u"norsk bokm\u00e5l"_s;
+    }
+
+    void languagesAreNamedInTheirOwnWordsWithoutARegion()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QCOMPARE(Language::fromCode(code).nativeName(), name);
+    }
+
+    // No two rows share a name, so the Language box never offers two alike.
+    void everyLanguageHasANameOfItsOwn()
+    {
+        QStringList names;
+        for (const Language &language : Language::all()) {
+            QVERIFY2(!language.nativeName().isEmpty(), qPrintable(language.code()));
+            QVERIFY2(!names.contains(language.nativeName()), qPrintable(language.nativeName()));
+            names << language.nativeName();
+        }
+    }
+
     void capitalsAreWrittenAsTheLanguageWritesThem_data()
     {
         QTest::addColumn<QString>("code");

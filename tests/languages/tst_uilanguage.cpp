@@ -56,6 +56,9 @@ private Q_SLOTS:
         QTest::addRow("german") << u"de"_s << u"Deutsch"_s;
         QTest::addRow("greek") << u"el"_s << u"Ελληνικά"_s;
         QTest::addRow("brazilian_portuguese") << u"pt_BR"_s << u"Português (Brasil)"_s;
+        // A language without a region is named without one.
+        QTest::addRow("english") << u"en"_s << u"English"_s;
+        QTest::addRow("spanish") << u"es"_s << u"Español"_s;
     }
     void languagesAreNamedInTheirOwnWords()
     {

@@ -10,18 +10,25 @@
 #include "shell/mainwindow.h"
 #include "shell/welcomedialog.h"
 #include "support/programfixture.h"
+#include "support/testlists.h"
 #include "progress/playersdialog.h"
 #include "progress/progressreportwindow.h"
 #include "progress/whoisplayingdialog.h"
 #include "transfer/createnewlist.h"
 #include "transfer/customwordlisteditor.h"
+#include "ui/elidedlabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
@@ -32,8 +39,10 @@
 using namespace Qt::StringLiterals;
 
 // Every window and dialog, in the language named by HANGMAN_TEST_LANGUAGE (English when
-// unset) at the scale the run sets (QT_SCALE_FACTOR): no label, button or menu text may be
-// wider than the room its widget has, where it would be cut off.
+// unset) at the scale the run sets (QT_SCALE_FACTOR): no label, button, menu or combo box
+// item may be wider than the room its widget has, where it would be cut off. Windows that
+// show a list's path show one in a folder as deep as a school's: a label that elides it is
+// measured as it draws it.
 class TestTextsFit : public QObject
 {
     Q_OBJECT
@@ -71,7 +80,8 @@ class TestTextsFit : public QObject
             if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap()
                 || Qt::mightBeRichText(label->text()))
                 continue;
-            const QString text = shown(label->text());
+            const auto *elided = qobject_cast<ElidedLabel *>(label);
+            const QString text = elided ? elided->shownText() : shown(label->text());
             if (widest(label->fontMetrics(), text) > label->contentsRect().width())
                 faults << name(label, text);
             // Nor may a control beside it, stacked over it, cover the text it draws (a
@@ -101,6 +111,20 @@ class TestTextsFit : public QObject
             if (!fits)
                 faults << name(button, shown(button->text()));
         }
+        for (QComboBox *box : window.findChildren<QComboBox *>()) {
+            if (!box->isVisibleTo(&window) || box->isEditable())
+                continue;
+            // Measured as the box measures its own size hint: the widest item, with the
+            // frame and the arrow the style draws around it.
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.frame = box->hasFrame();
+            for (int i = 0; i < box->count(); ++i) {
+                const QSize text(box->fontMetrics().horizontalAdvance(box->itemText(i)), box->fontMetrics().height());
+                if (box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width() > box->width())
+                    faults << name(box, box->itemText(i));
+            }
+        }
         const int screenWidth = window.screen()->availableGeometry().width();
         for (QMenu *menu : window.findChildren<QMenu *>()) {
             if (menu->sizeHint().width() > screenWidth)
@@ -111,6 +135,17 @@ class TestTextsFit : public QObject
                 faults << name(bar, u"menu bar"_s);
         }
         return faults;
+    }
+
+    // A word list in a folder as deep as a school's, with a name of its own.
+    static QString deepList(ProgramFixture &f, const QString &name)
+    {
+        const QString folder = f.folders.file(u"Schuljahr 2026-2027/Klasse 4b/Deutsch/Wortlisten"_s);
+        QDir().mkpath(folder);
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(TestLists::of({{"ant", "Small."}, {"bee", "Buzzes."}})) < 0)
+            return {};
+        return file.fileName();
     }
 
 private Q_SLOTS:
@@ -127,11 +162,18 @@ private Q_SLOTS:
         QTest::addRow("main_window") << Factory([](ProgramFixture &f) { return std::make_unique<MainWindow>(f.state); });
         QTest::addRow("about") << Factory([](ProgramFixture &f) { return std::make_unique<AboutForm>(f.state); });
         QTest::addRow("welcome") << Factory([](ProgramFixture &f) { return std::make_unique<WelcomeDialog>(f.state); });
-        QTest::addRow("editor") << Factory([](ProgramFixture &f) { return std::make_unique<DatabaseEditor>(f.state); });
+        QTest::addRow("editor") << Factory([](ProgramFixture &f) {
+            f.state.wordList.CurrentWordList = deepList(f, u"HERBST.DAT"_s);
+            f.state.wordList.LoadDatabase();
+            return std::make_unique<DatabaseEditor>(f.state);
+        });
         QTest::addRow("arithmetic") << Factory([](ProgramFixture &f) { return std::make_unique<EditMathForm>(f.state); });
         QTest::addRow("new_list") << Factory([](ProgramFixture &f) { return std::make_unique<CreateNewList>(f.state); });
-        QTest::addRow("transfer")
-            << Factory([](ProgramFixture &f) { return std::make_unique<CustomWordListEditor>(f.state); });
+        QTest::addRow("transfer") << Factory([](ProgramFixture &f) {
+            f.state.wordList.CurrentWordList = deepList(f, u"HERBST.DAT"_s);
+            f.state.DestinationWordList = deepList(f, u"WINTER.DAT"_s);
+            return std::make_unique<CustomWordListEditor>(f.state);
+        });
         QTest::addRow("language") << Factory([](ProgramFixture &f) {
             return std::make_unique<LanguageDialog>(f.state.settings, UiLanguage::shipped());
         });
@@ -168,6 +210,9 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window = make(f);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Active, as the program leaves it: the transfer window reads its lists then.
+        QApplication::setActiveWindow(window.get());
+        f.state.activation.settle();
         // To look at them: HANGMAN_TEST_SHOTS=<folder> keeps a picture of each window.
         if (const QString folder = qEnvironmentVariable("HANGMAN_TEST_SHOTS"); !folder.isEmpty())
             window->grab().save(u"%1/%2-%3.png"_s.arg(folder, qEnvironmentVariable("HANGMAN_TEST_LANGUAGE", u"en"_s),
