@@ -56,10 +56,15 @@ double statLength(const QString &output)
 }
 
 // What is heard, without the silences: every stretch quieter than 1% for longer than
-// 0.2 s is taken out, the same for a recording and for espeak-ng's own rendering.
+// 0.1 s is taken out, the same for a recording and for espeak-ng's own rendering.
+// speech-dispatcher leaves 0.15 to 0.25 s between two utterances (the letter's name,
+// the word, the definition): a longer bound counted some of those pauses as speech, by
+// chance of the word drawn (German "eh", "Käse" measured 0.17 s more than espeak-ng).
+// espeak-ng's pauses inside a sentence are under 0.06 s, at a comma above 0.14 s, so
+// the bound takes out the same pauses from both.
 double voiced(const QString &wav)
 {
-    return statLength(run(u"sox"_s, {wav, u"-n"_s, u"silence"_s, u"1"_s, u"0.02"_s, u"1%"_s, u"-1"_s, u"0.2"_s,
+    return statLength(run(u"sox"_s, {wav, u"-n"_s, u"silence"_s, u"1"_s, u"0.02"_s, u"1%"_s, u"-1"_s, u"0.1"_s,
                                      u"1%"_s, u"stat"_s}));
 }
 
