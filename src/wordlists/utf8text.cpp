@@ -158,6 +158,7 @@ __attribute__((target("ssse3"))) char *encodeByBlocks(char *out, const char16_t 
 }
 
 const bool hasSsse3 = __builtin_cpu_supports("ssse3");
+const bool hasBlockDecoder = hasSsse3 && __builtin_cpu_supports("popcnt");
 #endif
 
 } // namespace
@@ -231,11 +232,10 @@ bool decodeByByte(QByteArrayView bytes, qsizetype i, char16_t *&out)
 
 #if defined(__SSE2__)
 // For eight units, given those to leave out (bit k for unit k), the shuffle that moves
-// the others to the front, in order, and how many they are.
+// the others to the front, in order.
 struct Dropping
 {
     alignas(16) std::array<std::array<qint8, 16>, 256> shuffles{};
-    std::array<quint8, 256> kept{};
 
     constexpr Dropping()
     {
@@ -247,7 +247,6 @@ struct Dropping
                     shuffles[dropped][at++] = qint8(2 * unit + 1);
                 }
             }
-            kept[dropped] = quint8(at / 2);
             while (at < 16)
                 shuffles[dropped][at++] = qint8(-1);
         }
@@ -286,7 +285,7 @@ struct Block
 
 // The helpers of the block decoder below, and readSequence(), are inlined whatever the
 // compiler judges: a call for each block of a field cost more than the block.
-__attribute__((target("ssse3"), always_inline)) inline Block blockOf(__m128i sixteen)
+__attribute__((target("ssse3,popcnt"), always_inline)) inline Block blockOf(__m128i sixteen)
 {
     const __m128i lead = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xE0))), _mm_set1_epi8(char(0xC0)));
     const __m128i continuation = _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
@@ -304,11 +303,10 @@ inline __attribute__((always_inline)) bool holdsOnlyPairs(const Block &block, un
     return block.others == 0 && (((block.leads << 1) | open) & 0xFFFF) == block.continuations;
 }
 
-// How many of the bits of eight are set, by the table (the processors this runs on
-// need not count bits).
-inline __attribute__((always_inline)) int bitsOf(unsigned eight)
+// How many bits are set.
+__attribute__((target("popcnt"), always_inline)) inline int bitsOf(unsigned bits)
 {
-    return 8 - dropping.kept[eight];
+    return __builtin_popcount(bits);
 }
 
 // Writes the units of eight bytes (as 16-bit units), each with the byte before it in
@@ -316,7 +314,7 @@ inline __attribute__((always_inline)) int bitsOf(unsigned eight)
 // byte stands for the character its sequence of two makes, ASCII for itself; the bytes
 // whose bit is set in dropped (the leads) are left out. Returns the end of what was
 // written (eight units are written, at most eight kept).
-__attribute__((target("ssse3"), always_inline)) inline char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i previous,
+__attribute__((target("ssse3,popcnt"), always_inline)) inline char16_t *writeUnits(char16_t *out, __m128i bytes, __m128i previous,
                                                                             __m128i continuation, unsigned dropped)
 {
     const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(previous, _mm_set1_epi16(0x1F)), 6),
@@ -324,13 +322,13 @@ __attribute__((target("ssse3"), always_inline)) inline char16_t *writeUnits(char
     const __m128i units = _mm_or_si128(_mm_and_si128(continuation, pairs), _mm_andnot_si128(continuation, bytes));
     const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(dropping.shuffles[dropped].data()));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(units, shuffle));
-    return out + dropping.kept[dropped];
+    return out + 8 - bitsOf(dropped);
 }
 
 // Writes the units of a block that holdsOnlyPairs(), whose bytes each follow the byte at
 // the same place in previous: a unit for each byte but the leads, each character where
 // its last byte is. Sixteen units are written, however few are kept.
-__attribute__((target("ssse3"), always_inline)) inline void writeBlock(char16_t *out, const Block &block, __m128i previous)
+__attribute__((target("ssse3,popcnt"), always_inline)) inline void writeBlock(char16_t *out, const Block &block, __m128i previous)
 {
     const __m128i zero = _mm_setzero_si128();
     char16_t *const half = writeUnits(out, _mm_unpacklo_epi8(block.bytes, zero), _mm_unpacklo_epi8(previous, zero),
@@ -353,7 +351,9 @@ __attribute__((target("ssse3"), always_inline)) inline void writeBlock(char16_t 
 // decoded a character at a time. The bytes up to readableEnd may be read (they are the
 // text the bytes lie in), so that a short text is loaded as a block where it can be.
 // Returns the end of the units written; null when the bytes are not well-formed UTF-8.
-__attribute__((target("ssse3"))) char16_t *decodeByBlocks(QByteArrayView bytes, const char *readableEnd, char16_t *out)
+// Needs SSSE3 and POPCNT: where the output goes on counts the leads a block held, and a
+// table lookup for it stood in the way of every next block.
+__attribute__((target("ssse3,popcnt"))) char16_t *decodeByBlocks(QByteArrayView bytes, const char *readableEnd, char16_t *out)
 {
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
@@ -362,11 +362,11 @@ __attribute__((target("ssse3"))) char16_t *decodeByBlocks(QByteArrayView bytes, 
     __m128i before = _mm_setzero_si128();
     unsigned open = 0;
     qsizetype i = 0;
-    const auto decodeBlock = [&](const Block &block, qsizetype taken) __attribute__((target("ssse3"), always_inline)) {
+    const auto decodeBlock = [&](const Block &block, qsizetype taken) __attribute__((target("ssse3,popcnt"), always_inline)) {
         if (!holdsOnlyPairs(block, open))
             return false;
         writeBlock(out, block, _mm_alignr_epi8(block.bytes, before, 15)); // byte k holds byte k - 1
-        out += taken - bitsOf(block.leads & 0xFF) - bitsOf(block.leads >> 8);
+        out += taken - bitsOf(block.leads);
         before = block.bytes;
         open = block.leads >> 15;
         i += taken;
@@ -397,9 +397,9 @@ __attribute__((target("ssse3"))) char16_t *decodeByBlocks(QByteArrayView bytes, 
         const unsigned leadBefore = (static_cast<unsigned char>(data[size - 17]) & 0xE0) == 0xC0;
         if (holdsOnlyPairs(block, leadBefore) && (block.leads >> 15) == 0) {
             const unsigned done = block.leads & ((1u << (16 - left)) - 1);
-            out -= (16 - left) - bitsOf(done & 0xFF) - bitsOf(done >> 8);
+            out -= (16 - left) - bitsOf(done);
             writeBlock(out, block, _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + size - 17)));
-            return out + 16 - bitsOf(block.leads & 0xFF) - bitsOf(block.leads >> 8);
+            return out + 16 - bitsOf(block.leads);
         }
         if (!decodeCharacters())
             return nullptr;
@@ -433,7 +433,7 @@ QString decodeUtf8(QByteArrayView bytes, const char *readableEnd, bool &notUtf8)
     // sixteen units, which it keeps (one more block of memory at most), rather than
     // having its units moved from a block of their own.
 #if defined(__SSE2__)
-    const qsizetype room = bytes.isEmpty() || !hasSsse3 ? bytes.size() : std::max<qsizetype>(bytes.size(), 16);
+    const qsizetype room = bytes.isEmpty() || !hasBlockDecoder ? bytes.size() : std::max<qsizetype>(bytes.size(), 16);
 #else
     const qsizetype room = bytes.size();
 #endif
@@ -442,7 +442,7 @@ QString decodeUtf8(QByteArrayView bytes, const char *readableEnd, bool &notUtf8)
     char16_t *out = start;
 #if defined(__SSE2__)
     bool decoded = false;
-    if (hasSsse3) {
+    if (hasBlockDecoder) {
         char16_t *const written = decodeByBlocks(bytes, readableEnd, start);
         decoded = written != nullptr;
         out = decoded ? written : start;
