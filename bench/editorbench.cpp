@@ -3,7 +3,7 @@
 // showing the editor costs at most the BM_LoadDatabase of the same run; a search is under
 // a microsecond; a typed letter, with the entry it selects shown, stays under 5 ms.
 
-#include "diagnostics/prompter.h"
+#include "silentprompter.h"
 #include "editor/databaseeditor.h"
 #include "ui/programstate.h"
 #include "wordlists/findword.h"
@@ -28,16 +28,6 @@
 namespace {
 
 constexpr int largestList = 32767;
-
-class SilentPrompter : public Prompter
-{
-public:
-    void message(const QString &, Icon) override {}
-    Answer question(const QString &, Icon, Answer) override { return No; }
-    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
-    void beep() override {}
-};
 
 // Words of 3 to 20 letters with definitions of about 120 characters, seeded; saved in
 // alphabetical order, as the editor saves by default, so that searches find them.

@@ -14,7 +14,7 @@
 // largest a list holds by bytes (32767 of them, 1.07 GB).
 
 #include "diagnostics/errorreporter.h"
-#include "diagnostics/prompter.h"
+#include "silentprompter.h"
 #include "diagnostics/tracelog.h"
 #include "wordlists/wordlist.h"
 #include "wordlists/wordlistmodel.h"
@@ -77,17 +77,6 @@ const BenchList &benchList()
 // in the child whose memory is measured.
 constexpr char loadArgument[] = "--load-as-the-windows-do";
 std::string selfPath;
-
-// Nobody answers in the child; a list that loads asks nothing.
-class SilentPrompter : public Prompter
-{
-public:
-    void message(const QString &, Icon) override {}
-    Answer question(const QString &, Icon, Answer) override { return No; }
-    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
-    void beep() override {}
-};
 
 // The child: loads the list at path as the game and the editor load it; 0 when its
 // every entry was read.

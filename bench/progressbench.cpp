@@ -4,7 +4,7 @@
 // 2,000 games over 30 computers' files in a classroom folder, shown and as PDF (goal:
 // each under 0.5 s).
 
-#include "diagnostics/prompter.h"
+#include "silentprompter.h"
 #include "game/gameboard.h"
 #include "progress/classroomfile.h"
 #include "progress/playersession.h"
@@ -36,16 +36,6 @@ namespace {
 constexpr int children = 30;
 constexpr int gamesEach = 2000;
 constexpr int largestList = 32767;
-
-class SilentPrompter : public Prompter
-{
-public:
-    void message(const QString &, Icon) override {}
-    Answer question(const QString &, Icon, Answer) override { return No; }
-    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
-    void beep() override {}
-};
 
 QString randomWord(std::mt19937 &random)
 {

@@ -17,7 +17,7 @@
 #include "wordlisttool.h"
 
 #include "diagnostics/errorreporter.h"
-#include "diagnostics/prompter.h"
+#include "silentprompter.h"
 #include "diagnostics/tracelog.h"
 #include "game/tileset.h"
 #include "transfer/wordtransfer.h"
@@ -49,17 +49,6 @@
 namespace {
 
 constexpr int largestList = 32767;
-
-// Nobody answers during a benchmark; the lists measured never ask anything.
-class SilentPrompter : public Prompter
-{
-public:
-    void message(const QString &, Icon) override {}
-    Answer question(const QString &, Icon, Answer) override { return No; }
-    std::optional<QString> inputBox(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> openFile(const FileRequest &) override { return std::nullopt; }
-    void beep() override {}
-};
 
 // Entries of a list at the format's limits: words of 3 to 20 characters, definitions of
 // about 120 characters with commas and accented letters. Seeded, so every run measures

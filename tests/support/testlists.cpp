@@ -1,5 +1,8 @@
 #include "testlists.h"
 
+#include "wordlists/wordlistformat.h"
+#include "wordlists/wordrecord.h"
+
 #include <QStringBuilder>
 
 namespace TestLists {
@@ -19,6 +22,16 @@ QByteArray ofWords(std::initializer_list<const char *> words)
     for (const char *word : words)
         bytes += QByteArray("\"") + word + "\"\r\n\"A hint.\"\r\n";
     return bytes;
+}
+
+QByteArray inLanguage(const QString &code, const QStringList &words)
+{
+    QList<WordRecord> records;
+    for (const QString &word : words)
+        records << WordRecord{word, QStringLiteral("A hint.")};
+    WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
+    header.language = code;
+    return WordListFormat::serialize(header, records);
 }
 
 } // namespace TestLists

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -17,5 +19,8 @@ struct Entry
 QByteArray of(std::initializer_list<Entry> entries, int longestWord = 10);
 // Each word with the definition "A hint.".
 QByteArray ofWords(std::initializer_list<const char *> words);
+// Each word with the definition "A hint.", as the program writes a list whose language is
+// code (none when empty).
+QByteArray inLanguage(const QString &code, const QStringList &words);
 
 } // namespace TestLists

@@ -499,22 +499,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("game");
         QTest::addColumn<std::optional<QByteArray>>("chosen"); // the list named; none: a new one
         QTest::addColumn<QString>("language"); // the list's own afterwards; none when empty
-        const auto listIn = [](const QString &code, const QStringList &words) {
-            QList<WordRecord> records;
-            for (const QString &word : words)
-                records << WordRecord{word, u"A hint."_s};
-            WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
-            header.language = code;
-            return WordListFormat::serialize(header, records);
-        };
-        QTest::newRow("set_for_the_list_before") << listIn(u"pl"_s, {u"ant"_s, u"bee"_s}) << std::optional<QByteArray>()
+        QTest::newRow("set_for_the_list_before") << TestLists::inLanguage(u"pl"_s, {u"ant"_s, u"bee"_s}) << std::optional<QByteArray>()
                                                  << u"pl"_s;
         QTest::newRow("told_by_the_words_before")
-            << listIn(QString(), {u"\u03c8\u03ac\u03c1\u03b9"_s, u"\u03c3\u03c0\u03af\u03c4\u03b9"_s})
+            << TestLists::inLanguage(QString(), {u"\u03c8\u03ac\u03c1\u03b9"_s, u"\u03c3\u03c0\u03af\u03c4\u03b9"_s})
             << std::optional<QByteArray>() << u"el"_s;
         QTest::newRow("none_before") << ofWords({"ant", "bee"}) << std::optional<QByteArray>() << QString();
-        QTest::newRow("a_list_that_exists_keeps_its_own") << listIn(u"pl"_s, {u"ant"_s, u"bee"_s})
-                                                          << std::optional<QByteArray>(listIn(u"de"_s, {u"Bär"_s}))
+        QTest::newRow("a_list_that_exists_keeps_its_own") << TestLists::inLanguage(u"pl"_s, {u"ant"_s, u"bee"_s})
+                                                          << std::optional<QByteArray>(TestLists::inLanguage(u"de"_s, {u"Bär"_s}))
                                                           << u"de"_s;
     }
 

@@ -52,18 +52,6 @@ QByteArray oldList(const QList<std::pair<QByteArray, QByteArray>> &entries)
     return bytes;
 }
 
-// A list of words, each with the definition "A hint.", whose language is set to code
-// (none when empty).
-QByteArray listIn(const QString &code, const QStringList &words)
-{
-    QList<WordRecord> records;
-    for (const QString &word : words)
-        records << WordRecord{word, u"A hint."_s};
-    WordListFormat::WriteHeader header = WordListFormat::headerFor(records);
-    header.language = code;
-    return WordListFormat::serialize(header, records);
-}
-
 // Another window of the program, such as the About box.
 struct OtherWindow : QWidget, Activatable
 {
@@ -581,14 +569,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<std::optional<QByteArray>>("destination"); // none: a new list
         QTest::addColumn<QString>("language"); // as the saved destination keeps it
-        const QByteArray polishSource = listIn(u"pl"_s, {u"ant"_s, u"bee"_s});
+        const QByteArray polishSource = TestLists::inLanguage(u"pl"_s, {u"ant"_s, u"bee"_s});
         QTest::newRow("new_list_takes_the_language_set_for_the_source") << polishSource << std::optional<QByteArray>()
                                                                          << u"pl"_s;
         QTest::newRow("new_list_takes_the_language_the_source_words_tell")
-            << listIn(QString(), {u"\u03c8\u03ac\u03c1\u03b9"_s, u"\u03c3\u03c0\u03af\u03c4\u03b9"_s})
+            << TestLists::inLanguage(QString(), {u"\u03c8\u03ac\u03c1\u03b9"_s, u"\u03c3\u03c0\u03af\u03c4\u03b9"_s})
             << std::optional<QByteArray>() << u"el"_s;
         QTest::newRow("a_list_keeps_its_own_language") << polishSource
-                                                       << std::optional<QByteArray>(listIn(u"de"_s, {u"yak"_s}))
+                                                       << std::optional<QByteArray>(TestLists::inLanguage(u"de"_s, {u"yak"_s}))
                                                        << u"de"_s;
         // Its letters tell its language, as they did before.
         QTest::newRow("a_list_without_one_is_given_none") << polishSource << std::optional<QByteArray>(ofWords({"yak"}))
